@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// The local clock and the user's regional time format.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    // The current local date and time.
+    virtual QDateTime now() const = 0;
+    // A time in the user's long time format (with seconds, no time zone).
+    virtual QString timeToStr(const QTime& time) const = 0;
+};

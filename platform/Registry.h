@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Value types, numbered as the registry numbers them.
+enum class RegType : int {
+    None = 0,
+    String = 1,       // REG_SZ
+    ExpandString = 2, // REG_EXPAND_SZ
+    Binary = 3,       // REG_BINARY
+    DWord = 4,        // REG_DWORD
+    MultiString = 7,  // REG_MULTI_SZ
+};
+
+struct RegValue
+{
+    int type = static_cast<int>(RegType::String);
+    // For the two string types: the text up to the first NUL.
+    QString text;
+    // For every other type: the raw bytes.
+    QByteArray data;
+
+    bool isText() const
+    {
+        return type == static_cast<int>(RegType::String) ||
+               type == static_cast<int>(RegType::ExpandString);
+    }
+};
+
+// The current user's hive. Key paths are full paths below the hive's root
+// with backslashes, such as "\Software\Quellmark\Horavox"; key and value
+// names compare without regard to case.
+class Registry
+{
+public:
+    virtual ~Registry() = default;
+    virtual bool keyExists(const QString& keyPath) const = 0;
+    // Creates the key and its missing parents; false when that fails.
+    virtual bool createKey(const QString& keyPath) = 0;
+    // Nothing when the key or the value is missing.
+    virtual std::optional<RegValue> queryValue(const QString& keyPath,
+                                               const QString& name) const = 0;
+    // Writes a REG_SZ value into an existing key; false when that fails.
+    virtual bool setString(const QString& keyPath, const QString& name, const QString& text) = 0;
+};

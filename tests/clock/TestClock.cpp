@@ -1,0 +1,285 @@
+#include "ClockSettings.h"
+#include "ClockTick.h"
+#include "TickTarget.h"
+#include "TickTimer.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Records what the tick asked for, in order.
+class RecordingTarget final : public TickTarget
+{
+public:
+    void secondsDraw() override { log << "seconds"; }
+    void showTimeText() override { log << "timeText"; }
+    void showMiniTime() override { log << "miniTime"; }
+    void minutesDraw() override { log << "minutes"; }
+    void startAnnouncement() override { log << "announce"; }
+    void hoursDraw() override { log << "hours"; }
+    void amPmDraw() override { log << "ampm"; }
+    void weekDayDraw(int w, int prev) override
+    {
+        log << QStringLiteral("weekday %1<-%2").arg(w).arg(prev);
+    }
+    void dateDraw() override { log << "date"; }
+    void showDateText() override { log << "dateText"; }
+    void alarm() override
+    {
+        log << "alarm";
+        if (onAlarm)
+            onAlarm();
+    }
+    QStringList log;
+    std::function<void()> onAlarm;
+};
+
+QDateTime at(int h, int m, int s, QDate d = QDate(2026, 3, 14))
+{
+    return QDateTime(d, QTime(h, m, s));
+}
+
+} // namespace
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startupSampleChangesNothing();
+    void drawsInOrder_data();
+    void drawsInOrder();
+    void announcementMinutes_data();
+    void announcementMinutes();
+    void alarmAcrossADay();
+    void alarmNotWhileShowingAndAgainAfterClockSetBack();
+    void minuteNoTickSeesTriggersNothing();
+    void timerPhasesTicksAfterSecondChange_data();
+    void timerPhasesTicksAfterSecondChange();
+};
+
+void TestClock::startupSampleChangesNothing()
+{
+    ClockReading r;
+    ClockSettings s;
+    s.GraphStat = true;
+    s.DateStat = true;
+    AlarmFlags f;
+    RecordingTarget t;
+    ClockTick::startupSample(r, at(23, 59, 59));
+    QCOMPARE(r.Hour, 23);
+    QVERIFY(r.IsPM);
+    QCOMPARE(r.WeekDay, 7); // 2026-03-14 is a Saturday
+    ClockTick::tick(r, at(23, 59, 59), s, f, t);
+    QVERIFY(t.log.isEmpty());
+}
+
+void TestClock::drawsInOrder_data()
+{
+    QTest::addColumn<bool>("graph");
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<bool>("euro");
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<QStringList>("expected");
+
+    // Midnight from Saturday to Sunday: every field changes in one tick.
+    QTest::newRow("panel, 12-hour, date")
+        << true << false << false << true
+        << QStringList{"seconds", "minutes", "hours", "ampm", "weekday 1<-7", "date"};
+    QTest::newRow("panel, 24-hour, no date")
+        << true << false << true << false
+        << QStringList{"seconds", "minutes", "hours", "weekday 1<-7"};
+    QTest::newRow("panel in compact mode still draws the hidden fields")
+        << true << true << false << true
+        << QStringList{"timeText", "miniTime", "minutes", "hours", "ampm", "weekday 1<-7",
+                       "date"};
+    QTest::newRow("text display with date")
+        << false << false << false << true << QStringList{"timeText", "dateText"};
+    QTest::newRow("text display compact")
+        << false << true << true << false << QStringList{"timeText", "miniTime"};
+}
+
+void TestClock::drawsInOrder()
+{
+    QFETCH(bool, graph);
+    QFETCH(bool, mini);
+    QFETCH(bool, euro);
+    QFETCH(bool, date);
+    QFETCH(QStringList, expected);
+    ClockSettings s;
+    s.GraphStat = graph;
+    s.MiniStat = mini;
+    s.EuroStat = euro;
+    s.DateStat = date;
+    ClockReading r;
+    AlarmFlags f;
+    RecordingTarget t;
+    ClockTick::startupSample(r, at(23, 59, 59));
+    ClockTick::tick(r, at(0, 0, 0, QDate(2026, 3, 15)), s, f, t);
+    QCOMPARE(t.log, expected);
+    QCOMPARE(r.PrevWeekDay, 1);
+    QCOMPARE(r.PrevDay, 15);
+}
+
+void TestClock::announcementMinutes_data()
+{
+    QTest::addColumn<int>("annMin");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("60: on the hour") << 60 << QList<int>{0, 60};
+    QTest::newRow("45: :00 and :45") << 45 << QList<int>{0, 45, 60};
+    QTest::newRow("7: every 7th minute of the hour")
+        << 7 << QList<int>{0, 7, 14, 21, 28, 35, 42, 49, 56, 60};
+    QTest::newRow("1: every minute") << 1 << [] {
+        QList<int> all;
+        for (int i = 0; i <= 60; ++i)
+            all << i;
+        return all;
+    }();
+}
+
+void TestClock::announcementMinutes()
+{
+    QFETCH(int, annMin);
+    QFETCH(QList<int>, expected);
+    ClockSettings s;
+    s.AnnStat = true;
+    s.AnnMin = annMin;
+    ClockReading r;
+    AlarmFlags f;
+    RecordingTarget t;
+    // Start within minute 0: that minute is not announced, the change into it is.
+    QDateTime now = at(9, 59, 30);
+    ClockTick::startupSample(r, now);
+    QList<int> announced;
+    for (int i = 0; i < 61 * 60; ++i) {
+        now = now.addSecs(1);
+        t.log.clear();
+        ClockTick::tick(r, now, s, f, t);
+        if (t.log.contains("announce")) {
+            QCOMPARE(now.time().second(), 0);
+            announced << (now.time().hour() - 10) * 60 + now.time().minute();
+        }
+    }
+    QCOMPARE(announced, expected);
+
+    // Off means off.
+    s.AnnStat = false;
+    t.log.clear();
+    ClockTick::tick(r, now.addSecs(3600), s, f, t);
+    QVERIFY(!t.log.contains("announce"));
+}
+
+void TestClock::alarmAcrossADay()
+{
+    ClockSettings s;
+    s.AlarmStat = true;
+    s.AlarmHour = 0;
+    s.AlarmMin = 0;
+    s.EuroStat = false; // compares the 24-hour hour regardless
+    ClockReading r;
+    AlarmFlags f;
+    RecordingTarget t;
+    // Confirming the alert sets AlarmDone, as the alert does.
+    t.onAlarm = [&] { f.AlarmDone = true; };
+
+    // Started within the alarm minute: the first tick rings.
+    QDateTime now = at(0, 0, 10);
+    ClockTick::startupSample(r, now);
+    int rings = 0;
+    QList<QDateTime> when;
+    // Two days in 10-second steps, as ticks.
+    for (int i = 0; i < 2 * 8640 - 1; ++i) { // to 23:59:50 of the next day
+        t.log.clear();
+        ClockTick::tick(r, now, s, f, t);
+        if (t.log.contains("alarm")) {
+            ++rings;
+            when << now;
+        }
+        now = now.addSecs(10);
+    }
+    QCOMPARE(rings, 2);
+    QCOMPARE(when.at(0), at(0, 0, 10));
+    QCOMPARE(when.at(1), at(0, 0, 0, QDate(2026, 3, 15)));
+}
+
+void TestClock::alarmNotWhileShowingAndAgainAfterClockSetBack()
+{
+    ClockSettings s;
+    s.AlarmStat = true;
+    s.AlarmHour = 13;
+    s.AlarmMin = 30;
+    ClockReading r;
+    AlarmFlags f;
+    RecordingTarget t;
+    ClockTick::startupSample(r, at(13, 29, 59));
+
+    f.AlarmShowing = true;
+    ClockTick::tick(r, at(13, 30, 0), s, f, t);
+    QVERIFY(!t.log.contains("alarm"));
+
+    // The alert is up past its minute, then confirmed.
+    ClockTick::tick(r, at(13, 31, 0), s, f, t);
+    f.AlarmShowing = false;
+    f.AlarmDone = true;
+    ClockTick::tick(r, at(13, 31, 5), s, f, t);
+    QVERIFY(f.AlarmDone);
+    ClockTick::tick(r, at(13, 32, 0), s, f, t);
+    QVERIFY(!f.AlarmDone);
+
+    // Confirmed within its minute: not again in that minute...
+    t.log.clear();
+    ClockTick::tick(r, at(13, 30, 0), s, f, t);
+    QCOMPARE(t.log.count("alarm"), 1);
+    f.AlarmDone = true;
+    ClockTick::tick(r, at(13, 30, 20), s, f, t);
+    QCOMPARE(t.log.count("alarm"), 1);
+    // ...but the clock set back into it after the minute changed rings again.
+    ClockTick::tick(r, at(13, 31, 0), s, f, t);
+    ClockTick::tick(r, at(13, 30, 5), s, f, t);
+    QCOMPARE(t.log.count("alarm"), 2);
+}
+
+void TestClock::minuteNoTickSeesTriggersNothing()
+{
+    ClockSettings s;
+    s.AlarmStat = true;
+    s.AlarmHour = 8;
+    s.AlarmMin = 1;
+    s.AnnStat = true;
+    s.AnnMin = 1;
+    ClockReading r;
+    AlarmFlags f;
+    RecordingTarget t;
+    ClockTick::startupSample(r, at(8, 0, 59));
+    // The thread was busy through the whole of 08:01.
+    ClockTick::tick(r, at(8, 2, 0), s, f, t);
+    QCOMPARE(t.log.count("announce"), 1); // for 08:02, not 08:01
+    QVERIFY(!t.log.contains("alarm"));
+}
+
+void TestClock::timerPhasesTicksAfterSecondChange_data()
+{
+    QTest::addColumn<int>("msOfSecond");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("1000 ms from mid-second") << 500 << 1000 << 501;
+    QTest::newRow("1000 ms just after the change") << 1 << 1000 << 1000;
+    QTest::newRow("100 ms inside the series") << 150 << 100 << 51;
+    QTest::newRow("100 ms at the end of the second") << 950 << 100 << 51;
+    QTest::newRow("300 ms: last gap of the second is shorter") << 902 << 300 << 99;
+    QTest::newRow("zero interval runs at 100 ms") << 0 << 0 << 1;
+    QTest::newRow("negative interval runs at 100 ms") << 10 << -5 << 91;
+}
+
+void TestClock::timerPhasesTicksAfterSecondChange()
+{
+    QFETCH(int, msOfSecond);
+    QFETCH(int, interval);
+    QFETCH(int, delay);
+    const int got = TickTimer::delayToNextTick(msOfSecond, interval);
+    QCOMPARE(got, delay);
+    QVERIFY(got > 0 && got <= std::max(interval, 100) + 1);
+}
+
+QTEST_GUILESS_MAIN(TestClock)
+#include "TestClock.moc"

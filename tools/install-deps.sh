@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Polyhora need.
+# This file is the one list of them. It installs only what is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config make
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libcanberra-dev libpulse-dev libespeak-ng-dev
+  # run
+  espeak-ng-data libcanberra-pulse sound-theme-freedesktop
+  qt6-qpa-plugins fonts-dejavu-core
+  # end-to-end tests
+  xvfb openbox trayer xdotool x11-utils x11-xserver-utils
+  pulseaudio pulseaudio-utils sox dbus-x11 python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+else
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
