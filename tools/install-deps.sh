@@ -12,7 +12,7 @@ packages=(
   espeak-ng-data libcanberra-pulse sound-theme-freedesktop
   qt6-qpa-plugins fonts-dejavu-core
   # end-to-end tests
-  xvfb openbox trayer xdotool x11-utils x11-xserver-utils
+  xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
 )
 

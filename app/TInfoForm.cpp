@@ -1,0 +1,21 @@
+#include "TInfoForm.h"
+
+#include "ui_info.h"
+
+#include "WindowFonts.h"
+
+TInfoForm::TInfoForm(const QString& webAddress, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TInfoForm>())
+{
+    m_ui->setupUi(this);
+    // A dialog border with no title-bar buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(362, 222);
+    setFont(WindowFonts::dialogFont());
+    m_ui->StaticText1->setFont(WindowFonts::sansSerif(13, true));
+    m_ui->WebLabel->setFont(WindowFonts::sansSerif(11, true));
+    m_ui->WebLabel->setText(webAddress);
+    connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TInfoForm::~TInfoForm() = default;

@@ -1,0 +1,28 @@
+#include "WindowFonts.h"
+
+namespace WindowFonts {
+
+QFont byName(const QString& family, int pointSize)
+{
+    QFont f(family);
+    f.setStyleHint(QFont::SansSerif);
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    return f;
+}
+
+QFont sansSerif(int pixelSize, bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+QFont dialogFont()
+{
+    return sansSerif(11);
+}
+
+} // namespace WindowFonts

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+// The windows' typeface, "MS Sans Serif", does not exist on most desktops:
+// the name is kept, and the closest sans-serif face stands in for it.
+namespace WindowFonts {
+
+QFont sansSerif(int pixelSize, bool bold = false);
+// The face and size every window of the program uses.
+QFont dialogFont();
+// A face by name at a size in points, falling back to sans-serif.
+QFont byName(const QString& family, int pointSize);
+
+} // namespace WindowFonts

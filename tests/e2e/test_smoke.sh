@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real program on a fresh account: the window opens at 100, 100, the
+# welcome dialog shows, a close through the window manager stores all
+# settings as text, in store order.
+set -u
+bindir=$1
+moduledir=$2
+. "$(dirname "$0")/harness.sh"
+harness_start || exit 1
+
+cd "$moduledir" || exit 1
+harness_spawn "$bindir/polyhora"
+app=${HARNESS_PIDS[-1]}
+
+welcome=$(harness_window "Welcome!" 15) || harness_fail "no welcome dialog"
+main=$(harness_window "Polyhora" 5) || harness_fail "no main window"
+read -r fx fy < <(harness_frame_pos "$main")
+[ "$fx $fy" = "100 100" ] || harness_fail "window frame at $fx $fy, not 100 100"
+
+xdotool windowactivate --sync "$welcome" key --clearmodifiers Return
+harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Welcome!\$'" ||
+    harness_fail "welcome dialog did not close"
+
+wmctrl -i -c "$main"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on close"
+
+reg="$XDG_CONFIG_HOME/Quellmark/registry.reg"
+[ -f "$reg" ] || harness_fail "no settings file"
+names=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox\]/,/^\[/p' "$reg" |
+    sed -n 's/^"\([A-Za-z]*\)"="[^"]*"$/\1/p' | tr '\n' ' ')
+expected="AlarmStat AnnStat DateStat GraphStat EuroStat MiniStat TrayStat OnTop WindowTop WindowLeft TimerInt AlarmInt SelLang AlarmHour AlarmMin AnnMin AlarmSound WaveFileName DispFontName DispFontSize "
+[ "$names" = "$expected" ] || harness_fail "stored values: '$names'"
+grep -q '^"WindowTop"="100"' "$reg" || harness_fail "WindowTop not 100"
+echo "smoke: ok"
