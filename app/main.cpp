@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     // A session that ends, or a polite kill, still keeps the user's settings.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm](QSessionManager&) { mainForm.storeSettings(); });
-    TerminationSignals signals([&mainForm] {
+    TerminationSignals termination([&mainForm] {
         if (!mainForm.isClosed())
             mainForm.close();
         QCoreApplication::quit();
