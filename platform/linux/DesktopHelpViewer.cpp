@@ -1,0 +1,27 @@
+#include "DesktopHelpViewer.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+QString DesktopHelpViewer::contentsPage(const QString& helpFile) const
+{
+    // Only the program's own help file has a manual; the name never becomes
+    // part of a path.
+    if (helpFile.compare(QLatin1String("Horvex.hlp"), Qt::CaseInsensitive) != 0)
+        return {};
+    for (const QString& dir : m_dirs) {
+        const QFileInfo page(QDir(dir).filePath(QStringLiteral("index.html")));
+        if (page.isFile())
+            return page.absoluteFilePath();
+    }
+    return {};
+}
+
+void DesktopHelpViewer::showContents(const QString& helpFile)
+{
+    const QString page = contentsPage(helpFile);
+    if (!page.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
