@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FontChooser.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -7,7 +9,6 @@
 struct ClockSettings;
 struct ClockReading;
 class DisplaySettingsTarget;
-class FontChooser;
 
 namespace Ui {
 class TSettingsForm;
