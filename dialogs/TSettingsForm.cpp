@@ -1,0 +1,191 @@
+#include "TSettingsForm.h"
+
+#include "ClockReading.h"
+#include "ClockSettings.h"
+#include "DisplaySettingsTarget.h"
+#include "QtFontChooser.h"
+#include "ui_settings.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+constexpr int IntervalMinimum = 100;
+constexpr int IntervalMaximum = 1000;
+constexpr int IntervalStep = 100;
+
+// The buttons' pictures are drawn here so that they look the same on every
+// desktop theme.
+QIcon tickIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    return QIcon(pixmap);
+}
+
+QIcon crossIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
+                             std::unique_ptr<FontChooser> fontChooser, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TSettingsForm>()), m_settings(settings),
+      m_target(target), m_fontChooser(std::move(fontChooser)),
+      m_exec([](TSettingsForm& form) { return form.exec(); })
+{
+    m_ui->setupUi(this);
+    // A fixed dialog frame: no resizing, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(321, 264);
+
+    if (!m_fontChooser)
+        m_fontChooser = std::make_unique<QtFontChooser>(this);
+
+    m_ui->UpDown1->setRange(IntervalMinimum, IntervalMaximum);
+    m_ui->UpDown1->setIncrement(IntervalStep);
+    m_ui->UpDown1->setPosition(IntervalMinimum);
+    m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
+
+    m_ui->BitBtn1->setIcon(tickIcon());
+    m_ui->BitBtn2->setIcon(crossIcon());
+
+    // toggled fires for the user's clicks and for every change made by the
+    // program, and never when the box is set to the state it already has.
+    connect(m_ui->GraphCheck, &QCheckBox::toggled, this, &TSettingsForm::GraphCheckClick);
+    connect(m_ui->ChangeButton, &QPushButton::clicked, this, &TSettingsForm::ChangeButtonClick);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TSettingsForm::~TSettingsForm() = default;
+
+void TSettingsForm::setExecFunction(ExecFunction exec)
+{
+    m_exec = std::move(exec);
+}
+
+bool TSettingsForm::runSetup(const ClockReading& reading)
+{
+    fillFromSettings();
+    centreOnScreen();
+    if (m_exec(*this) != QDialog::Accepted)
+        return false;
+    applySettings(reading);
+    return true;
+}
+
+void TSettingsForm::fillFromSettings()
+{
+    m_ui->GraphCheck->setChecked(m_settings.GraphStat);
+    m_ui->EuroCheck->setChecked(m_settings.EuroStat);
+    // The 24-hour box follows the display kind at every opening as well, so
+    // what the dialog offers never depends on how it was left last time.
+    m_ui->EuroCheck->setEnabled(m_settings.GraphStat);
+    setFontChoiceAvailable(!m_settings.GraphStat);
+    m_ui->DateCheck->setChecked(m_settings.DateStat);
+    m_ui->OnTopCheck->setChecked(m_settings.OnTop);
+    m_ui->UpdateEdit->setText(QString::number(m_settings.TimerInt));
+    m_ui->FontLabel->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
+    m_ui->FontLabel->adjustSize();
+}
+
+void TSettingsForm::applySettings(const ClockReading& reading)
+{
+    m_settings.GraphStat = m_ui->GraphCheck->isChecked();
+    m_target.showGraphical(m_settings.GraphStat);
+
+    m_settings.EuroStat = m_ui->EuroCheck->isChecked();
+    m_settings.DateStat = m_ui->DateCheck->isChecked();
+    // Only stored: the stay-on-top style changes when compact mode is entered
+    // or left.
+    m_settings.OnTop = m_ui->OnTopCheck->isChecked();
+
+    // With the graphical panel the date labels sit hidden inside the text
+    // display and are left alone.
+    if (!m_settings.GraphStat) {
+        if (m_settings.DateStat)
+            m_target.showDate(QStringLiteral("%1").arg(reading.Day, 2));
+        else
+            m_target.hideDate();
+    }
+
+    // The edit only ever holds what was filled in or what the arrows wrote,
+    // so its text is taken as it stands.
+    bool ok = false;
+    const int interval = m_ui->UpdateEdit->text().toInt(&ok);
+    if (ok)
+        m_settings.TimerInt = interval;
+    m_target.setTimerInterval(m_settings.TimerInt);
+
+    if (m_settings.GraphStat)
+        m_target.repaintPanel();
+}
+
+QString TSettingsForm::fontDescription(const QString& name, int pointSize)
+{
+    return name + QLatin1Char(' ') + QString::number(pointSize) + QStringLiteral(" pt");
+}
+
+void TSettingsForm::GraphCheckClick()
+{
+    const bool graphical = m_ui->GraphCheck->isChecked();
+    m_ui->EuroCheck->setEnabled(graphical);
+    setFontChoiceAvailable(!graphical);
+}
+
+void TSettingsForm::ChangeButtonClick()
+{
+    const std::optional<FontChoice> choice =
+        m_fontChooser->choose(m_settings.DispFontName, m_settings.DispFontSize);
+    if (!choice)
+        return;
+    // Final at once, whichever button closes the dialog later.
+    m_settings.DispFontName = choice->face;
+    m_settings.DispFontSize = choice->pointSize;
+    m_ui->FontLabel->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
+    m_ui->FontLabel->adjustSize();
+    m_target.setDispFont();
+}
+
+void TSettingsForm::setFontChoiceAvailable(bool available)
+{
+    m_ui->ChangeButton->setEnabled(available);
+    // The label stays enabled; only its colour says whether the font applies.
+    const QPalette::ColorGroup group = available ? QPalette::Active : QPalette::Disabled;
+    const QColor colour = palette().color(group, QPalette::WindowText);
+    QPalette labelPalette = m_ui->FontLabel->palette();
+    labelPalette.setColor(QPalette::WindowText, colour);
+    m_ui->FontLabel->setPalette(labelPalette);
+}
+
+void TSettingsForm::centreOnScreen()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    QRect placed(QPoint(0, 0), frame.size());
+    placed.moveCenter(screen->availableGeometry().center());
+    move(placed.topLeft());
+}

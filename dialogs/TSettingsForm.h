@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FontChooser.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+struct ClockSettings;
+struct ClockReading;
+class DisplaySettingsTarget;
+
+namespace Ui {
+class TSettingsForm;
+}
+
+// The display settings dialog. Created once and reused: between openings its
+// controls keep what they last showed, and each opening refills them from the
+// settings.
+class TSettingsForm final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Runs the dialog modally and returns its result code. The default is
+    // QDialog::exec(); tests hand in one that acts on the controls and closes.
+    using ExecFunction = std::function<int(TSettingsForm&)>;
+
+    // settings and target belong to the main window and outlive the dialog.
+    // Without a font chooser the desktop's own one is used.
+    TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
+                  std::unique_ptr<FontChooser> fontChooser = nullptr, QWidget* parent = nullptr);
+    ~TSettingsForm() override;
+
+    void setExecFunction(ExecFunction exec);
+
+    // The whole of the main window's Settings command: fills the dialog from
+    // the settings, shows it and, when it closes with OK, applies the choices.
+    // reading is read after the dialog closes, so it must be the main
+    // window's live one. True when the dialog closed with OK.
+    bool runSetup(const ClockReading& reading);
+
+    // The two halves of runSetup.
+    void fillFromSettings();
+    void applySettings(const ClockReading& reading);
+
+    // "MS Sans Serif 24 pt".
+    static QString fontDescription(const QString& name, int pointSize);
+
+    void GraphCheckClick();
+    void ChangeButtonClick();
+
+private:
+    void setFontChoiceAvailable(bool available);
+    void centreOnScreen();
+
+    std::unique_ptr<Ui::TSettingsForm> m_ui;
+    ClockSettings& m_settings;
+    DisplaySettingsTarget& m_target;
+    std::unique_ptr<FontChooser> m_fontChooser;
+    ExecFunction m_exec;
+};

@@ -1,0 +1,699 @@
+#include "ClockReading.h"
+#include "ClockSettings.h"
+#include "DisplaySettingsTarget.h"
+#include "FontChooser.h"
+#include "QtFontChooser.h"
+#include "TSettingsForm.h"
+#include "UpDownButtons.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+class RecordingTarget final : public DisplaySettingsTarget
+{
+public:
+    QStringList calls;
+
+    void showGraphical(bool graphical) override
+    {
+        calls << QStringLiteral("showGraphical(%1)").arg(graphical ? "true" : "false");
+    }
+    void showDate(const QString& dayText) override
+    {
+        calls << QStringLiteral("showDate(%1)").arg(dayText);
+    }
+    void hideDate() override { calls << QStringLiteral("hideDate"); }
+    void setTimerInterval(int intervalMs) override
+    {
+        calls << QStringLiteral("setTimerInterval(%1)").arg(intervalMs);
+    }
+    void repaintPanel() override { calls << QStringLiteral("repaintPanel"); }
+    void setDispFont() override { calls << QStringLiteral("setDispFont"); }
+};
+
+class FakeFontChooser final : public FontChooser
+{
+public:
+    std::optional<FontChoice> answer;
+    QList<FontChoice> presets;
+
+    std::optional<FontChoice> choose(const QString& face, int pointSize) override
+    {
+        presets << FontChoice{face, pointSize};
+        return answer;
+    }
+};
+
+enum class Closing
+{
+    OkButton,
+    Enter,
+    CancelButton,
+    Escape,
+    CloseBox
+};
+
+// One dialog bound to its own settings, as the main window holds them.
+struct Rig
+{
+    ClockSettings settings;
+    ClockReading reading;
+    RecordingTarget target;
+    FakeFontChooser* chooser = nullptr;
+    std::unique_ptr<TSettingsForm> form;
+
+    Rig()
+    {
+        auto fake = std::make_unique<FakeFontChooser>();
+        chooser = fake.get();
+        form = std::make_unique<TSettingsForm>(settings, target, std::move(fake));
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QCheckBox* box(const char* name) const { return child<QCheckBox>(name); }
+    QString editText() const { return child<QLineEdit>("UpdateEdit")->text(); }
+    QColor fontLabelColour() const
+    {
+        return child<QLabel>("FontLabel")->palette().color(QPalette::WindowText);
+    }
+    QColor greyText() const
+    {
+        return form->palette().color(QPalette::Disabled, QPalette::WindowText);
+    }
+    QColor windowText() const
+    {
+        return form->palette().color(QPalette::Active, QPalette::WindowText);
+    }
+
+    void close(Closing how) const
+    {
+        switch (how) {
+        case Closing::OkButton:
+            QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton);
+            break;
+        case Closing::Enter:
+            QTest::keyClick(form.get(), Qt::Key_Return);
+            break;
+        case Closing::CancelButton:
+            QTest::mouseClick(child<QPushButton>("BitBtn2"), Qt::LeftButton);
+            break;
+        case Closing::Escape:
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+            break;
+        case Closing::CloseBox:
+            form->close();
+            break;
+        }
+    }
+
+    // Opens the dialog as the Settings command does; the user acts, then the
+    // dialog is closed the given way. The dialog is shown without a modal loop.
+    bool open(const std::function<void()>& act = {}, Closing how = Closing::OkButton)
+    {
+        form->setExecFunction([&](TSettingsForm& shown) {
+            shown.setResult(0);
+            shown.show();
+            if (act)
+                act();
+            if (shown.isVisible())
+                close(how);
+            return shown.result();
+        });
+        return form->runSetup(reading);
+    }
+};
+
+} // namespace
+
+class TestSettingsForm final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void frameAndButtons();
+    void fillsFromSettings_data();
+    void fillsFromSettings();
+    void appliesAfterOk_data();
+    void appliesAfterOk();
+    void closingWays_data();
+    void closingWays();
+    void intervalKeptWhenArrowsUntouched_data();
+    void intervalKeptWhenArrowsUntouched();
+    void arrowSteps_data();
+    void arrowSteps();
+    void availabilityAtOpening_data();
+    void availabilityAtOpening();
+    void togglingGraphCheckSwitchesChoices();
+    void fontChange_data();
+    void fontChange();
+    void fontChangeUnavailableWithPanel();
+    void qtFontChooserPresetsAndReturns();
+    void modalLoopCentredOnScreen();
+};
+
+void TestSettingsForm::layout_data()
+{
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char* name, const char* parent, QRect place, const char* text) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << place << QString::fromUtf8(text);
+    };
+    row("GroupBox1", "TSettingsForm", {12, 12, 177, 113}, "Display");
+    row("GraphCheck", "GroupBox1", {12, 24, 113, 17}, "Graphical display");
+    row("EuroCheck", "GroupBox1", {12, 44, 97, 17}, "24 hr format");
+    row("DateCheck", "GroupBox1", {12, 64, 97, 17}, "Show date");
+    row("OnTopCheck", "GroupBox1", {12, 83, 157, 21}, "Small window always on top");
+    row("GroupBox2", "TSettingsForm", {196, 12, 113, 113}, "Update interval");
+    row("UpdateEdit", "GroupBox2", {12, 24, 57, 21}, "100");
+    row("UpDown1", "GroupBox2", {69, 24, 15, 21}, "");
+    row("StaticText1", "GroupBox2", {12, 52, 89, 17}, "Update frequency");
+    row("StaticText2", "GroupBox2", {12, 68, 46, 17}, "(in msec)");
+    row("GroupBox3", "TSettingsForm", {12, 140, 297, 45}, "Display font");
+    row("FontLabel", "GroupBox3", {16, 20, 139, 13}, "Typeface name and size");
+    row("ChangeButton", "GroupBox3", {206, 13, 75, 25}, "Change...");
+    row("Bevel1", "TSettingsForm", {0, 195, 322, 9}, "");
+    row("BitBtn1", "TSettingsForm", {72, 222, 75, 25}, "OK");
+    row("BitBtn2", "TSettingsForm", {164, 222, 75, 25}, "Cancel");
+}
+
+void TestSettingsForm::layout()
+{
+    QFETCH(QString, parentName);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+
+    Rig rig;
+    auto* control = rig.form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parentName);
+    QCOMPARE(control->geometry(), place);
+
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        shown = label->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        shown = edit->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        shown = group->title();
+    QCOMPARE(shown, text);
+}
+
+void TestSettingsForm::frameAndButtons()
+{
+    Rig rig;
+    QCOMPARE(rig.form->windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(rig.form->size(), QSize(321, 264));
+    QCOMPARE(rig.form->minimumSize(), rig.form->maximumSize());
+    QVERIFY(!(rig.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(rig.form->windowFlags() & Qt::WindowMinimizeButtonHint));
+
+    QVERIFY(rig.child<QLabel>("FontLabel")->font().bold());
+    QVERIFY(rig.child<QLineEdit>("UpdateEdit")->isReadOnly());
+    auto* ok = rig.child<QPushButton>("BitBtn1");
+    auto* cancel = rig.child<QPushButton>("BitBtn2");
+    QVERIFY(ok->isDefault());
+    QVERIFY(!ok->icon().isNull());
+    QVERIFY(!cancel->icon().isNull());
+
+    auto* upDown = rig.child<UpDownButtons>("UpDown1");
+    QCOMPARE(upDown->minimum(), 100);
+    QCOMPARE(upDown->maximum(), 1000);
+    QCOMPARE(upDown->increment(), 100);
+    QCOMPARE(upDown->position(), 100);
+}
+
+void TestSettingsForm::fillsFromSettings_data()
+{
+    QTest::addColumn<bool>("graph");
+    QTest::addColumn<bool>("euro");
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<bool>("onTop");
+    QTest::addColumn<int>("timerInt");
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QString>("editText");
+    QTest::addColumn<QString>("fontLabel");
+
+    QTest::newRow("defaults") << false << false << false << true << 100
+                              << QStringLiteral("MS Sans Serif") << 24 << QStringLiteral("100")
+                              << QStringLiteral("MS Sans Serif 24 pt");
+    QTest::newRow("graphical, 24 hr, date, largest interval")
+        << true << true << true << false << 1000 << QStringLiteral("Courier New") << 12
+        << QStringLiteral("1000") << QStringLiteral("Courier New 12 pt");
+    QTest::newRow("text, 24 hr stored, off-grid interval")
+        << false << true << true << false << 150 << QStringLiteral("Arial") << 36
+        << QStringLiteral("150") << QStringLiteral("Arial 36 pt");
+    QTest::newRow("interval above range")
+        << true << false << false << true << 2500 << QStringLiteral("Arial") << 8
+        << QStringLiteral("2500") << QStringLiteral("Arial 8 pt");
+    QTest::newRow("negative interval")
+        << false << false << true << true << -5 << QStringLiteral("X") << 100
+        << QStringLiteral("-5") << QStringLiteral("X 100 pt");
+}
+
+void TestSettingsForm::fillsFromSettings()
+{
+    QFETCH(bool, graph);
+    QFETCH(bool, euro);
+    QFETCH(bool, date);
+    QFETCH(bool, onTop);
+    QFETCH(int, timerInt);
+    QFETCH(QString, fontName);
+    QFETCH(int, fontSize);
+    QFETCH(QString, editText);
+    QFETCH(QString, fontLabel);
+
+    Rig rig;
+    // A first opening with every setting the other way round, so the second
+    // must overwrite each control.
+    rig.settings.GraphStat = !graph;
+    rig.settings.EuroStat = !euro;
+    rig.settings.DateStat = !date;
+    rig.settings.OnTop = !onTop;
+    rig.settings.TimerInt = 700;
+    rig.settings.DispFontName = QStringLiteral("Other");
+    rig.settings.DispFontSize = 9;
+    QVERIFY(!rig.open({}, Closing::CancelButton));
+
+    rig.settings.GraphStat = graph;
+    rig.settings.EuroStat = euro;
+    rig.settings.DateStat = date;
+    rig.settings.OnTop = onTop;
+    rig.settings.TimerInt = timerInt;
+    rig.settings.DispFontName = fontName;
+    rig.settings.DispFontSize = fontSize;
+    const ClockSettings before = rig.settings;
+    QVERIFY(!rig.open({}, Closing::CancelButton));
+
+    // The controls keep what the opening showed.
+    QCOMPARE(rig.box("GraphCheck")->isChecked(), graph);
+    QCOMPARE(rig.box("EuroCheck")->isChecked(), euro);
+    QCOMPARE(rig.box("DateCheck")->isChecked(), date);
+    QCOMPARE(rig.box("OnTopCheck")->isChecked(), onTop);
+    QCOMPARE(rig.editText(), editText);
+    QCOMPARE(rig.child<QLabel>("FontLabel")->text(), fontLabel);
+    QCOMPARE(rig.box("EuroCheck")->isEnabled(), graph);
+    QCOMPARE(rig.child<QPushButton>("ChangeButton")->isEnabled(), !graph);
+    QCOMPARE(rig.fontLabelColour(), graph ? rig.greyText() : rig.windowText());
+    QCOMPARE(rig.settings, before);
+    QVERIFY(rig.target.calls.isEmpty());
+}
+
+void TestSettingsForm::appliesAfterOk_data()
+{
+    QTest::addColumn<bool>("graphBefore");
+    QTest::addColumn<bool>("dateBefore");
+    QTest::addColumn<bool>("graphAfter");
+    QTest::addColumn<bool>("euroAfter");
+    QTest::addColumn<bool>("dateAfter");
+    QTest::addColumn<bool>("onTopAfter");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QStringList>("calls");
+
+    const QString text = QStringLiteral("showGraphical(false)");
+    const QString panel = QStringLiteral("showGraphical(true)");
+    const QString timer = QStringLiteral("setTimerInterval(100)");
+    const QString repaint = QStringLiteral("repaintPanel");
+    const QString hide = QStringLiteral("hideDate");
+
+    QTest::newRow("untouched text display")
+        << false << false << false << false << false << true << 5 << QStringList{text, hide, timer};
+    QTest::newRow("panel to text with date shows day 5")
+        << true << true << false << false << true << true << 5
+        << QStringList{text, QStringLiteral("showDate( 5)"), timer};
+    QTest::newRow("date switched on shows day 23")
+        << false << false << false << false << true << true << 23
+        << QStringList{text, QStringLiteral("showDate(23)"), timer};
+    QTest::newRow("date switched off hides it")
+        << false << true << false << false << false << true << 5 << QStringList{text, hide, timer};
+    QTest::newRow("text to panel in 24 hr redraws the panel")
+        << false << true << true << true << true << true << 5 << QStringList{panel, timer, repaint};
+    QTest::newRow("panel leaves the date labels alone")
+        << true << false << true << false << true << true << 5
+        << QStringList{panel, timer, repaint};
+    QTest::newRow("on top cleared changes nothing on screen")
+        << false << false << false << false << false << false << 5
+        << QStringList{text, hide, timer};
+    QTest::newRow("on top cleared with the panel")
+        << true << false << true << false << false << false << 5
+        << QStringList{panel, timer, repaint};
+}
+
+void TestSettingsForm::appliesAfterOk()
+{
+    QFETCH(bool, graphBefore);
+    QFETCH(bool, dateBefore);
+    QFETCH(bool, graphAfter);
+    QFETCH(bool, euroAfter);
+    QFETCH(bool, dateAfter);
+    QFETCH(bool, onTopAfter);
+    QFETCH(int, day);
+    QFETCH(QStringList, calls);
+
+    Rig rig;
+    rig.settings.GraphStat = graphBefore;
+    rig.settings.DateStat = dateBefore;
+    rig.settings.OnTop = true;
+    rig.settings.AlarmHour = 7;
+    rig.reading.Day = uint16_t(day);
+    ClockSettings expected = rig.settings;
+    expected.GraphStat = graphAfter;
+    expected.EuroStat = euroAfter;
+    expected.DateStat = dateAfter;
+    expected.OnTop = onTopAfter;
+
+    const auto setBox = [&](const char* name, bool state) {
+        if (rig.box(name)->isChecked() != state)
+            rig.box(name)->click();
+    };
+    QVERIFY(rig.open([&] {
+        setBox("GraphCheck", graphAfter);
+        setBox("EuroCheck", euroAfter);
+        setBox("DateCheck", dateAfter);
+        setBox("OnTopCheck", onTopAfter);
+    }));
+
+    QCOMPARE(rig.settings, expected);
+    QCOMPARE(rig.target.calls, calls);
+}
+
+void TestSettingsForm::closingWays_data()
+{
+    QTest::addColumn<Closing>("how");
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("OK button") << Closing::OkButton << true;
+    QTest::newRow("Enter") << Closing::Enter << true;
+    QTest::newRow("Cancel button") << Closing::CancelButton << false;
+    QTest::newRow("Esc") << Closing::Escape << false;
+    QTest::newRow("close box") << Closing::CloseBox << false;
+}
+
+void TestSettingsForm::closingWays()
+{
+    QFETCH(Closing, how);
+    QFETCH(bool, applied);
+
+    Rig rig;
+    rig.settings.TimerInt = 300;
+    const ClockSettings before = rig.settings;
+
+    const bool accepted = rig.open(
+        [&] {
+            for (const char* name : {"GraphCheck", "EuroCheck", "DateCheck", "OnTopCheck"})
+                rig.box(name)->click();
+            QTest::keyClick(rig.child<QLineEdit>("UpdateEdit"), Qt::Key_Up);
+        },
+        how);
+
+    QCOMPARE(accepted, applied);
+    QVERIFY(!rig.form->isVisible());
+    if (applied) {
+        ClockSettings expected = before;
+        expected.GraphStat = !before.GraphStat;
+        expected.EuroStat = !before.EuroStat;
+        expected.DateStat = !before.DateStat;
+        expected.OnTop = !before.OnTop;
+        expected.TimerInt = 400;
+        QCOMPARE(rig.settings, expected);
+        QCOMPARE(rig.target.calls, (QStringList{QStringLiteral("showGraphical(true)"),
+                                                QStringLiteral("setTimerInterval(400)"),
+                                                QStringLiteral("repaintPanel")}));
+    } else {
+        QCOMPARE(rig.settings, before);
+        QVERIFY(rig.target.calls.isEmpty());
+    }
+}
+
+void TestSettingsForm::intervalKeptWhenArrowsUntouched_data()
+{
+    QTest::addColumn<int>("timerInt");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("largest") << 1000 << QStringLiteral("1000");
+    QTest::newRow("off grid") << 150 << QStringLiteral("150");
+    QTest::newRow("below range") << 50 << QStringLiteral("50");
+    QTest::newRow("above range") << 12000 << QStringLiteral("12000");
+    QTest::newRow("zero") << 0 << QStringLiteral("0");
+    QTest::newRow("negative") << -20 << QStringLiteral("-20");
+}
+
+void TestSettingsForm::intervalKeptWhenArrowsUntouched()
+{
+    QFETCH(int, timerInt);
+    QFETCH(QString, shown);
+
+    Rig rig;
+    rig.settings.TimerInt = timerInt;
+    QString seen;
+    QVERIFY(rig.open([&] { seen = rig.editText(); }));
+
+    QCOMPARE(seen, shown);
+    QCOMPARE(rig.settings.TimerInt, timerInt);
+    QVERIFY(rig.target.calls.contains(QStringLiteral("setTimerInterval(%1)").arg(timerInt)));
+}
+
+void TestSettingsForm::arrowSteps_data()
+{
+    // u and d click the arrow buttons, U and D press the keys in the edit.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("up from 100") << 100 << "u" << QStringLiteral("200");
+    QTest::newRow("down at the minimum stays") << 100 << "d" << QStringLiteral("100");
+    QTest::newRow("up at the maximum stays") << 1000 << "u" << QStringLiteral("1000");
+    QTest::newRow("keys up to the maximum and beyond") << 800 << "UUU" << QStringLiteral("1000");
+    QTest::newRow("key down from 1000") << 1000 << "D" << QStringLiteral("900");
+    QTest::newRow("whole range down") << 1000 << "ddddddddddd" << QStringLiteral("100");
+    QTest::newRow("off grid continues from the edit") << 150 << "u" << QStringLiteral("250");
+    QTest::newRow("above range comes back to the maximum") << 2500 << "D" << QStringLiteral("1000");
+    QTest::newRow("up and down again") << 300 << "uD" << QStringLiteral("300");
+}
+
+void TestSettingsForm::arrowSteps()
+{
+    QFETCH(int, start);
+    QFETCH(QString, presses);
+    QFETCH(QString, shown);
+
+    Rig rig;
+    rig.settings.TimerInt = start;
+    auto* upDown = rig.child<UpDownButtons>("UpDown1");
+    auto* edit = rig.child<QLineEdit>("UpdateEdit");
+    QVERIFY(rig.open([&] {
+        for (QChar press : presses) {
+            if (press == QLatin1Char('u'))
+                QTest::mouseClick(upDown->findChild<QToolButton*>("UpButton"), Qt::LeftButton);
+            else if (press == QLatin1Char('d'))
+                QTest::mouseClick(upDown->findChild<QToolButton*>("DownButton"), Qt::LeftButton);
+            else
+                QTest::keyClick(edit, press == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Down);
+        }
+    }));
+
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(rig.settings.TimerInt, shown.toInt());
+}
+
+void TestSettingsForm::availabilityAtOpening_data()
+{
+    QTest::addColumn<bool>("boxBefore");
+    QTest::addColumn<bool>("graph");
+
+    QTest::newRow("text, box clear") << false << false;
+    QTest::newRow("panel, box ticked") << true << true;
+    QTest::newRow("panel, box clear") << false << true;
+    QTest::newRow("text, box ticked") << true << false;
+}
+
+void TestSettingsForm::availabilityAtOpening()
+{
+    QFETCH(bool, boxBefore);
+    QFETCH(bool, graph);
+
+    Rig rig;
+    rig.settings.GraphStat = boxBefore;
+    QVERIFY(!rig.open({}, Closing::CancelButton));
+
+    rig.settings.GraphStat = graph;
+    QSignalSpy rule(rig.box("GraphCheck"), &QCheckBox::toggled);
+    QVERIFY(!rig.open({}, Closing::CancelButton));
+
+    // Setting the box to the state it has runs nothing.
+    QCOMPARE(rule.count(), boxBefore == graph ? 0 : 1);
+    QCOMPARE(rig.box("EuroCheck")->isEnabled(), graph);
+    QCOMPARE(rig.child<QPushButton>("ChangeButton")->isEnabled(), !graph);
+    QCOMPARE(rig.fontLabelColour(), graph ? rig.greyText() : rig.windowText());
+}
+
+void TestSettingsForm::togglingGraphCheckSwitchesChoices()
+{
+    Rig rig;
+    QVERIFY(rig.greyText() != rig.windowText());
+    auto* change = rig.child<QPushButton>("ChangeButton");
+    QVERIFY(!rig.open(
+        [&] {
+            QVERIFY(!rig.box("EuroCheck")->isEnabled());
+            rig.box("GraphCheck")->click();
+            QVERIFY(rig.box("EuroCheck")->isEnabled());
+            QVERIFY(!change->isEnabled());
+            QCOMPARE(rig.fontLabelColour(), rig.greyText());
+            rig.box("GraphCheck")->click();
+            QVERIFY(!rig.box("EuroCheck")->isEnabled());
+            QVERIFY(change->isEnabled());
+            QCOMPARE(rig.fontLabelColour(), rig.windowText());
+        },
+        Closing::CancelButton));
+}
+
+void TestSettingsForm::fontChange_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed, then dialog cancelled") << true;
+    QTest::newRow("font chooser cancelled") << false;
+}
+
+void TestSettingsForm::fontChange()
+{
+    QFETCH(bool, confirmed);
+
+    Rig rig;
+    if (confirmed)
+        rig.chooser->answer = FontChoice{QStringLiteral("DejaVu Serif"), 13};
+    ClockSettings expected = rig.settings;
+    if (confirmed) {
+        expected.DispFontName = QStringLiteral("DejaVu Serif");
+        expected.DispFontSize = 13;
+    }
+    const QString description =
+        confirmed ? QStringLiteral("DejaVu Serif 13 pt") : QStringLiteral("MS Sans Serif 24 pt");
+    const QStringList calls =
+        confirmed ? QStringList{QStringLiteral("setDispFont")} : QStringList{};
+
+    QStringList callsBeforeClosing;
+    QString labelBeforeClosing;
+    QVERIFY(!rig.open(
+        [&] {
+            QTest::mouseClick(rig.child<QPushButton>("ChangeButton"), Qt::LeftButton);
+            callsBeforeClosing = rig.target.calls;
+            labelBeforeClosing = rig.child<QLabel>("FontLabel")->text();
+        },
+        Closing::CancelButton));
+
+    QCOMPARE(rig.chooser->presets, (QList<FontChoice>{{QStringLiteral("MS Sans Serif"), 24}}));
+    QCOMPARE(callsBeforeClosing, calls);
+    QCOMPARE(labelBeforeClosing, description);
+    QCOMPARE(rig.settings, expected);
+    QCOMPARE(rig.target.calls, calls);
+
+    // The next opening describes the font in force and presets the chooser to it.
+    rig.chooser->answer.reset();
+    QString labelAtNextOpening;
+    QVERIFY(!rig.open(
+        [&] {
+            labelAtNextOpening = rig.child<QLabel>("FontLabel")->text();
+            QTest::mouseClick(rig.child<QPushButton>("ChangeButton"), Qt::LeftButton);
+        },
+        Closing::CancelButton));
+    QCOMPARE(labelAtNextOpening, description);
+    QCOMPARE(rig.chooser->presets.last(),
+             (FontChoice{expected.DispFontName, expected.DispFontSize}));
+    QCOMPARE(rig.settings, expected);
+}
+
+void TestSettingsForm::fontChangeUnavailableWithPanel()
+{
+    Rig rig;
+    rig.settings.GraphStat = true;
+    rig.chooser->answer = FontChoice{QStringLiteral("DejaVu Serif"), 13};
+    QVERIFY(!rig.open(
+        [&] { QTest::mouseClick(rig.child<QPushButton>("ChangeButton"), Qt::LeftButton); },
+        Closing::CancelButton));
+    QVERIFY(rig.chooser->presets.isEmpty());
+    QCOMPARE(rig.settings.DispFontName, QStringLiteral("MS Sans Serif"));
+}
+
+void TestSettingsForm::qtFontChooserPresetsAndReturns()
+{
+    QWidget parent;
+    QtFontChooser chooser(&parent);
+    const auto shownDialog = [&parent] {
+        return parent.findChild<QFontDialog*>(QStringLiteral("FontDialog"));
+    };
+
+    int presetSize = 0;
+    bool effectsShown = true;
+    QTimer::singleShot(0, [&] {
+        QFontDialog* dialog = shownDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        presetSize = dialog->currentFont().pointSize();
+        effectsShown = false;
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+            effectsShown = effectsShown || box->isVisibleTo(dialog);
+        dialog->accept();
+    });
+    const std::optional<FontChoice> chosen = chooser.choose(QStringLiteral("DejaVu Sans"), 17);
+    QVERIFY(chosen);
+    QCOMPARE(presetSize, 17);
+    QVERIFY(!effectsShown);
+    QCOMPARE(chosen->pointSize, 17);
+    QVERIFY(!chosen->face.isEmpty());
+
+    QTimer::singleShot(0, [&] {
+        QFontDialog* dialog = shownDialog();
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    QVERIFY(!chooser.choose(QStringLiteral("DejaVu Sans"), 30));
+}
+
+void TestSettingsForm::modalLoopCentredOnScreen()
+{
+    ClockSettings settings;
+    ClockReading reading;
+    RecordingTarget target;
+    TSettingsForm form(settings, target, std::make_unique<FakeFontChooser>());
+
+    bool modal = false;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget() == &form;
+        centre = form.frameGeometry().center();
+        form.findChild<QCheckBox*>(QStringLiteral("DateCheck"))->click();
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    });
+    QVERIFY(form.runSetup(reading));
+    QVERIFY(modal);
+    // Before the first show the frame's size is not known yet, so the centre
+    // may be off by the frame's margins.
+    QVERIFY((centre - form.screen()->availableGeometry().center()).manhattanLength() <= 24);
+    QVERIFY(settings.DateStat);
+}
+
+QTEST_MAIN(TestSettingsForm)
+#include "TestSettingsForm.moc"
