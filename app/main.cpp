@@ -5,6 +5,7 @@
 #include "TInfoForm.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
+#include "WindowFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Horavox"));
     QApplication::setApplicationName(QStringLiteral("polyhora"));
     QApplication::setDesktopFileName(QStringLiteral("polyhora"));
+    WindowFonts::installSubstitutes();
 
     SystemClock clock;
     QtMessageBoxes messages;

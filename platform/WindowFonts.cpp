@@ -2,6 +2,13 @@
 
 namespace WindowFonts {
 
+void installSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+}
+
 QFont byName(const QString& family, int pointSize)
 {
     QFont f(family);

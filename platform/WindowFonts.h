@@ -6,6 +6,10 @@
 // the name is kept, and the closest sans-serif face stands in for it.
 namespace WindowFonts {
 
+// Maps "MS Sans Serif" to a face of about its width where one is installed,
+// so that texts fit their places. Call once at start.
+void installSubstitutes();
+
 QFont sansSerif(int pixelSize, bool bold = false);
 // The face and size every window of the program uses.
 QFont dialogFont();

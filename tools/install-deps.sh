@@ -10,7 +10,7 @@ packages=(
   libcanberra-dev libpulse-dev libespeak-ng-dev
   # run
   espeak-ng-data libcanberra-pulse sound-theme-freedesktop
-  qt6-qpa-plugins fonts-dejavu-core
+  qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
