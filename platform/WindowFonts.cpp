@@ -1,11 +1,13 @@
 #include "WindowFonts.h"
 
+#include <QStringList>
+
 namespace WindowFonts {
 
 void installSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                               QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")});
 }
 
