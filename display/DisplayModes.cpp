@@ -183,7 +183,7 @@ void DisplayModes::setStayOnTop(bool on)
 
 bool DisplayModes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_w.window && m_outer.isValid()) {
+    if (watched == m_w.window && m_outer.isValid() && !m_correctionQueued) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Move:
@@ -192,8 +192,17 @@ bool DisplayModes::eventFilter(QObject* watched, QEvent* event)
             const QSize measured =
                 m_w.window->frameGeometry().size() - m_w.window->geometry().size();
             if (m_w.window->isVisible() && (measured.width() > 0 || measured.height() > 0) &&
-                measured != m_appliedExtra)
-                applyOuterSize();
+                measured != m_appliedExtra) {
+                // Resize outside the event at hand, once the frame is known.
+                m_correctionQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_correctionQueued = false;
+                        applyOuterSize();
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         }
         default:

@@ -87,4 +87,5 @@ private:
     QSize m_frameExtra = FallbackFrame;
     QSize m_appliedExtra;
     bool m_stayOnTop = false;
+    bool m_correctionQueued = false;
 };
