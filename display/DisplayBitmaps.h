@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+// The 37 pictures the graphical panel is assembled from. Big digit d is
+// entry d, small digit d is entry 11 + d, the label of weekday w (1 = Sunday)
+// is entry 21 + w. Each entry comes from the resource picture of its number,
+// with an optional double-resolution twin for dense screens.
+class DisplayBitmaps final
+{
+public:
+    static constexpr int Count = 37;
+
+    static constexpr int BigBlank = 10;
+    static constexpr int SmallBlank = 21;
+    static constexpr int SlotBlank = 29;
+    static constexpr int Background = 30;
+    static constexpr int AnnounceSign = 31;
+    static constexpr int Colon = 32;
+    static constexpr int DateSign = 33;
+    static constexpr int Bell = 34;
+    static constexpr int AmSign = 35;
+    static constexpr int PmSign = 36;
+
+    static constexpr int bigDigit(int d) { return d; }
+    static constexpr int smallDigit(int d) { return 11 + d; }
+    static constexpr int dayLabel(int weekDay) { return 21 + weekDay; }
+
+    // The resource number of an entry ("#10" holds entry 0) and its size.
+    static int bitmapNumber(int entry);
+    static QSize bitmapSize(int entry);
+
+    // Loads every entry from "<folder>/<number>.png" (and "<number>@2x.png"
+    // when present). A picture that cannot be read leaves its entry empty.
+    void load(const QString& folder = QStringLiteral(":/bitmaps"));
+    void release();
+
+    // Null when the entry is empty or out of range.
+    const QImage& image(int entry) const;
+    // The double-resolution picture, null when there is none.
+    const QImage& image2x(int entry) const;
+
+private:
+    std::array<QImage, Count> m_images;
+    std::array<QImage, Count> m_images2x;
+};
+
+// Makes the display's compiled-in resources available; safe to call often.
+void initDisplayResources();

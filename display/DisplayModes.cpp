@@ -1,0 +1,213 @@
+#include "DisplayModes.h"
+
+#include "ClockReading.h"
+#include "ClockSettings.h"
+#include "LcdPanel.h"
+#include "TextDisplay.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QTime>
+#include <QWidget>
+#include <QWindow>
+
+DisplayModes::DisplayModes(const MainDisplayWidgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets)
+{
+    m_w.window->installEventFilter(this);
+}
+
+DisplayModes::~DisplayModes() = default;
+
+void DisplayModes::SetDispFont(const ClockSettings& settings)
+{
+    const TextDisplay::DispFontSizes sizes = TextDisplay::dispFontSizes(settings.DispFontSize);
+
+    QFont time = TextDisplay::displayFont(settings.DispFontName, sizes.time);
+    time.setBold(true);
+    m_w.TimeLabel->setFont(time);
+    m_w.DateLabel->setFont(TextDisplay::displayFont(settings.DispFontName, sizes.date));
+
+    // The indicator labels keep their typeface; only the size follows.
+    for (QLabel* label : {m_w.AlarmLabel, m_w.AnnounceLabel}) {
+        QFont f = label->font();
+        f.setPointSize(sizes.labels);
+        label->setFont(f);
+    }
+    m_w.DateLabel->adjustSize();
+    m_w.AlarmLabel->adjustSize();
+    m_w.AnnounceLabel->adjustSize();
+}
+
+void DisplayModes::hideUnusedDisplay(bool graphStat)
+{
+    if (graphStat) {
+        m_w.Panel2->hide();
+        m_w.Bevel1->hide();
+    } else {
+        m_w.PaintBox1->hide();
+    }
+}
+
+void DisplayModes::applyDisplayChoice(bool graphStat)
+{
+    m_w.PaintBox1->setVisible(graphStat);
+    m_w.Panel2->setVisible(!graphStat);
+    m_w.Bevel1->setVisible(!graphStat);
+}
+
+void DisplayModes::setInitialTexts(const ClockSettings& settings, const ClockReading& reading,
+                                   const QTime& now)
+{
+    showTimeText(now);
+    m_w.MiniTime->setText(QStringLiteral("0:00"));
+    m_w.MiniTime->adjustSize();
+    if (settings.DateStat) {
+        showDateText(reading);
+    } else {
+        m_w.DateLabel->hide();
+        m_w.DateTextLabel->hide();
+    }
+    setIndicatorTexts(settings);
+}
+
+void DisplayModes::setIndicatorTexts(const ClockSettings& settings)
+{
+    m_w.AlarmLabel->setText(TextDisplay::alarmText(settings.AlarmStat));
+    m_w.AlarmLabel->adjustSize();
+    m_w.AnnounceLabel->setText(TextDisplay::announceText(settings.AnnStat));
+    m_w.AnnounceLabel->adjustSize();
+}
+
+void DisplayModes::showTimeText(const QTime& now)
+{
+    m_w.TimeLabel->setText(TextDisplay::longTimeText(now, QLocale::system()));
+}
+
+void DisplayModes::showMiniTime(const ClockReading& reading, bool euro)
+{
+    m_w.MiniTime->setText(TextDisplay::miniTimeText(reading.Hour, reading.Minute, euro));
+    m_w.MiniTime->adjustSize();
+}
+
+void DisplayModes::showDateText(const ClockReading& reading)
+{
+    m_w.DateLabel->setText(TextDisplay::twoCharNumber(reading.Day));
+    m_w.DateLabel->adjustSize();
+}
+
+void DisplayModes::applyStartupMode(ClockSettings& settings)
+{
+    if (settings.MiniStat) {
+        MakeSmall(settings);
+    } else {
+        m_w.MI_mini->setEnabled(true);
+        m_w.MI_normal->setEnabled(false);
+    }
+}
+
+void DisplayModes::MakeSmall(ClockSettings& settings)
+{
+    m_w.PaintBox1->hide();
+    m_w.Panel1->hide();
+    m_w.Panel2->hide();
+    m_w.Bevel1->hide();
+    m_w.AnnounceButton->hide();
+    setOuterSize(CompactOuterSize);
+    m_w.window->setWindowTitle(QStringLiteral("Clock"));
+    m_w.MiniTime->show();
+    m_w.MiniAnnButton->show();
+    if (settings.OnTop)
+        setStayOnTop(true);
+    settings.MiniStat = true;
+    m_w.MI_mini->setEnabled(false);
+    m_w.MI_normal->setEnabled(true);
+}
+
+void DisplayModes::MakeNormal(ClockSettings& settings,
+                              const std::function<void()>& reselectLanguage)
+{
+    setOuterSize(NormalOuterSize);
+    m_w.window->setWindowTitle(QStringLiteral("Polyhora"));
+    m_w.Panel1->show();
+    if (settings.GraphStat) {
+        m_w.PaintBox1->show();
+    } else {
+        m_w.Panel2->show();
+        m_w.Bevel1->show();
+    }
+    m_w.AnnounceButton->show();
+    m_w.MiniTime->hide();
+    m_w.MiniAnnButton->hide();
+    if (settings.OnTop)
+        setStayOnTop(false);
+    settings.MiniStat = false;
+    m_w.MI_mini->setEnabled(true);
+    m_w.MI_normal->setEnabled(false);
+    if (reselectLanguage)
+        reselectLanguage();
+}
+
+void DisplayModes::setOuterSize(QSize outer)
+{
+    m_outer = outer;
+    applyOuterSize();
+}
+
+void DisplayModes::applyOuterSize()
+{
+    QWidget* win = m_w.window;
+    if (win->isVisible()) {
+        const QSize measured = win->frameGeometry().size() - win->geometry().size();
+        // Before the window manager has framed the window both are equal;
+        // keep the estimate until a real frame shows up.
+        if (measured.width() > 0 || measured.height() > 0)
+            m_frameExtra = measured;
+    }
+    m_appliedExtra = m_frameExtra;
+    win->setFixedSize(m_outer - m_frameExtra);
+}
+
+void DisplayModes::setStayOnTop(bool on)
+{
+    m_stayOnTop = on;
+    // Changing the flag through the widget would destroy and re-create a
+    // visible native window; the native handle takes it in place.
+    if (QWindow* handle = m_w.window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        m_w.window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+bool DisplayModes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_w.window && m_outer.isValid() && !m_correctionQueued) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint: {
+            const QSize measured =
+                m_w.window->frameGeometry().size() - m_w.window->geometry().size();
+            if (m_w.window->isVisible() && (measured.width() > 0 || measured.height() > 0) &&
+                measured != m_appliedExtra) {
+                // Resize outside the event at hand, once the frame is known.
+                m_correctionQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_correctionQueued = false;
+                        applyOuterSize();
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#include "TextDisplay.h"
+
+#include <QRegularExpression>
+
+namespace TextDisplay {
+
+QString twoCharNumber(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char(' '));
+}
+
+QString miniTimeText(int hour, int minute, bool euro)
+{
+    const int shown = (euro || hour <= 12) ? hour : hour - 12;
+    QString text = twoCharNumber(shown) + QLatin1Char(':') +
+                   QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    if (!euro)
+        text += hour >= 12 ? QStringLiteral(" PM") : QStringLiteral(" AM");
+    return text;
+}
+
+QString alarmText(bool alarmOn)
+{
+    return alarmOn ? QStringLiteral("ALARM ON") : QStringLiteral("ALARM OFF");
+}
+
+QString announceText(bool announceOn)
+{
+    return announceOn ? QStringLiteral("ANNOUNCE ON") : QStringLiteral("ANNOUNCE OFF");
+}
+
+DispFontSizes dispFontSizes(int size)
+{
+    if (size >= 24)
+        return {size, size - 6, size - 16};
+    return {size, 18, 8};
+}
+
+QFont displayFont(const QString& family, int pointSize)
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    return font;
+}
+
+QString longTimeText(const QTime& time, const QLocale& locale)
+{
+    // A zone name would not fit the time box and says nothing on a desk clock.
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(zone);
+    return locale.toString(time, format.trimmed());
+}
+
+} // namespace TextDisplay

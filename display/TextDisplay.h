@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// Texts and font sizes of the text display, as pure functions.
+namespace TextDisplay {
+
+// A number right-aligned in two characters: 5 -> " 5", 23 -> "23".
+QString twoCharNumber(int value);
+
+// The compact window's time: " 9:05 AM", "12:30 PM", "21:05" (24-hour form).
+QString miniTimeText(int hour, int minute, bool euro);
+
+QString alarmText(bool alarmOn);
+QString announceText(bool announceOn);
+
+struct DispFontSizes
+{
+    int time;   // TimeLabel
+    int date;   // DateLabel
+    int labels; // AlarmLabel and AnnounceLabel
+
+    bool operator==(const DispFontSizes&) const = default;
+};
+
+// Point sizes that follow from the chosen display font size.
+DispFontSizes dispFontSizes(int size);
+
+// A font for a stored typeface name and point size. When the system lacks the
+// typeface, the closest sans-serif face stands in; the name asked for is kept
+// as it is, so storing family() gives back the stored name.
+QFont displayFont(const QString& family, int pointSize);
+
+// The time in the locale's long time format, without a time-zone name.
+QString longTimeText(const QTime& time, const QLocale& locale);
+
+} // namespace TextDisplay

@@ -1,0 +1,724 @@
+#include "ClockReading.h"
+#include "ClockSettings.h"
+#include "DisplayBitmaps.h"
+#include "DisplayIcons.h"
+#include "DisplayModes.h"
+#include "LcdPanel.h"
+#include "TextDisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+const QRgb LcdColour = qRgb(165, 173, 156);
+
+ClockReading readingAt(int hour, int minute, int second, int day = 14, int weekDay = 7)
+{
+    ClockReading r;
+    r.Hour = static_cast<uint16_t>(hour);
+    r.Minute = static_cast<uint16_t>(minute);
+    r.Second = static_cast<uint16_t>(second);
+    r.Day = static_cast<uint16_t>(day);
+    r.WeekDay = static_cast<uint16_t>(weekDay);
+    r.IsPM = hour >= 12;
+    return r;
+}
+
+ClockSettings graphSettings(bool euro)
+{
+    ClockSettings s;
+    s.GraphStat = true;
+    s.EuroStat = euro;
+    return s;
+}
+
+// The panel area a picture covers when drawn at (x, y).
+QRect placeOf(int entry, int x, int y)
+{
+    return QRect(QPoint(x, y), DisplayBitmaps::bitmapSize(entry))
+        .intersected(QRect(0, 0, LcdPanel::PanelWidth, LcdPanel::PanelHeight));
+}
+
+} // namespace
+
+class TestDisplay final : public QObject
+{
+    Q_OBJECT
+
+private:
+    DisplayBitmaps m_bitmaps;
+    std::unique_ptr<LcdPanel> m_panel;
+
+    // The panel shows picture `entry` at (x, y), as far as it lies inside.
+    bool showsEntry(int entry, int x, int y) const
+    {
+        const QRect place = placeOf(entry, x, y);
+        const QImage want = m_bitmaps.image(entry).copy(place.translated(-x, -y));
+        const QImage have = m_panel->image().copy(place);
+        return !want.isNull() && want == have;
+    }
+    // The panel shows the bare background inside `area`.
+    bool showsBackground(const QRect& area) const
+    {
+        const QImage want =
+            m_bitmaps.image(DisplayBitmaps::Background).copy(area.translated(-1, -1));
+        return want == m_panel->image().copy(area);
+    }
+    bool showsHour(int tensEntry, int unitsEntry) const
+    {
+        return showsEntry(tensEntry, 20, 58) && showsEntry(unitsEntry, 50, 58);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_bitmaps.load();
+        for (int i = 0; i < DisplayBitmaps::Count; ++i)
+            QVERIFY2(!m_bitmaps.image(i).isNull(), qPrintable(QString::number(i)));
+    }
+    void init()
+    {
+        m_panel = std::make_unique<LcdPanel>();
+        m_panel->setBitmaps(&m_bitmaps);
+    }
+    void cleanup() { m_panel.reset(); }
+
+    void pictureTable_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QSize>("size");
+        const QSize big(31, 47), small(22, 33);
+        QTest::newRow("big 0") << 0 << 10 << big;
+        for (int d = 1; d <= 9; ++d)
+            QTest::addRow("big %d", d) << d << d << big;
+        QTest::newRow("big blank") << 10 << 70 << big;
+        QTest::newRow("small 0") << 11 << 20 << small;
+        for (int d = 1; d <= 9; ++d)
+            QTest::addRow("small %d", d) << 11 + d << 10 + d << small;
+        QTest::newRow("small blank") << 21 << 71 << small;
+        const int dayWidths[] = {26, 26, 23, 26, 24, 20, 23};
+        for (int w = 1; w <= 7; ++w)
+            QTest::addRow("day %d", w) << 21 + w << 59 + w << QSize(dayWidths[w - 1], 13);
+        QTest::newRow("slot blank") << 29 << 73 << QSize(26, 13);
+        QTest::newRow("background") << 30 << 100 << QSize(292, 130);
+        QTest::newRow("ANNOUNCE") << 31 << 53 << QSize(63, 13);
+        QTest::newRow("colon") << 32 << 55 << QSize(13, 29);
+        QTest::newRow("DATE") << 33 << 54 << QSize(27, 11);
+        QTest::newRow("bell") << 34 << 52 << QSize(26, 24);
+        QTest::newRow("AM") << 35 << 50 << QSize(19, 11);
+        QTest::newRow("PM") << 36 << 51 << QSize(19, 11);
+    }
+    void pictureTable()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, number);
+        QFETCH(QSize, size);
+        QCOMPARE(DisplayBitmaps::bitmapNumber(entry), number);
+        QCOMPARE(m_bitmaps.image(entry).size(), size);
+        QCOMPARE(m_bitmaps.image2x(entry).size(), size * 2);
+        if (entry == DisplayBitmaps::Background)
+            return;
+        // Overlapping pictures rely on a clean margin all round.
+        const QImage& img = m_bitmaps.image(entry);
+        for (int x = 0; x < img.width(); ++x) {
+            QCOMPARE(img.pixel(x, 0), LcdColour);
+            QCOMPARE(img.pixel(x, img.height() - 1), LcdColour);
+        }
+        for (int y = 0; y < img.height(); ++y) {
+            QCOMPARE(img.pixel(0, y), LcdColour);
+            QCOMPARE(img.pixel(img.width() - 1, y), LcdColour);
+        }
+        const bool blank = entry == 10 || entry == 21 || entry == 29;
+        bool inked = false;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked = inked || img.pixel(x, y) != LcdColour;
+        QCOMPARE(inked, !blank);
+    }
+
+    void digitInkStaysInItsBox()
+    {
+        struct Box
+        {
+            int first, last;
+            QRect ink;
+        };
+        for (const Box& b : {Box{0, 9, QRect(2, 2, 27, 42)}, Box{11, 20, QRect(2, 2, 18, 28)}}) {
+            for (int e = b.first; e <= b.last; ++e) {
+                const QImage& img = m_bitmaps.image(e);
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        if (img.pixel(x, y) != LcdColour)
+                            QVERIFY2(b.ink.contains(x, y),
+                                     qPrintable(
+                                         QStringLiteral("entry %1 at %2,%3").arg(e).arg(x).arg(y)));
+            }
+        }
+        // The 1 lies on the right-hand side only.
+        const QImage& one = m_bitmaps.image(1);
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < 15; ++x)
+                QCOMPARE(one.pixel(x, y), LcdColour);
+    }
+
+    void backgroundHasPlainWindowAndLogoInItsBands()
+    {
+        const QImage& bg = m_bitmaps.image(DisplayBitmaps::Background);
+        QCOMPARE(bg.pixel(100, 60), LcdColour);
+        QCOMPARE(bg.pixel(22, 22), LcdColour);
+        QCOMPARE(bg.pixel(196, 108), LcdColour);
+        QVERIFY(bg.pixel(12, 12) != LcdColour); // the rounded corner
+        for (int y = 0; y < bg.height(); ++y) {
+            for (int x = 206; x < bg.width(); ++x) {
+                if (qGray(bg.pixel(x, y)) < 110)
+                    continue; // frame
+                const bool inBand = (y >= 14 && y <= 20) || (y >= 33 && y <= 51);
+                QVERIFY2(inBand && x >= 218 && x <= 277,
+                         qPrintable(QStringLiteral("logo ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void iconsLoad()
+    {
+        QVERIFY(!DisplayIcons::appIcon().pixmap(32, 32).isNull());
+        QVERIFY(!DisplayIcons::trayIcon().pixmap(16, 16).isNull());
+        QCOMPARE(QImage(QStringLiteral(":/icons/1000.png")).size(), QSize(16, 16));
+        QVERIFY(QFile::exists(DisplayIcons::appIconSvgPath()));
+        for (const char* name : {"AlarmButton", "SetupButton", "HelpButton", "AnnounceButton"}) {
+            const QIcon icon = DisplayIcons::buttonIcon(QString::fromLatin1(name));
+            const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+            const QImage disabled = icon.pixmap(16, 16, QIcon::Disabled).toImage();
+            QVERIFY2(!normal.isNull() && !disabled.isNull(), name);
+            QVERIFY2(normal != disabled, name);
+        }
+    }
+
+    void fullRepaintShowsTime_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("sign"); // -1 for none
+        const int blank = DisplayBitmaps::BigBlank;
+        const int am = DisplayBitmaps::AmSign;
+        const int pm = DisplayBitmaps::PmSign;
+        QTest::newRow("12h 00:15") << 0 << 15 << false << blank << 0 << am;
+        QTest::newRow("12h 09:05") << 9 << 5 << false << blank << 9 << am;
+        QTest::newRow("12h 10:00") << 10 << 0 << false << 1 << 0 << am;
+        QTest::newRow("12h 12:30") << 12 << 30 << false << 1 << 2 << pm;
+        QTest::newRow("12h 13:00") << 13 << 0 << false << blank << 1 << pm;
+        QTest::newRow("12h 22:00") << 22 << 0 << false << 1 << 0 << pm;
+        QTest::newRow("12h 23:00") << 23 << 0 << false << 1 << 1 << pm;
+        QTest::newRow("24h 00:15") << 0 << 15 << true << blank << 0 << -1;
+        QTest::newRow("24h 09:05") << 9 << 5 << true << blank << 9 << -1;
+        QTest::newRow("24h 10:00") << 10 << 0 << true << 1 << 0 << -1;
+        QTest::newRow("24h 12:30") << 12 << 30 << true << 1 << 2 << -1;
+        QTest::newRow("24h 13:00") << 13 << 0 << true << 1 << 3 << -1;
+        QTest::newRow("24h 22:00") << 22 << 0 << true << 2 << 2 << -1;
+        QTest::newRow("24h 23:00") << 23 << 0 << true << 2 << 3 << -1;
+    }
+    void fullRepaintShowsTime()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(bool, euro);
+        QFETCH(int, tens);
+        QFETCH(int, units);
+        QFETCH(int, sign);
+        m_panel->fullRepaint(readingAt(hour, minute, 7), graphSettings(euro), false);
+
+        QVERIFY(showsHour(tens, units));
+        QVERIFY(showsEntry(DisplayBitmaps::Colon, 79, 68));
+        QVERIFY(showsEntry(minute / 10, 89, 58));
+        QVERIFY(showsEntry(minute % 10, 119, 58));
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(0), 156, 72));
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(7), 176, 72));
+        QVERIFY(showsEntry(DisplayBitmaps::dayLabel(7), 176, 105));
+        const QRect amPlace(158, 60, 19, 11), pmPlace(178, 60, 19, 11);
+        QCOMPARE(showsEntry(DisplayBitmaps::AmSign, 158, 60), sign == DisplayBitmaps::AmSign);
+        QCOMPARE(showsEntry(DisplayBitmaps::PmSign, 178, 60), sign == DisplayBitmaps::PmSign);
+        if (sign != DisplayBitmaps::AmSign)
+            QVERIFY(showsBackground(amPlace));
+        if (sign != DisplayBitmaps::PmSign)
+            QVERIFY(showsBackground(pmPlace));
+        // Nothing optional is shown with the default settings.
+        QVERIFY(showsBackground(placeOf(DisplayBitmaps::Bell, 22, 22)));
+        QVERIFY(showsBackground(placeOf(DisplayBitmaps::AnnounceSign, 46, 28)));
+        QVERIFY(showsBackground(QRect(128, 20, 70, 33)));
+        for (int w = 1; w <= 6; ++w)
+            QVERIFY(showsBackground(placeOf(29, 26 * (w - 1) + 20, 105)));
+        // The background starts at (1, 1): its last row and column are cut off.
+        QVERIFY(showsBackground(QRect(1, 1, 12, 129)));
+    }
+
+    void fullRepaintDate_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::newRow("day 5") << 5;
+        QTest::newRow("day 10") << 10;
+        QTest::newRow("day 31") << 31;
+    }
+    void fullRepaintDate()
+    {
+        QFETCH(int, day);
+        ClockSettings s = graphSettings(false);
+        s.DateStat = true;
+        m_panel->fullRepaint(readingAt(9, 5, 0, day), s, false);
+        QVERIFY(showsEntry(DisplayBitmaps::DateSign, 128, 21));
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(day % 10), 176, 20));
+        if (day < 10)
+            QVERIFY(showsBackground(placeOf(DisplayBitmaps::SmallBlank, 156, 20)));
+        else
+            QVERIFY(showsEntry(DisplayBitmaps::smallDigit(day / 10), 156, 20));
+
+        // The field draw puts the small blank where the repaint left the background.
+        m_panel->dateDraw(readingAt(9, 5, 0, day));
+        QVERIFY(showsEntry(
+            day < 10 ? DisplayBitmaps::SmallBlank : DisplayBitmaps::smallDigit(day / 10), 156, 20));
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(day % 10), 176, 20));
+    }
+
+    void fullRepaintDropsWhatWasTurnedOff()
+    {
+        ClockSettings s = graphSettings(false);
+        s.AlarmStat = s.AnnStat = s.DateStat = true;
+        const ClockReading r = readingAt(9, 5, 0, 23);
+        m_panel->fullRepaint(r, s, false);
+        QVERIFY(showsEntry(DisplayBitmaps::Bell, 22, 22));
+        QVERIFY(showsEntry(DisplayBitmaps::AnnounceSign, 46, 28));
+        QVERIFY(showsEntry(DisplayBitmaps::DateSign, 128, 21));
+
+        s.AlarmStat = s.DateStat = false;
+        m_panel->fullRepaint(r, s, false);
+        QVERIFY(showsBackground(placeOf(DisplayBitmaps::Bell, 22, 22)));
+        QVERIFY(showsEntry(DisplayBitmaps::AnnounceSign, 46, 28));
+        QVERIFY(showsBackground(placeOf(DisplayBitmaps::DateSign, 128, 21)));
+        QVERIFY(showsBackground(QRect(156, 20, 42, 33).intersected(QRect(0, 0, 292, 130))));
+    }
+
+    void fullRepaintDrawsNothingWhenOffOrHidden()
+    {
+        const QImage before = m_panel->image();
+        ClockSettings off = graphSettings(false);
+        off.GraphStat = false;
+        m_panel->fullRepaint(readingAt(9, 5, 0), off, false);
+        QCOMPARE(m_panel->image(), before);
+        m_panel->fullRepaint(readingAt(9, 5, 0), graphSettings(false), true);
+        QCOMPARE(m_panel->image(), before);
+
+        // Pictures that could not be loaded draw nothing.
+        QTemporaryDir empty;
+        DisplayBitmaps missing;
+        missing.load(empty.path());
+        QVERIFY(missing.image(DisplayBitmaps::Background).isNull());
+        m_panel->setBitmaps(&missing);
+        m_panel->fullRepaint(readingAt(9, 5, 0), graphSettings(false), false);
+        m_panel->secondsDraw(readingAt(9, 5, 1));
+        QCOMPARE(m_panel->image(), before);
+
+        m_bitmaps.release();
+        QVERIFY(m_bitmaps.image(0).isNull());
+        m_bitmaps.load();
+    }
+
+    // A tick's draws in the order the tick makes them.
+    void transitions_data()
+    {
+        QTest::addColumn<bool>("midnight");
+        QTest::newRow("noon") << false;
+        QTest::newRow("midnight") << true;
+    }
+    void transitions()
+    {
+        QFETCH(bool, midnight);
+        ClockSettings s = graphSettings(false);
+        s.DateStat = true;
+        const ClockReading before =
+            midnight ? readingAt(23, 59, 59, 31, 7) : readingAt(11, 59, 59, 14, 7);
+        ClockReading after = midnight ? readingAt(0, 0, 0, 1, 1) : readingAt(12, 0, 0, 14, 7);
+        after.PrevWeekDay = before.WeekDay;
+        m_panel->fullRepaint(before, s, false);
+
+        m_panel->secondsDraw(after);
+        m_panel->minutesDraw(after);
+        m_panel->hoursDraw(after, false);
+        m_panel->amPmDraw(after);
+        if (midnight) {
+            m_panel->weekDayDraw(after.WeekDay, after.PrevWeekDay);
+            m_panel->dateDraw(after);
+        }
+
+        const int slotBlank = DisplayBitmaps::SlotBlank;
+        if (midnight) {
+            QVERIFY(showsHour(DisplayBitmaps::BigBlank, 0));
+            QVERIFY(showsEntry(slotBlank, 178, 60));
+            QVERIFY(showsEntry(DisplayBitmaps::AmSign, 158, 60));
+            QVERIFY(showsEntry(DisplayBitmaps::dayLabel(1), 20, 105));
+            QVERIFY(showsEntry(slotBlank, 176, 105));
+            QVERIFY(showsEntry(DisplayBitmaps::SmallBlank, 156, 20));
+            QVERIFY(showsEntry(DisplayBitmaps::smallDigit(1), 176, 20));
+        } else {
+            QVERIFY(showsHour(1, 2));
+            QVERIFY(showsEntry(DisplayBitmaps::PmSign, 178, 60));
+            // The wide blank reaches into the PM place, which PM covers again.
+            QVERIFY(showsEntry(slotBlank, 158, 60) == false);
+            QVERIFY(QImage(m_panel->image().copy(158, 60, 20, 13)) ==
+                    m_bitmaps.image(slotBlank).copy(0, 0, 20, 13));
+            QVERIFY(showsEntry(DisplayBitmaps::dayLabel(7), 176, 105));
+        }
+        QVERIFY(showsEntry(0, 89, 58));
+        QVERIFY(showsEntry(0, 119, 58));
+        // The blank's bottom row lies on the seconds' margin and leaves no trace.
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(0), 156, 72));
+        QVERIFY(showsEntry(DisplayBitmaps::smallDigit(0), 176, 72));
+        QVERIFY(showsEntry(DisplayBitmaps::Colon, 79, 68));
+    }
+
+    void weekDaySlots()
+    {
+        m_panel->fullRepaint(readingAt(9, 5, 0, 14, 1), graphSettings(true), false);
+        const int xs[] = {20, 46, 72, 98, 124, 150, 176};
+        for (int w = 2; w <= 7; ++w) {
+            m_panel->weekDayDraw(w, w - 1);
+            QVERIFY(showsEntry(DisplayBitmaps::dayLabel(w), xs[w - 1], 105));
+            QVERIFY(showsEntry(DisplayBitmaps::SlotBlank, xs[w - 2], 105));
+        }
+    }
+
+    void screenShowsTheOffscreenPicture()
+    {
+        m_panel->fullRepaint(readingAt(21, 47, 33), graphSettings(false), false);
+        QCOMPARE(m_panel->grab().toImage().convertToFormat(QImage::Format_RGB32), m_panel->image());
+    }
+
+    void denseScreenUsesTheSharpPictures()
+    {
+        m_panel->setRenderScale(2);
+        m_panel->fullRepaint(readingAt(10, 38, 0), graphSettings(true), false);
+        const QImage& img = m_panel->image();
+        QCOMPARE(img.size(), QSize(584, 260));
+        const QImage& eight = m_bitmaps.image2x(8);
+        QCOMPARE(img.copy(QRect(QPoint(119 * 2, 58 * 2), eight.size())), eight);
+        const QImage& colon = m_bitmaps.image2x(DisplayBitmaps::Colon);
+        QCOMPARE(img.copy(QRect(QPoint(79 * 2, 68 * 2), colon.size())), colon);
+    }
+
+    void twoCharNumber()
+    {
+        QCOMPARE(TextDisplay::twoCharNumber(5), QStringLiteral(" 5"));
+        QCOMPARE(TextDisplay::twoCharNumber(23), QStringLiteral("23"));
+        QCOMPARE(TextDisplay::twoCharNumber(0), QStringLiteral(" 0"));
+    }
+
+    void miniTimeText_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("09:05") << 9 << 5 << false << " 9:05 AM";
+        QTest::newRow("12:30") << 12 << 30 << false << "12:30 PM";
+        QTest::newRow("00:05") << 0 << 5 << false << " 0:05 AM";
+        QTest::newRow("13:00") << 13 << 0 << false << " 1:00 PM";
+        QTest::newRow("23:59") << 23 << 59 << false << "11:59 PM";
+        QTest::newRow("24h 21:05") << 21 << 5 << true << "21:05";
+        QTest::newRow("24h 09:05") << 9 << 5 << true << " 9:05";
+        QTest::newRow("24h 00:00") << 0 << 0 << true << " 0:00";
+    }
+    void miniTimeText()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(bool, euro);
+        QFETCH(QString, text);
+        QCOMPARE(TextDisplay::miniTimeText(hour, minute, euro), text);
+    }
+
+    void indicatorTexts()
+    {
+        QCOMPARE(TextDisplay::alarmText(true), QStringLiteral("ALARM ON"));
+        QCOMPARE(TextDisplay::alarmText(false), QStringLiteral("ALARM OFF"));
+        QCOMPARE(TextDisplay::announceText(true), QStringLiteral("ANNOUNCE ON"));
+        QCOMPARE(TextDisplay::announceText(false), QStringLiteral("ANNOUNCE OFF"));
+    }
+
+    void longTimeHasNoZone()
+    {
+        QCOMPARE(TextDisplay::longTimeText(QTime(9, 5, 7),
+                                           QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("9:05:07 AM"));
+        QCOMPARE(
+            TextDisplay::longTimeText(QTime(21, 5, 7), QLocale(QLocale::German, QLocale::Germany)),
+            QStringLiteral("21:05:07"));
+    }
+
+    void dispFontSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("12") << 12 << 18 << 8;
+        QTest::newRow("23") << 23 << 18 << 8;
+        QTest::newRow("24") << 24 << 18 << 8;
+        QTest::newRow("25") << 25 << 19 << 9;
+        QTest::newRow("36") << 36 << 30 << 20;
+    }
+    void dispFontSizes()
+    {
+        QFETCH(int, size);
+        QFETCH(int, date);
+        QFETCH(int, labels);
+        QCOMPARE(TextDisplay::dispFontSizes(size),
+                 (TextDisplay::DispFontSizes{size, date, labels}));
+    }
+
+    void missingTypefaceKeepsItsName()
+    {
+        const QFont f = TextDisplay::displayFont(QStringLiteral("MS Sans Serif"), 24);
+        QCOMPARE(f.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.pointSize(), 24);
+        QCOMPARE(f.styleHint(), QFont::SansSerif);
+    }
+};
+
+// The main window's widgets for the display and mode tests.
+class ModesFixture
+{
+public:
+    ModesFixture()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(292, 166);
+        window->move(300, 200);
+        w.window = window.get();
+        w.Panel1 = new QWidget(window.get());
+        w.PaintBox1 = new LcdPanel(window.get());
+        w.Panel2 = new QWidget(window.get());
+        w.Bevel1 = new QWidget(window.get());
+        w.AnnounceButton = new QWidget(window.get());
+        w.MiniTime = new QLabel(window.get());
+        w.MiniAnnButton = new QWidget(window.get());
+        w.TimeLabel = new QLabel(w.Panel2);
+        w.DateLabel = new QLabel(w.Panel2);
+        w.DateTextLabel = new QLabel(QStringLiteral("Date"), w.Panel2);
+        w.AlarmLabel = new QLabel(w.Panel2);
+        w.AnnounceLabel = new QLabel(w.Panel2);
+        w.MI_mini = new QAction(window.get());
+        w.MI_normal = new QAction(window.get());
+        w.MiniTime->hide();
+        w.MiniAnnButton->hide();
+        modes = std::make_unique<DisplayModes>(w);
+    }
+
+    QStringList visible() const
+    {
+        QStringList names;
+        const std::pair<const char*, QWidget*> all[] = {{"Panel1", w.Panel1},
+                                                        {"PaintBox1", w.PaintBox1},
+                                                        {"Panel2", w.Panel2},
+                                                        {"Bevel1", w.Bevel1},
+                                                        {"AnnounceButton", w.AnnounceButton},
+                                                        {"MiniTime", w.MiniTime},
+                                                        {"MiniAnnButton", w.MiniAnnButton}};
+        for (const auto& [name, widget] : all)
+            if (!widget->isHidden())
+                names << QString::fromLatin1(name);
+        return names;
+    }
+
+    std::unique_ptr<QWidget> window;
+    MainDisplayWidgets w;
+    std::unique_ptr<DisplayModes> modes;
+};
+
+class TestDisplayModes final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modeSwitches_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::addColumn<bool>("onTop");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("normalVisible");
+        const QStringList graph{"Panel1", "PaintBox1", "AnnounceButton"};
+        const QStringList text{"Panel1", "Panel2", "Bevel1", "AnnounceButton"};
+        QTest::newRow("graphical, on top, mapped") << true << true << true << graph;
+        QTest::newRow("text, on top, mapped") << false << true << true << text;
+        QTest::newRow("graphical, not on top, mapped") << true << false << true << graph;
+        QTest::newRow("text, on top, before mapping") << false << true << false << text;
+    }
+    void modeSwitches()
+    {
+        QFETCH(bool, graph);
+        QFETCH(bool, onTop);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, normalVisible);
+        ModesFixture f;
+        ClockSettings s;
+        s.GraphStat = graph;
+        s.OnTop = onTop;
+        f.modes->hideUnusedDisplay(graph);
+        if (shown) {
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        }
+        const QPoint place = f.window->pos();
+        int reselected = 0;
+
+        f.modes->MakeSmall(s);
+        QCOMPARE(f.visible(), (QStringList{"MiniTime", "MiniAnnButton"}));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Clock"));
+        QCOMPARE(f.modes->stayOnTop(), onTop);
+        if (QWindow* handle = f.window->windowHandle())
+            QCOMPARE(bool(handle->flags() & Qt::WindowStaysOnTopHint), onTop);
+        else
+            QCOMPARE(bool(f.window->windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(s.MiniStat);
+        QVERIFY(!f.w.MI_mini->isEnabled());
+        QVERIFY(f.w.MI_normal->isEnabled());
+        QCOMPARE(f.window->size() + f.modes->frameExtra(), DisplayModes::CompactOuterSize);
+        QCOMPARE(f.window->pos(), place);
+        QCOMPARE(reselected, 0);
+
+        f.modes->MakeNormal(s, [&] { ++reselected; });
+        QCOMPARE(f.visible(), normalVisible);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Polyhora"));
+        QVERIFY(!f.modes->stayOnTop());
+        if (QWindow* handle = f.window->windowHandle())
+            QVERIFY(!(handle->flags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!s.MiniStat);
+        QVERIFY(f.w.MI_mini->isEnabled());
+        QVERIFY(!f.w.MI_normal->isEnabled());
+        QCOMPARE(f.window->size() + f.modes->frameExtra(), DisplayModes::NormalOuterSize);
+        QCOMPARE(f.window->pos(), place);
+        QCOMPARE(reselected, 1);
+    }
+
+    void onTopTurnedOffWhileCompactStaysOnTop()
+    {
+        ModesFixture f;
+        ClockSettings s;
+        s.OnTop = true;
+        f.modes->MakeSmall(s);
+        s.OnTop = false;
+        f.modes->MakeNormal(s, {});
+        QVERIFY(f.modes->stayOnTop());
+        s.OnTop = true;
+        f.modes->MakeSmall(s);
+        f.modes->MakeNormal(s, {});
+        QVERIFY(!f.modes->stayOnTop());
+    }
+
+    void startup_data()
+    {
+        QTest::addColumn<bool>("mini");
+        QTest::addColumn<bool>("dateStat");
+        QTest::newRow("normal, date") << false << true;
+        QTest::newRow("compact, no date") << true << false;
+    }
+    void startup()
+    {
+        QFETCH(bool, mini);
+        QFETCH(bool, dateStat);
+        ModesFixture f;
+        ClockSettings s;
+        s.MiniStat = mini;
+        s.DateStat = dateStat;
+        s.AlarmStat = true;
+        f.modes->hideUnusedDisplay(false);
+        QVERIFY(f.w.PaintBox1->isHidden());
+        f.modes->setInitialTexts(s, readingAt(9, 5, 0, 5), QTime(9, 5, 0));
+        QCOMPARE(f.w.MiniTime->text(), QStringLiteral("0:00"));
+        QVERIFY(!f.w.TimeLabel->text().isEmpty());
+        QCOMPARE(f.w.DateLabel->isHidden(), !dateStat);
+        QCOMPARE(f.w.DateTextLabel->isHidden(), !dateStat);
+        if (dateStat)
+            QCOMPARE(f.w.DateLabel->text(), QStringLiteral(" 5"));
+        QCOMPARE(f.w.AlarmLabel->text(), QStringLiteral("ALARM ON"));
+        QCOMPARE(f.w.AnnounceLabel->text(), QStringLiteral("ANNOUNCE OFF"));
+
+        f.modes->applyStartupMode(s);
+        QCOMPARE(s.MiniStat, mini);
+        QCOMPARE(f.w.MI_mini->isEnabled(), !mini);
+        QCOMPARE(f.w.MI_normal->isEnabled(), mini);
+        QCOMPARE(f.w.MiniTime->isHidden(), !mini);
+    }
+
+    void displayChoiceSetsAllThree()
+    {
+        ModesFixture f;
+        f.modes->applyDisplayChoice(true);
+        QCOMPARE(f.visible(), (QStringList{"Panel1", "PaintBox1", "AnnounceButton"}));
+        f.modes->applyDisplayChoice(false);
+        QCOMPARE(f.visible(), (QStringList{"Panel1", "Panel2", "Bevel1", "AnnounceButton"}));
+    }
+
+    void setDispFont_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("24") << 24 << 18 << 8;
+        QTest::newRow("36") << 36 << 30 << 20;
+        QTest::newRow("12") << 12 << 18 << 8;
+    }
+    void setDispFont()
+    {
+        QFETCH(int, size);
+        QFETCH(int, date);
+        QFETCH(int, labels);
+        ModesFixture f;
+        const QFont dateText = f.w.DateTextLabel->font();
+        const QFont mini = f.w.MiniTime->font();
+        ClockSettings s;
+        s.DispFontSize = size;
+        f.modes->SetDispFont(s);
+        QCOMPARE(f.w.TimeLabel->font().pointSize(), size);
+        QVERIFY(f.w.TimeLabel->font().bold());
+        QCOMPARE(f.w.DateLabel->font().pointSize(), date);
+        QCOMPARE(f.w.AlarmLabel->font().pointSize(), labels);
+        QCOMPARE(f.w.AnnounceLabel->font().pointSize(), labels);
+        QCOMPARE(f.w.DateTextLabel->font(), dateText);
+        QCOMPARE(f.w.MiniTime->font(), mini);
+        QCOMPARE(s.DispFontName, QStringLiteral("MS Sans Serif"));
+    }
+
+    void tickTexts()
+    {
+        ModesFixture f;
+        f.modes->showMiniTime(readingAt(21, 5, 0), false);
+        QCOMPARE(f.w.MiniTime->text(), QStringLiteral(" 9:05 PM"));
+        f.modes->showDateText(readingAt(0, 0, 0, 23));
+        QCOMPARE(f.w.DateLabel->text(), QStringLiteral("23"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        TestDisplay t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestDisplayModes t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "TestDisplay.moc"
