@@ -55,8 +55,7 @@ bool SettingsStore::readBool(const QString& name, bool fallback) const
     return readInteger(name, fallback ? 1 : 0) != 0;
 }
 
-void SettingsStore::load(ClockSettings& s, WindowPosition& position,
-                         const SettingsLoadHooks& hooks)
+void SettingsStore::load(ClockSettings& s, WindowPosition& position, const SettingsLoadHooks& hooks)
 {
     // Leaves the maker key behind even on a first run; a failure here shows
     // up later as missing values, which read as their defaults.
@@ -95,7 +94,8 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position,
 void SettingsStore::write(const QString& name, const QString& text)
 {
     if (!m_registry.createKey(SettingsKey))
-        throw PolyhoraError(QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox")));
+        throw PolyhoraError(
+            QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox")));
     if (!m_registry.setString(SettingsKey, name, text))
         throw PolyhoraError(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
