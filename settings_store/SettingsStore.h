@@ -22,6 +22,7 @@ struct SettingsLoadHooks
 class SettingsStore
 {
 public:
+    // Made at static initialisation: not for other statics' initialisers.
     static const QString MakerKey;    // "\Software\Quellmark"
     static const QString SettingsKey; // "\Software\Quellmark\Horavox"
 

@@ -88,7 +88,7 @@ bool parseHexNumber(const QByteArray& digits, uint32_t& number)
     return true;
 }
 
-// Comma-separated bytes of one or two hex digits; a trailing comma is allowed.
+// Comma-separated bytes of two hex digits each; a trailing comma is allowed.
 bool parseHexBytes(const QByteArray& text, QByteArray& data)
 {
     data.clear();
@@ -101,7 +101,8 @@ bool parseHexBytes(const QByteArray& text, QByteArray& data)
     for (const QByteArray& item : std::as_const(items)) {
         const QByteArray digits = item.trimmed();
         uint32_t byte = 0;
-        if (digits.size() > 2 || !parseHexNumber(digits, byte))
+        // Exactly two digits, so that a byte cut in half is not read.
+        if (digits.size() != 2 || !parseHexNumber(digits, byte))
             return false;
         data.append(static_cast<char>(byte));
     }
@@ -195,7 +196,7 @@ bool parseValue(const QList<QByteArray>& lines, qsizetype& next, RegistryFile::E
     }
     if (rest.startsWith("dword:")) {
         uint32_t number = 0;
-        if (!parseHexNumber(rest.mid(6), number))
+        if (rest.size() != 6 + 8 || !parseHexNumber(rest.mid(6), number))
             return false;
         entry.value.type = static_cast<int>(RegType::DWord);
         entry.value.data.clear();
@@ -451,6 +452,8 @@ bool RegistryFile::setString(const QString& keyPath, const QString& name, const 
     if (at >= 0)
         entry.name = key.entries[at].name; // an existing value keeps its name's spelling
     entry.raw = valueLine(entry.name, entry.value.text);
+    if (at >= 0 && key.entries[at].raw == entry.raw)
+        return true; // the file already says so; spare the disk a rewrite
     if (at >= 0)
         key.entries[at] = entry;
     else
