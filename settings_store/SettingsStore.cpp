@@ -1,15 +1,135 @@
 #include "SettingsStore.h"
 
+#include "Error.h"
+#include "IntText.h"
 #include "Registry.h"
 
 const QString SettingsStore::MakerKey = QStringLiteral("\\Software\\Quellmark");
 const QString SettingsStore::SettingsKey = QStringLiteral("\\Software\\Quellmark\\Horavox");
+
+namespace {
+
+void apply(const std::function<void(int32_t)>& hook, int32_t value)
+{
+    if (hook)
+        hook(value);
+}
+
+int32_t within(int32_t value, int32_t low, int32_t high, int32_t replacement)
+{
+    return value < low || value > high ? replacement : value;
+}
+
+} // namespace
 
 bool SettingsStore::firstRunTest() const
 {
     return !m_registry.keyExists(SettingsKey);
 }
 
-void SettingsStore::load(ClockSettings&, WindowPosition&, const SettingsLoadHooks&) {}
+std::optional<QString> SettingsStore::readText(const QString& name) const
+{
+    const std::optional<RegValue> value = m_registry.queryValue(SettingsKey, name);
+    if (!value)
+        return std::nullopt;
+    if (!value->isText())
+        throw PolyhoraError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return value->text;
+}
 
-void SettingsStore::store(const ClockSettings&, const WindowPosition&) {}
+QString SettingsStore::readString(const QString& name, const QString& fallback) const
+{
+    return readText(name).value_or(fallback);
+}
+
+int32_t SettingsStore::readInteger(const QString& name, int32_t fallback) const
+{
+    const std::optional<QString> text = readText(name);
+    if (!text)
+        return fallback;
+    return strToInt(*text).value_or(fallback);
+}
+
+bool SettingsStore::readBool(const QString& name, bool fallback) const
+{
+    return readInteger(name, fallback ? 1 : 0) != 0;
+}
+
+void SettingsStore::load(ClockSettings& s, WindowPosition& position, const SettingsLoadHooks& hooks)
+{
+    // Leaves the maker key behind even on a first run; a failure here shows
+    // up later as missing values, which read as their defaults.
+    m_registry.createKey(MakerKey);
+
+    const ClockSettings d;
+    const WindowPosition dp;
+    s.AlarmStat = readBool(QStringLiteral("AlarmStat"), d.AlarmStat);
+    s.AnnStat = readBool(QStringLiteral("AnnStat"), d.AnnStat);
+    s.DateStat = readBool(QStringLiteral("DateStat"), d.DateStat);
+    s.GraphStat = readBool(QStringLiteral("GraphStat"), d.GraphStat);
+    s.EuroStat = readBool(QStringLiteral("EuroStat"), d.EuroStat);
+    s.MiniStat = readBool(QStringLiteral("MiniStat"), d.MiniStat);
+    s.TrayStat = readBool(QStringLiteral("TrayStat"), d.TrayStat);
+    position.WindowTop = readInteger(QStringLiteral("WindowTop"), dp.WindowTop);
+    apply(hooks.setWindowTop, position.WindowTop);
+    position.WindowLeft = readInteger(QStringLiteral("WindowLeft"), dp.WindowLeft);
+    apply(hooks.setWindowLeft, position.WindowLeft);
+    s.OnTop = readBool(QStringLiteral("OnTop"), d.OnTop);
+    s.TimerInt = readInteger(QStringLiteral("TimerInt"), d.TimerInt);
+    apply(hooks.setTimerInterval, s.TimerInt);
+    s.AlarmInt = readInteger(QStringLiteral("AlarmInt"), d.AlarmInt);
+    s.SelLang = readInteger(QStringLiteral("SelLang"), d.SelLang);
+    apply(hooks.selectLanguage, s.SelLang);
+    s.AlarmHour = within(readInteger(QStringLiteral("AlarmHour"), d.AlarmHour), 0, 23, 0);
+    s.AlarmMin = within(readInteger(QStringLiteral("AlarmMin"), d.AlarmMin), 0, 59, 0);
+    // A stored period out of range means "every minute", a missing one the
+    // hourly default.
+    s.AnnMin = within(readInteger(QStringLiteral("AnnMin"), d.AnnMin), 1, 60, 1);
+    s.AlarmSound = within(readInteger(QStringLiteral("AlarmSound"), d.AlarmSound), 0, 2, 0);
+    s.WaveFileName = readString(QStringLiteral("WaveFileName"), d.WaveFileName);
+    s.DispFontName = readString(QStringLiteral("DispFontName"), d.DispFontName);
+    s.DispFontSize = readInteger(QStringLiteral("DispFontSize"), d.DispFontSize);
+}
+
+void SettingsStore::write(const QString& name, const QString& text)
+{
+    if (!m_registry.createKey(SettingsKey))
+        throw PolyhoraError(
+            QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox")));
+    if (!m_registry.setString(SettingsKey, name, text))
+        throw PolyhoraError(QStringLiteral("Failed to set data for '%1'").arg(name));
+}
+
+void SettingsStore::writeBool(const QString& name, bool value)
+{
+    write(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsStore::writeInteger(const QString& name, int32_t value)
+{
+    write(name, QString::number(value));
+}
+
+void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
+{
+    writeBool(QStringLiteral("AlarmStat"), s.AlarmStat);
+    writeBool(QStringLiteral("AnnStat"), s.AnnStat);
+    writeBool(QStringLiteral("DateStat"), s.DateStat);
+    writeBool(QStringLiteral("GraphStat"), s.GraphStat);
+    writeBool(QStringLiteral("EuroStat"), s.EuroStat);
+    writeBool(QStringLiteral("MiniStat"), s.MiniStat);
+    writeBool(QStringLiteral("TrayStat"), s.TrayStat);
+    writeBool(QStringLiteral("OnTop"), s.OnTop);
+    writeInteger(QStringLiteral("WindowTop"), position.WindowTop);
+    writeInteger(QStringLiteral("WindowLeft"), position.WindowLeft);
+    writeInteger(QStringLiteral("TimerInt"), s.TimerInt);
+    writeInteger(QStringLiteral("AlarmInt"), s.AlarmInt);
+    writeInteger(QStringLiteral("SelLang"), s.SelLang);
+    writeInteger(QStringLiteral("AlarmHour"), s.AlarmHour);
+    writeInteger(QStringLiteral("AlarmMin"), s.AlarmMin);
+    writeInteger(QStringLiteral("AnnMin"), s.AnnMin);
+    writeInteger(QStringLiteral("AlarmSound"), s.AlarmSound);
+    write(QStringLiteral("WaveFileName"), s.WaveFileName);
+    write(QStringLiteral("DispFontName"), s.DispFontName);
+    writeInteger(QStringLiteral("DispFontSize"), s.DispFontSize);
+}

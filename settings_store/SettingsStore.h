@@ -3,7 +3,9 @@
 #include "ClockSettings.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class Registry;
 
@@ -20,19 +22,30 @@ struct SettingsLoadHooks
 class SettingsStore
 {
 public:
+    // Made at static initialisation: not for other statics' initialisers.
     static const QString MakerKey;    // "\Software\Quellmark"
     static const QString SettingsKey; // "\Software\Quellmark\Horavox"
 
     explicit SettingsStore(Registry& registry) : m_registry(registry) {}
 
-    // Whether the settings key exists; creates nothing.
+    // True on a first run: the settings key is missing. Only looks.
     bool firstRunTest() const;
-    // Reads every value in load order. Throws PolyhoraError on a value of
-    // the wrong type; the values read before it are already in `settings`.
+    // Reads every value in load order, applying the hooks as their values
+    // are read. Throws PolyhoraError on a value that is no text; the values
+    // read before it are already in `settings` and `position`.
     void load(ClockSettings& settings, WindowPosition& position, const SettingsLoadHooks& hooks);
     // Writes all values in store order. Throws PolyhoraError on a failure.
     void store(const ClockSettings& settings, const WindowPosition& position);
 
 private:
+    // The value's text; nothing when it is missing. Throws when it is no text.
+    std::optional<QString> readText(const QString& name) const;
+    QString readString(const QString& name, const QString& fallback) const;
+    int32_t readInteger(const QString& name, int32_t fallback) const;
+    bool readBool(const QString& name, bool fallback) const;
+    void write(const QString& name, const QString& text);
+    void writeBool(const QString& name, bool value);
+    void writeInteger(const QString& name, int32_t value);
+
     Registry& m_registry;
 };

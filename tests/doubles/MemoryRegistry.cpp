@@ -32,15 +32,23 @@ bool MemoryRegistry::createKey(const QString& keyPath)
     return true;
 }
 
-std::optional<RegValue> MemoryRegistry::queryValue(const QString& keyPath,
-                                                   const QString& name) const
+const RegValue* MemoryRegistry::lookup(const QString& keyPath, const QString& name) const
 {
     const Key* k = find(keyPath);
     if (!k)
-        return std::nullopt;
+        return nullptr;
     for (const Value& v : k->values)
         if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-            return v.value;
+            return &v.value;
+    return nullptr;
+}
+
+std::optional<RegValue> MemoryRegistry::queryValue(const QString& keyPath,
+                                                   const QString& name) const
+{
+    reads << keyPath + QLatin1Char('\\') + name;
+    if (const RegValue* v = lookup(keyPath, name))
+        return *v;
     return std::nullopt;
 }
 
@@ -87,6 +95,6 @@ QStringList MemoryRegistry::valueNames(const QString& keyPath) const
 
 QString MemoryRegistry::text(const QString& keyPath, const QString& name) const
 {
-    const auto v = queryValue(keyPath, name);
+    const RegValue* v = lookup(keyPath, name);
     return v ? v->text : QString();
 }

@@ -11,8 +11,7 @@ class MemoryRegistry final : public Registry
 public:
     bool keyExists(const QString& keyPath) const override;
     bool createKey(const QString& keyPath) override;
-    std::optional<RegValue> queryValue(const QString& keyPath,
-                                       const QString& name) const override;
+    std::optional<RegValue> queryValue(const QString& keyPath, const QString& name) const override;
     bool setString(const QString& keyPath, const QString& name, const QString& text) override;
 
     // Puts a value of any type in place, creating its key.
@@ -26,6 +25,9 @@ public:
     // Writes of this value name fail (empty: none).
     QString failWriteOf;
     QStringList writes; // value names in the order written
+    // Every queryValue as "key path\value name", in order; tests may add
+    // their own entries to see what happened between the reads.
+    mutable QStringList reads;
 
 private:
     struct Value
@@ -40,5 +42,6 @@ private:
     };
     Key* find(const QString& path);
     const Key* find(const QString& path) const;
+    const RegValue* lookup(const QString& keyPath, const QString& name) const;
     QList<Key> m_keys;
 };

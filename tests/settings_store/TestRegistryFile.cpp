@@ -1,0 +1,568 @@
+#include "ClockSettings.h"
+#include "RegistryFile.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+// Spelled out: a namespace-level copy of the store's own constant could be
+// made before that constant is.
+const QString Settings = QStringLiteral("\\Software\\Quellmark\\Horavox");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+bool run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Makes a file or folder unwritable for the test's life. Permissions do not
+// hold root back, so root uses the immutable attribute instead.
+class ReadOnly
+{
+public:
+    explicit ReadOnly(QString path) : m_path(std::move(path))
+    {
+        if (geteuid() == 0)
+            m_done = run("chattr", {"+i", m_path});
+        else
+            m_done = QFile::setPermissions(m_path, QFileInfo(m_path).isDir()
+                                                       ? QFile::ReadOwner | QFile::ExeOwner
+                                                       : QFile::ReadOwner);
+    }
+    ~ReadOnly()
+    {
+        if (!m_done)
+            return;
+        if (geteuid() == 0)
+            run("chattr", {"-i", m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool done() const { return m_done; }
+
+private:
+    QString m_path;
+    bool m_done = false;
+};
+
+// A tiny tmpfs mounted for the test's life.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& at) : m_at(at)
+    {
+        m_mounted = geteuid() == 0 && QDir().mkpath(at) &&
+                    run("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", at});
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            run("umount", {m_at});
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_at;
+    bool m_mounted = false;
+};
+
+// Writes to `path` until the disk takes no more.
+void fillDisk(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray chunk(4096, 'x');
+    while (f.write(chunk) == chunk.size()) {
+    }
+    while (f.write("x", 1) == 1) {
+    }
+}
+
+QStringList valueNames(const RegistryFile::Hive& hive, const QString& fullPath)
+{
+    QStringList names;
+    for (const RegistryFile::Key& key : hive.keys)
+        if (key.path.compare(fullPath, Qt::CaseInsensitive) == 0)
+            for (const RegistryFile::Entry& e : key.entries)
+                if (!e.comment)
+                    names << e.name;
+    return names;
+}
+
+// A file in which every kind of line appears.
+const QByteArray Sample = "\xEF\xBB\xBFREGEDIT4\r\n"
+                          "; written by hand\r\n"
+                          "\"Orphan\"=\"no key above\"\r\n"
+                          "\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"
+                          "\"Plain\"=\"text\"\r\n"
+                          "\"Escapes\"=\"a\\\\b\\\"c\\nd\\re\"\r\n"
+                          "\"NotAnEscape\"=\"C:\\temp\"\r\n"
+                          "\"Number\"=dword:0000001e\r\n"
+                          "\"Bytes\"=hex:01,ff,00\r\n"
+                          "  ; a comment in a key\r\n"
+                          "\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,\\\r\n"
+                          "  5c,00,c4,00,00,00,41,00\r\n"
+                          "\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+                          "\"Wide\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+                          "@=\"default\"\r\n"
+                          "\"NoEquals\"\r\n"
+                          "\"Unterminated\"=\"abc\r\n"
+                          "\"ShortDword\"=dword:1e\r\n"
+                          "\"HalfByte\"=hex:01,f\r\n"
+                          "\"Deleted\"=-\r\n"
+                          "\"Garbage\"=abc\r\n"
+                          "\"Plain\"=\"later wins\"\r\n"
+                          "\"  Spaced  \" = \"around\" \r\n"
+                          "\r\n"
+                          "[-HKEY_CURRENT_USER\\Software\\Gone]\r\n"
+                          "\"InGone\"=\"x\"\r\n"
+                          "[HKEY_CURRENT_USER\\Software\\Unclosed\r\n"
+                          "\"InUnclosed\"=\"x\"\r\n"
+                          "[hkey_current_user\\SOFTWARE\\quellmark\\HORAVOX]\r\n"
+                          "\"Merged\"=\"same key\"\r\n"
+                          "[HKEY_LOCAL_MACHINE\\Software\\Elsewhere]\r\n"
+                          "\"Other\"=\"root\"\r\n";
+
+} // namespace
+
+class TestRegistryFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void defaultPath();
+    void writesTheExportFormat();
+    void awkwardTextsRoundTrip_data();
+    void awkwardTextsRoundTrip();
+    void readsEveryKindOfLine();
+    void unreadableFilesLoadAsEmpty_data();
+    void unreadableFilesLoadAsEmpty();
+    void cutShortAndDamagedFilesParseStably();
+    void keysParentsAndValueOrder();
+    void namesIgnoreCase();
+    void otherContentIsWrittenBackUnchanged();
+    void storeGivesTwentyStringsInStoreOrder();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestRegistryFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath("config/Quellmark/registry.reg");
+}
+
+void TestRegistryFile::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestRegistryFile::defaultPath()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/cfg");
+    QCOMPARE(RegistryFile::defaultPath(), QString("/tmp/cfg/Quellmark/registry.reg"));
+    qputenv("XDG_CONFIG_HOME", "relative/cfg");
+    QCOMPARE(RegistryFile::defaultPath(), QDir::homePath() + "/.config/Quellmark/registry.reg");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(RegistryFile::defaultPath(), QDir::homePath() + "/.config/Quellmark/registry.reg");
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+void TestRegistryFile::writesTheExportFormat()
+{
+    RegistryFile reg(m_path); // its folder does not exist yet
+    QVERIFY(!reg.keyExists(Settings));
+    QVERIFY(reg.createKey(Settings));
+    QVERIFY(reg.setString(Settings, "Zeta", "a\\b \"c\"\nd"));
+    QVERIFY(reg.setString(Settings, "Alpha", QString::fromUtf8("\u00e4")));
+    QVERIFY(reg.setString(Settings, "", "default"));
+    QCOMPARE(readAll(m_path), QByteArray("REGEDIT4\n"
+                                         "\n"
+                                         "[HKEY_CURRENT_USER\\Software]\n"
+                                         "\n"
+                                         "[HKEY_CURRENT_USER\\Software\\Quellmark]\n"
+                                         "\n"
+                                         "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n"
+                                         "\"Zeta\"=\"a\\\\b \\\"c\\\"\\nd\"\n"
+                                         "\"Alpha\"=\"\xc3\xa4\"\n"
+                                         "@=\"default\"\n"
+                                         "\n"));
+}
+
+void TestRegistryFile::awkwardTextsRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "A"
+                           << "";
+    QTest::newRow("backslashes") << "A"
+                                 << "\\\\server\\share\\";
+    QTest::newRow("only a backslash") << "A"
+                                      << "\\";
+    QTest::newRow("quotes") << "A"
+                            << "\"quoted\" \"";
+    QTest::newRow("escape lookalikes") << "A"
+                                       << "\\n \\r \\\" \\\\ \\t";
+    QTest::newRow("line breaks") << "A"
+                                 << "one\ntwo\r\nthree\r\n\n";
+    QTest::newRow("syntax inside") << "A"
+                                   << "\"X\"=dword:00000001\n[HKEY_CURRENT_USER\\x]\n;c";
+    QTest::newRow("continuation lookalike") << "A"
+                                            << "hex:01,\\\n02";
+    QTest::newRow("blanks and tabs") << "A"
+                                     << "  \t padded \t ";
+    QTest::newRow("non-ASCII") << "A"
+                               << QString::fromUtf8(
+                                      "Gr\u00fc\u00dfe \u65e5\u672c \U0001F600 \u200b");
+    QTest::newRow("control characters") << "A" << QString::fromUtf8("\x01\x1f\x7f");
+    QTest::newRow("awkward name") << "we\"ird\\ name\n="
+                                  << "x";
+    QTest::newRow("name like @") << "@"
+                                 << "not the default";
+}
+
+void TestRegistryFile::awkwardTextsRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    {
+        RegistryFile reg(m_path);
+        QVERIFY(reg.createKey(Settings));
+        QVERIFY(reg.setString(Settings, "Before", "b"));
+        QVERIFY(reg.setString(Settings, name, text));
+        QVERIFY(reg.setString(Settings, "After", "a"));
+    }
+    const RegistryFile reg(m_path);
+    const auto value = reg.queryValue(Settings, name);
+    QVERIFY(value);
+    QCOMPARE(value->type, static_cast<int>(RegType::String));
+    QCOMPARE(value->text, text);
+    QCOMPARE(reg.queryValue(Settings, "Before")->text, QString("b"));
+    QCOMPARE(reg.queryValue(Settings, "After")->text, QString("a"));
+    QVERIFY(!reg.queryValue(Settings, QString()));
+}
+
+void TestRegistryFile::readsEveryKindOfLine()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    writeAll(m_path, Sample);
+    const RegistryFile reg(m_path);
+    auto text = [&](const QString& name) {
+        const auto v = reg.queryValue(Settings, name);
+        return v && v->isText() ? v->text : QStringLiteral("<none>");
+    };
+    QCOMPARE(text("Plain"), QString("later wins"));
+    QCOMPARE(text("Escapes"), QString("a\\b\"c\nd\re"));
+    QCOMPARE(text("NotAnEscape"), QString("C:\\temp"));
+    QCOMPARE(text(""), QString("default"));
+    QCOMPARE(text("  Spaced  "), QString("around"));
+    QCOMPARE(text("Merged"), QString("same key"));
+    // Text of the expandable type is UTF-16LE up to the first NUL, unexpanded.
+    QCOMPARE(reg.queryValue(Settings, "Expand")->type, static_cast<int>(RegType::ExpandString));
+    QCOMPARE(text("Expand"), QString::fromUtf8("%HOME%\\\u00c4"));
+
+    const auto number = reg.queryValue(Settings, "Number");
+    QCOMPARE(number->type, static_cast<int>(RegType::DWord));
+    QCOMPARE(number->data, QByteArray("\x1e\0\0\0", 4));
+    QCOMPARE(reg.queryValue(Settings, "Bytes")->data, QByteArray("\x01\xff\x00", 3));
+    QCOMPARE(reg.queryValue(Settings, "Multi")->type, static_cast<int>(RegType::MultiString));
+    QCOMPARE(reg.queryValue(Settings, "Wide")->type, 11);
+    QCOMPARE(reg.queryValue(Settings, "Wide")->data, QByteArray("\1\2\3\4\5\6\7\x08"));
+
+    for (const char* skipped : {"Orphan", "NoEquals", "Unterminated", "ShortDword", "HalfByte",
+                                "Deleted", "Garbage", "InGone", "InUnclosed", "Other"})
+        QVERIFY2(!reg.queryValue(Settings, skipped), skipped);
+    QVERIFY(!reg.keyExists("\\Software\\Gone"));
+    QVERIFY(!reg.keyExists("\\Software\\Unclosed"));
+    QVERIFY(!reg.keyExists("\\Software\\Elsewhere")); // another root
+}
+
+void TestRegistryFile::unreadableFilesLoadAsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("header cut short") << QByteArray("REGED");
+    QTest::newRow("no header") << QByteArray("[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n"
+                                             "\"AlarmStat\"=\"1\"\n");
+    QTest::newRow("UTF-16") << QByteArray("\xff\xfeR\0E\0G\0E\0D\0I\0T\0004\0\r\0\n\0", 22);
+    QByteArray binary(4096, '\0');
+    QRandomGenerator random(7);
+    for (char& c : binary)
+        c = static_cast<char>(random.bounded(256));
+    QTest::newRow("binary") << binary;
+    QTest::newRow("header then binary") << QByteArray("REGEDIT4\n") + binary;
+}
+
+void TestRegistryFile::unreadableFilesLoadAsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    if (!bytes.isNull()) {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        writeAll(m_path, bytes);
+    }
+    RegistryFile reg(m_path);
+    QVERIFY(!reg.keyExists(Settings));
+    QVERIFY(!reg.keyExists(SettingsStore::MakerKey));
+    QVERIFY(!reg.queryValue(Settings, "AlarmStat"));
+    // Such a file is replaced by a sound one.
+    QVERIFY(reg.createKey(Settings));
+    QVERIFY(reg.setString(Settings, "AlarmStat", "0"));
+    QCOMPARE(RegistryFile(m_path).queryValue(Settings, "AlarmStat")->text, QString("0"));
+}
+
+void TestRegistryFile::cutShortAndDamagedFilesParseStably()
+{
+    // The texts and numbers that files cut at a line end hold.
+    auto valuesOf = [](const RegistryFile::Hive& hive) {
+        QSet<QString> values;
+        for (const RegistryFile::Key& key : hive.keys)
+            for (const RegistryFile::Entry& e : key.entries)
+                if (!e.comment && (e.value.type == 1 || e.value.type == 4))
+                    values << key.path + '|' + e.name + '|' + e.value.text + '|' +
+                                  QString::fromLatin1(e.value.data.toHex());
+        return values;
+    };
+    QSet<QString> whole;
+    for (qsizetype n = 0; n <= Sample.size(); ++n)
+        if (n == Sample.size() || Sample[n] == '\n')
+            whole += valuesOf(RegistryFile::parse(Sample.left(n)));
+
+    auto check = [&](const QByteArray& bytes, bool cut) {
+        const RegistryFile::Hive hive = RegistryFile::parse(bytes);
+        // What is written is read back as the same hive.
+        const QByteArray once = RegistryFile::serialize(hive);
+        if (RegistryFile::serialize(RegistryFile::parse(once)) != once)
+            return false;
+        // A file cut anywhere never yields a text or number that is not whole.
+        return !cut || whole.contains(valuesOf(hive));
+    };
+
+    for (qsizetype n = 0; n <= Sample.size(); ++n)
+        QVERIFY2(check(Sample.left(n), true), qPrintable(QString("cut at %1").arg(n)));
+
+    QRandomGenerator random(11);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray damaged = Sample;
+        const int changes = 1 + random.bounded(8);
+        for (int i = 0; i < changes; ++i)
+            damaged[random.bounded(damaged.size())] = static_cast<char>(random.bounded(256));
+        QVERIFY2(check(damaged, false), damaged.toPercentEncoding().constData());
+    }
+}
+
+void TestRegistryFile::keysParentsAndValueOrder()
+{
+    RegistryFile reg(m_path);
+    QVERIFY(reg.keyExists("\\"));                // the hive's root
+    QVERIFY(!reg.setString(Settings, "A", "x")); // no key yet
+    QVERIFY(!QFile::exists(m_path));
+
+    QVERIFY(reg.createKey(SettingsStore::MakerKey));
+    QVERIFY(reg.keyExists("\\Software"));
+    QVERIFY(reg.keyExists(SettingsStore::MakerKey));
+    QVERIFY(!reg.keyExists(Settings)); // the maker key stands alone
+    QVERIFY(!reg.keyExists("\\Software\\Quell"));
+    const QByteArray before = readAll(m_path);
+    QVERIFY(!reg.setString(Settings, "A", "x"));
+    QCOMPARE(readAll(m_path), before);
+    QVERIFY(reg.createKey(SettingsStore::MakerKey)); // no second key line
+    QVERIFY(!reg.createKey("\\Software\\Line\nBreak"));
+    QCOMPARE(readAll(m_path), before);
+
+    QVERIFY(reg.createKey(Settings));
+    for (const char* name : {"B", "A", "C"})
+        QVERIFY(reg.setString(Settings, name, name));
+    QVERIFY(reg.setString(Settings, "A", "again"));
+    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    QCOMPARE(valueNames(hive, "HKEY_CURRENT_USER" + Settings), QStringList({"B", "A", "C"}));
+    QCOMPARE(reg.queryValue(Settings, "A")->text, QString("again"));
+    QVERIFY(!reg.queryValue(Settings, "D"));
+    QVERIFY(!reg.queryValue("\\Software\\Missing", "A"));
+
+    // A key line below a key stands for that key too.
+    writeAll(m_path, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox\\Deep]\n");
+    QVERIFY(reg.keyExists(Settings));
+    QVERIFY(reg.setString(Settings, "A", "x"));
+    QCOMPARE(reg.queryValue(Settings, "A")->text, QString("x"));
+    QVERIFY(reg.keyExists(Settings + "\\Deep"));
+}
+
+void TestRegistryFile::namesIgnoreCase()
+{
+    RegistryFile reg(m_path);
+    QVERIFY(reg.createKey(Settings));
+    QVERIFY(reg.setString(Settings, "AlarmStat", "0"));
+    QVERIFY(reg.keyExists("\\SOFTWARE\\quellmark\\HoraVox"));
+    QVERIFY(reg.createKey("\\software\\QUELLMARK\\horavox"));
+    QVERIFY(reg.setString("\\software\\QUELLMARK\\horavox", "ALARMSTAT", "1"));
+    QCOMPARE(reg.queryValue(Settings, "alarmstat")->text, QString("1"));
+    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    QCOMPARE(hive.keys.size(), 3);
+    QCOMPARE(valueNames(hive, "HKEY_CURRENT_USER" + Settings), QStringList({"AlarmStat"}));
+}
+
+void TestRegistryFile::otherContentIsWrittenBackUnchanged()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray other = "REGEDIT4\n"
+                             "; kept\n"
+                             "\n"
+                             "[HKEY_CURRENT_USER\\Software\\Quellmark]\n"
+                             "\"Odd\"=\"C:\\temp\\x\"\n"
+                             "\"Expand\"=hex(2):41,00,00,00,42,00\n"
+                             "\n"
+                             "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+                             "\"N\"=dword:ffffffff\n"
+                             "\"L\"=hex(7):61,00,\\\n"
+                             "  00,00\n"
+                             "  ; inside\n"
+                             "\"Q\"=hex(b):00,00,00,00,00,00,00,01\n";
+    writeAll(m_path, other);
+    RegistryFile reg(m_path);
+    SettingsStore store(reg);
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    store.store(s, p);
+    const QByteArray after = readAll(m_path);
+    QVERIFY2(after.startsWith(other), after.constData());
+}
+
+void TestRegistryFile::storeGivesTwentyStringsInStoreOrder()
+{
+    RegistryFile reg(m_path);
+    SettingsStore store(reg);
+    QVERIFY(store.firstRunTest());
+    QVERIFY(!QFile::exists(m_path)); // the test only looks
+
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QVERIFY(reg.keyExists(SettingsStore::MakerKey));
+    QVERIFY(store.firstRunTest());
+
+    s.WaveFileName = QString::fromUtf8("/home/\u00e9/a \"b\"\\c\n.wav");
+    s.SelLang = -3;
+    s.EuroStat = true;
+    store.store(s, p);
+    QVERIFY(!store.firstRunTest());
+
+    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    QCOMPARE(hive.keys.size(), 3);
+    const RegistryFile::Key& key = hive.keys.last();
+    QCOMPARE(key.path, "HKEY_CURRENT_USER" + Settings);
+    QStringList lines;
+    for (const RegistryFile::Entry& e : key.entries) {
+        QCOMPARE(e.value.type, static_cast<int>(RegType::String));
+        lines << QString::fromUtf8(e.raw);
+    }
+    QCOMPARE(lines, QStringList({
+                        "\"AlarmStat\"=\"0\"",
+                        "\"AnnStat\"=\"0\"",
+                        "\"DateStat\"=\"0\"",
+                        "\"GraphStat\"=\"0\"",
+                        "\"EuroStat\"=\"1\"",
+                        "\"MiniStat\"=\"0\"",
+                        "\"TrayStat\"=\"0\"",
+                        "\"OnTop\"=\"1\"",
+                        "\"WindowTop\"=\"100\"",
+                        "\"WindowLeft\"=\"100\"",
+                        "\"TimerInt\"=\"100\"",
+                        "\"AlarmInt\"=\"5\"",
+                        "\"SelLang\"=\"-3\"",
+                        "\"AlarmHour\"=\"0\"",
+                        "\"AlarmMin\"=\"0\"",
+                        "\"AnnMin\"=\"60\"",
+                        "\"AlarmSound\"=\"0\"",
+                        QString::fromUtf8("\"WaveFileName\"=\"/home/é/a \\\"b\\\"\\\\c\\n.wav\""),
+                        "\"DispFontName\"=\"MS Sans Serif\"",
+                        "\"DispFontSize\"=\"24\"",
+                    }));
+
+    ClockSettings back;
+    WindowPosition backPos;
+    store.load(back, backPos, {});
+    QCOMPARE(back, s);
+    QCOMPARE(backPos, p);
+}
+
+void TestRegistryFile::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("size");
+    QTest::newRow("full disk, small write") << "full" << 100;
+    QTest::newRow("full disk, large write") << "full" << 200 * 1024;
+    QTest::newRow("read-only folder") << "folder" << 100;
+    QTest::newRow("read-only file") << "file" << 100;
+}
+
+void TestRegistryFile::failedWriteKeepsTheOldFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, size);
+
+    const QString folder = m_dir->filePath("disk");
+    std::unique_ptr<SmallDisk> disk;
+    if (fault == "full") {
+        disk = std::make_unique<SmallDisk>(folder);
+        if (!disk->mounted())
+            QSKIP("needs root to mount a small tmpfs");
+    }
+    const QString path = folder + "/Quellmark/registry.reg";
+    RegistryFile reg(path);
+    QVERIFY(reg.createKey(Settings));
+    QVERIFY(reg.setString(Settings, "Kept", "old"));
+    const QByteArray old = readAll(path);
+
+    std::unique_ptr<ReadOnly> lock;
+    if (fault == "full")
+        fillDisk(folder + "/filler");
+    else
+        lock = std::make_unique<ReadOnly>(fault == "folder" ? folder + "/Quellmark" : path);
+    if (lock && !lock->done())
+        QSKIP("cannot make the file or folder read-only here");
+
+    QVERIFY(!reg.setString(Settings, "Kept", QString(size, 'n')));
+    QVERIFY(!reg.setString(Settings, "New", QString(size, 'n')));
+    QVERIFY(!reg.createKey("\\Software\\Quellmark\\Other"));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(folder + "/Quellmark").entryList(QDir::Files | QDir::Hidden),
+             QStringList({"registry.reg"}));
+    QCOMPARE(reg.queryValue(Settings, "Kept")->text, QString("old"));
+}
+
+QTEST_GUILESS_MAIN(TestRegistryFile)
+#include "TestRegistryFile.moc"

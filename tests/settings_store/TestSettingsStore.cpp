@@ -1,0 +1,432 @@
+#include "ClockSettings.h"
+#include "Error.h"
+#include "IntText.h"
+#include "MemoryRegistry.h"
+#include "SettingsStore.h"
+
+#include <QTest>
+
+namespace {
+
+const QStringList StoreOrder = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
+                                "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
+                                "WindowTop",  "WindowLeft",   "TimerInt",     "AlarmInt",
+                                "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
+                                "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+
+const QStringList LoadOrder = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
+                               "EuroStat",   "MiniStat",     "TrayStat",     "WindowTop",
+                               "WindowLeft", "OnTop",        "TimerInt",     "AlarmInt",
+                               "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
+                               "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+
+// A numeric field by its stored name; booleans as 0 or 1.
+int64_t field(const ClockSettings& s, const WindowPosition& p, const QString& name)
+{
+    const QHash<QString, int64_t> fields = {{"AlarmHour", s.AlarmHour},
+                                            {"AlarmMin", s.AlarmMin},
+                                            {"AnnMin", s.AnnMin},
+                                            {"AlarmSound", s.AlarmSound},
+                                            {"DispFontSize", s.DispFontSize},
+                                            {"SelLang", s.SelLang},
+                                            {"TimerInt", s.TimerInt},
+                                            {"AlarmInt", s.AlarmInt},
+                                            {"AnnStat", s.AnnStat},
+                                            {"AlarmStat", s.AlarmStat},
+                                            {"DateStat", s.DateStat},
+                                            {"MiniStat", s.MiniStat},
+                                            {"OnTop", s.OnTop},
+                                            {"GraphStat", s.GraphStat},
+                                            {"EuroStat", s.EuroStat},
+                                            {"TrayStat", s.TrayStat},
+                                            {"WindowTop", p.WindowTop},
+                                            {"WindowLeft", p.WindowLeft}};
+    return fields.value(name, -999999);
+}
+
+QString key(const QString& name)
+{
+    return SettingsStore::SettingsKey + QLatin1Char('\\') + name;
+}
+
+} // namespace
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void integerText_data();
+    void integerText();
+    void firstRunUsesDefaultsAndFirstStoreWritesAll();
+    void loadChecksAndConversions_data();
+    void loadChecksAndConversions();
+    void textFieldsAreTakenUnchanged();
+    void loadOrderWithHooksAppliedAsRead();
+    void storeWritesAllInOrderAndRoundTrips();
+    void replacedValuesAreWrittenBackReplaced();
+    void wrongTypeStopsTheLoad_data();
+    void wrongTypeStopsTheLoad();
+    void storeFailures();
+};
+
+void TestSettingsStore::integerText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal") << "15" << true << 15;
+    QTest::newRow("leading zeros") << "00012" << true << 12;
+    QTest::newRow("plus") << "+7" << true << 7;
+    QTest::newRow("minus zero") << "-0" << true << 0;
+    QTest::newRow("leading spaces") << "   42" << true << 42;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483647" << true << -2147483647;
+    QTest::newRow("above range") << "2147483648" << false << 0;
+    QTest::newRow("below range") << "-2147483648" << false << 0;
+    QTest::newRow("huge") << "99999999999999999999" << false << 0;
+    QTest::newRow("0x") << "0x1E" << true << 30;
+    QTest::newRow("0X mixed case") << "0XaB" << true << 171;
+    QTest::newRow("0x and one digit") << "0x1" << true << 1;
+    QTest::newRow("0x alone") << "0x" << false << 0;
+    QTest::newRow("0x after a space") << " 0x10" << false << 0;
+    QTest::newRow("0x then sign") << "0x-1" << false << 0;
+    QTest::newRow("dollar") << "$1e" << true << 30;
+    QTest::newRow("dollar after spaces") << "  $10" << true << 16;
+    QTest::newRow("dollar eight digits") << "$0000001E" << true << 30;
+    QTest::newRow("dollar nine digits") << "$000000001" << false << 0;
+    QTest::newRow("all ones") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("sign bit") << "0x80000000" << true << int(INT32_MIN);
+    QTest::newRow("dollar alone") << "$" << false << 0;
+    QTest::newRow("sign then dollar") << "+$10" << false << 0;
+    QTest::newRow("bad hex digit") << "$1G" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("spaces only") << "   " << false << 0;
+    QTest::newRow("trailing space") << "15 " << false << 0;
+    QTest::newRow("tab is no space") << "\t15" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("sign then space") << "- 5" << false << 0;
+    QTest::newRow("exponent") << "1e3" << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0663") << false << 0;
+    QTest::newRow("full-width digit") << QString::fromUtf8("\uff11") << false << 0;
+}
+
+void TestSettingsStore::integerText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, converts);
+    QFETCH(int, value);
+    const std::optional<int32_t> result = strToInt(text);
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, value);
+}
+
+void TestSettingsStore::firstRunUsesDefaultsAndFirstStoreWritesAll()
+{
+    MemoryRegistry registry;
+    SettingsStore store(registry);
+    QVERIFY(store.firstRunTest());
+    QVERIFY(!registry.keyExists(SettingsStore::MakerKey)); // the test only looks
+
+    ClockSettings s;
+    s.AnnMin = 7;
+    s.OnTop = false;
+    s.DispFontName = "other";
+    WindowPosition p{3, 4};
+    store.load(s, p, {});
+
+    ClockSettings expected;
+    expected.AlarmHour = expected.AlarmMin = expected.AlarmSound = expected.SelLang = 0;
+    expected.AnnMin = 60;
+    expected.DispFontSize = 24;
+    expected.TimerInt = 100;
+    expected.AlarmInt = 5;
+    expected.AnnStat = expected.AlarmStat = expected.DateStat = expected.MiniStat = false;
+    expected.GraphStat = expected.EuroStat = expected.TrayStat = false;
+    expected.OnTop = true;
+    expected.DispFontName = "MS Sans Serif";
+    expected.WaveFileName.clear();
+    QCOMPARE(s, expected);
+    QCOMPARE(p.WindowTop, 100);
+    QCOMPARE(p.WindowLeft, 100);
+
+    QVERIFY(registry.keyExists(SettingsStore::MakerKey));
+    QVERIFY(!registry.keyExists(SettingsStore::SettingsKey));
+    QVERIFY(store.firstRunTest());
+    for (const QString& read : std::as_const(registry.reads))
+        QVERIFY2(read.startsWith(SettingsStore::SettingsKey + "\\"), qPrintable(read));
+
+    store.store(s, p);
+    QVERIFY(!store.firstRunTest());
+    QCOMPARE(registry.valueNames(SettingsStore::SettingsKey), StoreOrder);
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "AnnMin"), QString("60"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "OnTop"), QString("1"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "GraphStat"), QString("0"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "WaveFileName"), QString(""));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "DispFontName"), QString("MS Sans Serif"));
+}
+
+void TestSettingsStore::loadChecksAndConversions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("loaded");
+    QTest::addColumn<QString>("writtenBack");
+
+    auto row = [](const char* tag, const char* name, bool stored, const char* text, qint64 loaded,
+                  const char* back) {
+        QTest::newRow(tag) << QString(name) << stored << QString(text) << loaded << QString(back);
+    };
+    row("AnnMin 0", "AnnMin", true, "0", 1, "1");
+    row("AnnMin 61", "AnnMin", true, "61", 1, "1");
+    row("AnnMin -5", "AnnMin", true, "-5", 1, "1");
+    row("AnnMin 60", "AnnMin", true, "60", 60, "60");
+    row("AnnMin 1", "AnnMin", true, "1", 1, "1");
+    row("AnnMin missing", "AnnMin", false, "", 60, "60");
+    row("AnnMin letters", "AnnMin", true, "x", 60, "60");
+    row("AlarmHour 24", "AlarmHour", true, "24", 0, "0");
+    row("AlarmHour -1", "AlarmHour", true, "-1", 0, "0");
+    row("AlarmHour 23", "AlarmHour", true, "23", 23, "23");
+    row("AlarmMin 59", "AlarmMin", true, "59", 59, "59");
+    row("AlarmMin 60", "AlarmMin", true, "60", 0, "0");
+    row("AlarmMin 0x1E", "AlarmMin", true, "0x1E", 30, "30");
+    row("AlarmMin leading blank", "AlarmMin", true, " 15", 15, "15");
+    row("AlarmMin trailing blank", "AlarmMin", true, "15 ", 0, "0");
+    row("AlarmMin letters", "AlarmMin", true, "abc", 0, "0");
+    row("AlarmSound 2", "AlarmSound", true, "2", 2, "2");
+    row("AlarmSound 3", "AlarmSound", true, "3", 0, "0");
+    row("AlarmSound -1", "AlarmSound", true, "-1", 0, "0");
+    row("bool 2", "AnnStat", true, "2", 1, "1");
+    row("bool -1", "TrayStat", true, "-1", 1, "1");
+    row("bool hex", "DateStat", true, "$10", 1, "1");
+    row("bool 0", "AlarmStat", true, "0", 0, "0");
+    row("bool yes", "GraphStat", true, "yes", 0, "0");
+    row("OnTop yes", "OnTop", true, "yes", 1, "1");
+    row("OnTop true", "OnTop", true, "true", 1, "1");
+    row("OnTop empty", "OnTop", true, "", 1, "1");
+    row("OnTop 0", "OnTop", true, "0", 0, "0");
+    row("TimerInt 0 unchecked", "TimerInt", true, "0", 0, "0");
+    row("TimerInt out of range", "TimerInt", true, "2147483648", 100, "100");
+    row("AlarmInt empty", "AlarmInt", true, "", 5, "5");
+    row("SelLang outside list", "SelLang", true, "999", 999, "999");
+    row("DispFontSize negative hex", "DispFontSize", true, "$FFFFFFF6", -10, "-10");
+    row("WindowTop negative", "WindowTop", true, "-20", -20, "-20");
+    row("WindowLeft 0X", "WindowLeft", true, "0X10", 16, "16");
+    row("WindowLeft missing", "WindowLeft", false, "", 100, "100");
+}
+
+void TestSettingsStore::loadChecksAndConversions()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+    QFETCH(QString, text);
+    QFETCH(qint64, loaded);
+    QFETCH(QString, writtenBack);
+
+    MemoryRegistry registry;
+    if (stored)
+        registry.putString(SettingsStore::SettingsKey, name, text);
+    SettingsStore store(registry);
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QCOMPARE(field(s, p, name), loaded);
+
+    store.store(s, p);
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, name), writtenBack);
+}
+
+void TestSettingsStore::textFieldsAreTakenUnchanged()
+{
+    MemoryRegistry registry;
+    RegValue expand;
+    expand.type = static_cast<int>(RegType::ExpandString);
+    expand.text = "%HOME%\\alarm \"1\".wav";
+    registry.put(SettingsStore::SettingsKey, "wavefilename", expand); // names ignore case
+    registry.putString(SettingsStore::SettingsKey, "DispFontName", "");
+    SettingsStore store(registry);
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QCOMPARE(s.WaveFileName, expand.text); // not expanded
+    QCOMPARE(s.DispFontName, QString("")); // an empty text is a text
+}
+
+void TestSettingsStore::loadOrderWithHooksAppliedAsRead()
+{
+    MemoryRegistry registry;
+    for (const QString& name : LoadOrder)
+        registry.putString(SettingsStore::SettingsKey, name, "1");
+    registry.putString(SettingsStore::SettingsKey, "WindowTop", "11");
+    registry.putString(SettingsStore::SettingsKey, "WindowLeft", "22");
+    registry.putString(SettingsStore::SettingsKey, "TimerInt", "300");
+    registry.putString(SettingsStore::SettingsKey, "SelLang", "4");
+    registry.reads.clear();
+
+    // Each hook sees the field already set and the later ones not yet read.
+    ClockSettings s;
+    WindowPosition p;
+    auto hook = [&](const char* what) {
+        return [&registry, &s, &p, what](int32_t v) {
+            registry.reads << QStringLiteral("%1=%2 (AlarmHour %3, TimerInt %4, left %5)")
+                                  .arg(what)
+                                  .arg(v)
+                                  .arg(s.AlarmHour)
+                                  .arg(s.TimerInt)
+                                  .arg(p.WindowLeft);
+        };
+    };
+    SettingsLoadHooks hooks{hook("top"), hook("left"), hook("timer"), hook("language")};
+    SettingsStore(registry).load(s, p, hooks);
+
+    QStringList expected;
+    for (const QString& name : LoadOrder) {
+        expected << key(name);
+        if (name == "WindowTop")
+            expected << "top=11 (AlarmHour 0, TimerInt 100, left 100)";
+        if (name == "WindowLeft")
+            expected << "left=22 (AlarmHour 0, TimerInt 100, left 22)";
+        if (name == "TimerInt")
+            expected << "timer=300 (AlarmHour 0, TimerInt 300, left 22)";
+        if (name == "SelLang")
+            expected << "language=4 (AlarmHour 0, TimerInt 300, left 22)";
+    }
+    QCOMPARE(registry.reads, expected);
+}
+
+void TestSettingsStore::storeWritesAllInOrderAndRoundTrips()
+{
+    ClockSettings s;
+    s.AlarmHour = 23;
+    s.AlarmMin = 59;
+    s.AnnMin = 15;
+    s.AlarmSound = 1;
+    s.DispFontSize = 9;
+    s.SelLang = -1;
+    s.TimerInt = 1000;
+    s.AlarmInt = 60;
+    s.AnnStat = s.AlarmStat = s.DateStat = s.MiniStat = true;
+    s.GraphStat = s.EuroStat = s.TrayStat = true;
+    s.OnTop = false;
+    s.DispFontName = "DejaVu Sans";
+    s.WaveFileName = QString::fromUtf8("/home/ä/wecker \"laut\"\\\n.wav");
+    const WindowPosition p{-5, 1920};
+
+    MemoryRegistry registry;
+    registry.putString(SettingsStore::MakerKey, "Other", "kept");
+    SettingsStore store(registry);
+    store.store(s, p);
+    QCOMPARE(registry.writes, StoreOrder);
+    QCOMPARE(registry.valueNames(SettingsStore::SettingsKey), StoreOrder);
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "OnTop"), QString("0"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "TrayStat"), QString("1"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "WindowTop"), QString("-5"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "SelLang"), QString("-1"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "WaveFileName"), s.WaveFileName);
+    QCOMPARE(registry.text(SettingsStore::MakerKey, "Other"), QString("kept"));
+
+    ClockSettings back;
+    WindowPosition backPos;
+    store.load(back, backPos, {});
+    QCOMPARE(back, s);
+    QCOMPARE(backPos, p);
+
+    // Every value is written on every store, changed or not.
+    registry.writes.clear();
+    store.store(back, backPos);
+    QCOMPARE(registry.writes, StoreOrder);
+}
+
+void TestSettingsStore::replacedValuesAreWrittenBackReplaced()
+{
+    MemoryRegistry registry;
+    registry.putString(SettingsStore::SettingsKey, "EuroStat", "2");
+    registry.putString(SettingsStore::SettingsKey, "AnnMin", "0");
+    registry.putString(SettingsStore::SettingsKey, "AlarmMin", "0x1E");
+    SettingsStore store(registry);
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    store.store(s, p);
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "EuroStat"), QString("1"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "AnnMin"), QString("1"));
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, "AlarmMin"), QString("30"));
+}
+
+void TestSettingsStore::wrongTypeStopsTheLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::newRow("AlarmHour dword") << "AlarmHour" << static_cast<int>(RegType::DWord);
+    QTest::newRow("AlarmStat binary") << "AlarmStat" << static_cast<int>(RegType::Binary);
+    QTest::newRow("DispFontName multi") << "DispFontName" << static_cast<int>(RegType::MultiString);
+}
+
+void TestSettingsStore::wrongTypeStopsTheLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+
+    MemoryRegistry registry;
+    for (const QString& n : LoadOrder)
+        registry.putString(SettingsStore::SettingsKey, n, "7");
+    RegValue wrong;
+    wrong.type = type;
+    wrong.data = QByteArray("\x1e\0\0\0", 4);
+    registry.put(SettingsStore::SettingsKey, name, wrong);
+    registry.reads.clear();
+
+    ClockSettings s;
+    s.AlarmMin = 42;
+    s.DispFontSize = 99;
+    WindowPosition p;
+    int languageHook = -1;
+    SettingsLoadHooks hooks;
+    hooks.selectLanguage = [&](int32_t v) { languageHook = v; };
+    try {
+        SettingsStore(registry).load(s, p, hooks);
+        QFAIL("the load went on");
+    } catch (const PolyhoraError& e) {
+        QCOMPARE(e.message(), QString("Invalid data type for '%1'").arg(name));
+    }
+    QCOMPARE(registry.reads.last(), key(name));
+    const qsizetype at = LoadOrder.indexOf(name);
+    QCOMPARE(registry.reads.size(), at + 1);
+    // What was read before stays applied; what comes after is untouched.
+    QCOMPARE(s.AlarmMin, at > LoadOrder.indexOf("AlarmMin") ? 7 : 42);
+    QCOMPARE(s.DispFontSize, 99);
+    QCOMPARE(languageHook, at > LoadOrder.indexOf("SelLang") ? 7 : -1);
+    QCOMPARE(p.WindowTop, at > LoadOrder.indexOf("WindowTop") ? 7 : 100);
+}
+
+void TestSettingsStore::storeFailures()
+{
+    {
+        MemoryRegistry registry;
+        registry.failCreate = true;
+        try {
+            SettingsStore(registry).store(ClockSettings(), WindowPosition());
+            QFAIL("the store went on");
+        } catch (const PolyhoraError& e) {
+            QCOMPARE(e.message(), QString("Failed to create key Horavox"));
+        }
+        QVERIFY(registry.writes.isEmpty());
+    }
+    {
+        MemoryRegistry registry;
+        registry.failWriteOf = "TimerInt";
+        try {
+            SettingsStore(registry).store(ClockSettings(), WindowPosition());
+            QFAIL("the store went on");
+        } catch (const PolyhoraError& e) {
+            QCOMPARE(e.message(), QString("Failed to set data for 'TimerInt'"));
+        }
+        QCOMPARE(registry.writes, StoreOrder.mid(0, StoreOrder.indexOf("TimerInt")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "TestSettingsStore.moc"
