@@ -4,6 +4,8 @@
 #include "IntText.h"
 #include "Registry.h"
 
+#include <utility>
+
 const QString SettingsStore::MakerKey = QStringLiteral("\\Software\\Quellmark");
 const QString SettingsStore::SettingsKey = QStringLiteral("\\Software\\Quellmark\\Horavox");
 
@@ -32,8 +34,11 @@ std::optional<QString> SettingsStore::readText(const QString& name) const
     const std::optional<RegValue> value = m_registry.queryValue(SettingsKey, name);
     if (!value)
         return std::nullopt;
-    if (!value->isText())
-        throw PolyhoraError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    if (!value->isText()) {
+        if (m_loadError.isEmpty())
+            m_loadError = QStringLiteral("Invalid data type for '%1'").arg(name);
+        return std::nullopt;
+    }
     return value->text;
 }
 
@@ -60,6 +65,7 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     // Leaves the maker key behind even on a first run; a failure here shows
     // up later as missing values, which read as their defaults.
     m_registry.createKey(MakerKey);
+    m_loadError.clear();
 
     const ClockSettings d;
     const WindowPosition dp;
@@ -89,6 +95,9 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     s.WaveFileName = readString(QStringLiteral("WaveFileName"), d.WaveFileName);
     s.DispFontName = readString(QStringLiteral("DispFontName"), d.DispFontName);
     s.DispFontSize = readInteger(QStringLiteral("DispFontSize"), d.DispFontSize);
+
+    if (!m_loadError.isEmpty())
+        throw PolyhoraError(std::exchange(m_loadError, QString()));
 }
 
 void SettingsStore::write(const QString& name, const QString& text)

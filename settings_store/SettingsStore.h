@@ -48,4 +48,6 @@ private:
     void writeInteger(const QString& name, int32_t value);
 
     Registry& m_registry;
+    // The first value of the wrong type met by the running load.
+    mutable QString m_loadError;
 };

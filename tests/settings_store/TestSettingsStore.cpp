@@ -65,8 +65,8 @@ private slots:
     void loadOrderWithHooksAppliedAsRead();
     void storeWritesAllInOrderAndRoundTrips();
     void replacedValuesAreWrittenBackReplaced();
-    void wrongTypeStopsTheLoad_data();
-    void wrongTypeStopsTheLoad();
+    void wrongTypeTakesItsDefaultAndTheLoadGoesOn_data();
+    void wrongTypeTakesItsDefaultAndTheLoadGoesOn();
     void storeFailures();
 };
 
@@ -356,7 +356,7 @@ void TestSettingsStore::replacedValuesAreWrittenBackReplaced()
     QCOMPARE(registry.text(SettingsStore::SettingsKey, "AlarmMin"), QString("30"));
 }
 
-void TestSettingsStore::wrongTypeStopsTheLoad_data()
+void TestSettingsStore::wrongTypeTakesItsDefaultAndTheLoadGoesOn_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("type");
@@ -365,7 +365,7 @@ void TestSettingsStore::wrongTypeStopsTheLoad_data()
     QTest::newRow("DispFontName multi") << "DispFontName" << static_cast<int>(RegType::MultiString);
 }
 
-void TestSettingsStore::wrongTypeStopsTheLoad()
+void TestSettingsStore::wrongTypeTakesItsDefaultAndTheLoadGoesOn()
 {
     QFETCH(QString, name);
     QFETCH(int, type);
@@ -388,18 +388,21 @@ void TestSettingsStore::wrongTypeStopsTheLoad()
     hooks.selectLanguage = [&](int32_t v) { languageHook = v; };
     try {
         SettingsStore(registry).load(s, p, hooks);
-        QFAIL("the load went on");
+        QFAIL("the wrong type was not reported");
     } catch (const PolyhoraError& e) {
         QCOMPARE(e.message(), QString("Invalid data type for '%1'").arg(name));
     }
-    QCOMPARE(registry.reads.last(), key(name));
-    const qsizetype at = LoadOrder.indexOf(name);
-    QCOMPARE(registry.reads.size(), at + 1);
-    // What was read before stays applied; what comes after is untouched.
-    QCOMPARE(s.AlarmMin, at > LoadOrder.indexOf("AlarmMin") ? 7 : 42);
-    QCOMPARE(s.DispFontSize, 99);
-    QCOMPARE(languageHook, at > LoadOrder.indexOf("SelLang") ? 7 : -1);
-    QCOMPARE(p.WindowTop, at > LoadOrder.indexOf("WindowTop") ? 7 : 100);
+    // Every value is read, in order; the wrong one alone takes its default.
+    QCOMPARE(registry.reads.size(), LoadOrder.size());
+    QCOMPARE(registry.reads.last(), key("DispFontSize"));
+    const ClockSettings d;
+    QCOMPARE(s.AlarmMin, 7);
+    QCOMPARE(s.DispFontSize, name == "DispFontSize" ? d.DispFontSize : 7);
+    QCOMPARE(s.AlarmHour, name == "AlarmHour" ? d.AlarmHour : 7);
+    QCOMPARE(s.AlarmStat, name == "AlarmStat" ? d.AlarmStat : true);
+    QCOMPARE(s.DispFontName, name == "DispFontName" ? d.DispFontName : QString("7"));
+    QCOMPARE(languageHook, 7);
+    QCOMPARE(p.WindowTop, 7);
 }
 
 void TestSettingsStore::storeFailures()
