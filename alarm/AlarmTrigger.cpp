@@ -7,8 +7,7 @@
 
 AlarmTrigger::AlarmTrigger(TAlarmAlertForm& alert, std::function<void()> bringForward)
     : m_alert(alert), m_bringForward(std::move(bringForward))
-{
-}
+{}
 
 void AlarmTrigger::Alarm(AlarmFlags& flags)
 {

@@ -14,7 +14,11 @@ class UpDown final : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Button { Up, Down };
+    enum class Button
+    {
+        Up,
+        Down
+    };
 
     explicit UpDown(QWidget* parent = nullptr);
 

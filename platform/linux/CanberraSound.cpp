@@ -98,7 +98,6 @@ void CanberraSound::dropIfLost(int result)
 {
     // A server that went away leaves a dead context; the next signal
     // connects afresh.
-    if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE ||
-        result == CA_ERROR_DESTROYED)
+    if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE || result == CA_ERROR_DESTROYED)
         close();
 }

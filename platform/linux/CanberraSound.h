@@ -11,7 +11,13 @@ class CanberraSound final : public Sound
 {
 public:
     // How the last signal was given.
-    enum class Outcome { None, File, Event, SystemBeep };
+    enum class Outcome
+    {
+        None,
+        File,
+        Event,
+        SystemBeep
+    };
 
     CanberraSound();
     ~CanberraSound() override;
