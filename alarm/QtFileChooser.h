@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FileChooser.h"
+
+// Qt's own file-open dialog.
+class QtFileChooser final : public FileChooser
+{
+public:
+    QString chooseOpenFile(QWidget* parent, const QString& fileName,
+                           const QString& filter) override;
+};

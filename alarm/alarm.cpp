@@ -1,0 +1,231 @@
+#include "alarm.h"
+
+#include "AlarmFormTarget.h"
+#include "ClockSettings.h"
+#include "FileChooser.h"
+#include "MessageBoxes.h"
+#include "NumberText.h"
+#include "ui_alarm.h"
+
+#include <QFocusEvent>
+#include <QPushButton>
+
+TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* parent)
+    : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmForm>()), m_messages(messages),
+      m_files(files)
+{
+    Ui::TAlarmForm& ui = *m_ui;
+    ui.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(335, 271);
+
+    ui.HourUpDown->setAssociate(ui.HourEdit);
+    ui.HourUpDown->setRange(0, 23);
+    ui.MinUpDown->setAssociate(ui.MinEdit);
+    ui.MinUpDown->setRange(0, 59);
+    ui.AnnUpDown->setAssociate(ui.AnnEdit);
+    ui.AnnUpDown->setRange(1, 60);
+    ui.AlmIntUpDown->setAssociate(ui.AlarmIntEdit);
+    ui.AlmIntUpDown->setRange(1, 60);
+
+    ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(ui.ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui.ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // A check box set by the program raises the handler too when its state
+    // changes, so the controls it governs always agree with it.
+    connect(ui.AlarmCheck, &QCheckBox::toggled, this, &TAlarmForm::AlarmCheckClick);
+    connect(ui.AnnCheck, &QCheckBox::toggled, this, &TAlarmForm::AnnCheckClick);
+    // Typed, pasted, set by an arrow or by the program: every change is
+    // checked.
+    connect(ui.HourEdit, &QLineEdit::textChanged, this, &TAlarmForm::HourEditChange);
+    connect(ui.MinEdit, &QLineEdit::textChanged, this, &TAlarmForm::MinEditChange);
+    connect(ui.AnnEdit, &QLineEdit::textChanged, this, &TAlarmForm::AnnEditChange);
+    connect(ui.MinUpDown, &UpDown::clicked, this, &TAlarmForm::MinUpDownClick);
+    connect(ui.BrButton, &QPushButton::clicked, this, &TAlarmForm::BrButtonClick);
+    ui.MinEdit->installEventFilter(this);
+}
+
+TAlarmForm::~TAlarmForm() = default;
+
+bool TAlarmForm::AlarmButtonClick(ClockSettings& settings, AlarmFormTarget& target)
+{
+    fill(settings);
+    if (runModal() != QDialog::Accepted)
+        return false;
+    apply(settings, target);
+    return true;
+}
+
+void TAlarmForm::fill(const ClockSettings& s)
+{
+    Ui::TAlarmForm& ui = *m_ui;
+    m_euro = s.EuroStat;
+
+    ui.AlarmCheck->setChecked(s.AlarmStat);
+    if (!s.AlarmStat) {
+        ui.HourEdit->setEnabled(false);
+        ui.MinEdit->setEnabled(false);
+        ui.AMRadio->setEnabled(false);
+        ui.PMRadio->setEnabled(false);
+    }
+    ui.AnnCheck->setChecked(s.AnnStat);
+    if (!s.AnnStat)
+        ui.AnnEdit->setEnabled(false);
+
+    if (m_euro) {
+        ui.HourUpDown->setRange(0, 23);
+        ui.HourUpDown->setPosition(s.AlarmHour);
+    } else {
+        // Noon shows as 12 with AM; the hours after it as 1 to 11 with PM.
+        ui.HourUpDown->setRange(0, 12);
+        if (s.AlarmHour <= 12) {
+            ui.HourUpDown->setPosition(s.AlarmHour);
+            ui.AMRadio->setChecked(true);
+        } else {
+            ui.HourUpDown->setPosition(s.AlarmHour - 12);
+            ui.PMRadio->setChecked(true);
+        }
+    }
+
+    ui.MinUpDown->setPosition(s.AlarmMin);
+    ui.AnnUpDown->setPosition(s.AnnMin);
+    if (s.AlarmSound == 0)
+        ui.BeepButton->setChecked(true);
+    else
+        ui.WaveButton->setChecked(true);
+    ui.WaveFileEdit->setText(s.WaveFileName);
+    ui.AlmIntUpDown->setPosition(s.AlarmInt);
+    ui.AMRadio->setVisible(!m_euro);
+    ui.PMRadio->setVisible(!m_euro);
+}
+
+void TAlarmForm::apply(ClockSettings& s, AlarmFormTarget& target) const
+{
+    const Ui::TAlarmForm& ui = *m_ui;
+
+    s.WaveFileName = ui.WaveFileEdit->text();
+    s.AlarmStat = ui.AlarmCheck->isChecked();
+    target.showAlarmLabel(s.AlarmStat ? QStringLiteral("ALARM ON") : QStringLiteral("ALARM OFF"));
+    s.AnnStat = ui.AnnCheck->isChecked();
+    target.showAnnounceLabel(s.AnnStat ? QStringLiteral("ANNOUNCE ON")
+                                       : QStringLiteral("ANNOUNCE OFF"));
+    s.AlarmSound = ui.BeepButton->isChecked() ? 0 : 1;
+
+    const int annMin = readNumber(ui.AnnEdit->text()).value;
+    if (annMin >= 1 && annMin <= 60)
+        s.AnnMin = annMin;
+
+    // 12 with PM stays 12, noon, as 12 with AM does: the hour has to stay a
+    // valid hour of the day for the tick to compare with.
+    int hour = readNumber(ui.HourEdit->text()).value;
+    if (!m_euro && ui.PMRadio->isChecked() && hour >= 0 && hour <= 11)
+        hour += 12;
+    if (hour >= 0 && hour <= 23)
+        s.AlarmHour = hour;
+
+    const int minute = readNumber(ui.MinEdit->text()).value;
+    if (minute >= 0 && minute <= 59)
+        s.AlarmMin = minute;
+
+    const int interval = readNumber(ui.AlarmIntEdit->text()).value;
+    if (interval >= 1 && interval <= 60)
+        s.AlarmInt = interval;
+
+    target.paintNow();
+}
+
+void TAlarmForm::AlarmCheckClick()
+{
+    const bool on = m_ui->AlarmCheck->isChecked();
+    m_ui->HourEdit->setEnabled(on);
+    m_ui->MinEdit->setEnabled(on);
+    m_ui->AMRadio->setEnabled(on);
+    m_ui->PMRadio->setEnabled(on);
+}
+
+void TAlarmForm::AnnCheckClick()
+{
+    m_ui->AnnEdit->setEnabled(m_ui->AnnCheck->isChecked());
+}
+
+void TAlarmForm::HourEditChange()
+{
+    checkField(m_ui->HourEdit, 0, m_euro ? 23 : 12);
+}
+
+void TAlarmForm::MinEditChange()
+{
+    checkField(m_ui->MinEdit, 0, 59);
+}
+
+void TAlarmForm::AnnEditChange()
+{
+    checkField(m_ui->AnnEdit, 0, 60);
+}
+
+void TAlarmForm::MinEditExit()
+{
+    makeMinuteTwoDigits();
+}
+
+void TAlarmForm::MinUpDownClick(UpDown::Button)
+{
+    makeMinuteTwoDigits();
+}
+
+void TAlarmForm::FormShow()
+{
+    makeMinuteTwoDigits();
+}
+
+void TAlarmForm::BrButtonClick()
+{
+    const QString chosen = m_files.chooseOpenFile(this, m_ui->WaveFileEdit->text(),
+                                                  QStringLiteral("WAV files (*.wav)"));
+    m_ui->WaveFileEdit->setText(chosen);
+}
+
+void TAlarmForm::showEvent(QShowEvent* event)
+{
+    ModalDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnScreen();
+    FormShow();
+}
+
+bool TAlarmForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->MinEdit && event->type() == QEvent::FocusOut) {
+        // Only a move to another control leaves the field; a message box or
+        // another window taking the focus does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            MinEditExit();
+    }
+    return ModalDialog::eventFilter(watched, event);
+}
+
+void TAlarmForm::checkField(QLineEdit* edit, int low, int high)
+{
+    const QString text = edit->text();
+    const NumberReading number = readNumber(text);
+    if (!number.numeric && !text.isEmpty()) {
+        m_messages.error(QStringLiteral("Only numeric values allowed!"));
+        edit->clear();
+        return;
+    }
+    if (number.value < low || number.value > high) {
+        m_messages.error(QStringLiteral("Numeric value out of range!"));
+        edit->clear();
+    }
+}
+
+void TAlarmForm::makeMinuteTwoDigits()
+{
+    const QString text = m_ui->MinEdit->text();
+    if (text.size() == 1)
+        m_ui->MinEdit->setText(QStringLiteral("0") + text);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ModalDialog.h"
+#include "UpDown.h"
+
+#include <memory>
+
+class AlarmFormTarget;
+class FileChooser;
+class MessageBoxes;
+class QLineEdit;
+struct ClockSettings;
+
+namespace Ui {
+class TAlarmForm;
+}
+
+// The alarm settings dialog: the daily alarm, the periodic announcement and
+// the alarm signal. It works on copies of the settings and hands them back
+// only after OK.
+class TAlarmForm final : public ModalDialog
+{
+    Q_OBJECT
+public:
+    TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* parent = nullptr);
+    ~TAlarmForm() override;
+
+    // The main window's AlarmButtonClick: fills the dialog, shows it and,
+    // when it is closed with OK, writes the values back. True after OK.
+    bool AlarmButtonClick(ClockSettings& settings, AlarmFormTarget& target);
+    // Puts the settings into the controls.
+    void fill(const ClockSettings& settings);
+    // Takes the controls' values, each with its own range check, and updates
+    // the main window.
+    void apply(ClockSettings& settings, AlarmFormTarget& target) const;
+
+    void AlarmCheckClick();
+    void AnnCheckClick();
+    void HourEditChange();
+    void MinEditChange();
+    void AnnEditChange();
+    void MinEditExit();
+    void MinUpDownClick(UpDown::Button button);
+    void FormShow();
+    void BrButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Rejects text that is no number or lies outside low..high and empties
+    // the field then. The empty field passes.
+    void checkField(QLineEdit* edit, int low, int high);
+    void makeMinuteTwoDigits();
+
+    std::unique_ptr<Ui::TAlarmForm> m_ui;
+    MessageBoxes& m_messages;
+    FileChooser& m_files;
+    // The hour form the dialog was filled in: true for 24-hour.
+    bool m_euro = true;
+};

@@ -1,0 +1,72 @@
+#include "alarmalert.h"
+
+#include "ClockSettings.h"
+#include "Sound.h"
+#include "ui_alarmalert.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QWidget* parent)
+    : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmAlertForm>()), m_settings(settings),
+      m_sound(sound)
+{
+    m_ui->setupUi(this);
+    // A title bar without system menu or close box: OK is the one way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(219, 130);
+
+    AlarmTimer = new QTimer(this);
+    AlarmTimer->setObjectName(QStringLiteral("AlarmTimer"));
+    AlarmTimer->setInterval(5000);
+    connect(AlarmTimer, &QTimer::timeout, this, &TAlarmAlertForm::AlarmTimerTimer);
+
+    QPushButton* ok = okButton();
+    ok->setDefault(true);
+    connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
+
+TAlarmAlertForm::~TAlarmAlertForm() = default;
+
+QPushButton* TAlarmAlertForm::okButton() const
+{
+    return m_ui->ButtonBox->button(QDialogButtonBox::Ok);
+}
+
+void TAlarmAlertForm::showEvent(QShowEvent* event)
+{
+    ModalDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnScreen();
+    FormShow();
+}
+
+void TAlarmAlertForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc would close the alert without the confirmation it asks for.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    ModalDialog::keyPressEvent(event);
+}
+
+void TAlarmAlertForm::FormShow()
+{
+    // A zero interval would ring without pause.
+    AlarmTimer->setInterval(std::max(1, m_settings.AlarmInt) * 1000);
+    AlarmTimerTimer();
+}
+
+void TAlarmAlertForm::AlarmTimerTimer()
+{
+    if (m_settings.AlarmSound == 0)
+        m_sound.beep();
+    else
+        m_sound.playWave(m_settings.WaveFileName);
+}

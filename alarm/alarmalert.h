@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ModalDialog.h"
+
+#include <memory>
+
+class QPushButton;
+class QTimer;
+class Sound;
+struct ClockSettings;
+
+namespace Ui {
+class TAlarmAlertForm;
+}
+
+// The alert that stands while the alarm rings. While it is shown it gives a
+// signal at once and then every AlarmInt seconds until the user confirms.
+class TAlarmAlertForm final : public ModalDialog
+{
+    Q_OBJECT
+public:
+    // The settings are read afresh at every showing and every signal.
+    TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QWidget* parent = nullptr);
+    ~TAlarmAlertForm() override;
+
+    // Raised each time the alert is shown: the signal interval, then the
+    // first signal at once.
+    void FormShow();
+    // One signal: the beep, or the wave file.
+    void AlarmTimerTimer();
+
+    QPushButton* okButton() const;
+
+    // Repeats the signal while the alert is up.
+    QTimer* AlarmTimer = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TAlarmAlertForm> m_ui;
+    const ClockSettings& m_settings;
+    Sound& m_sound;
+};

@@ -1,0 +1,250 @@
+#include "TestAlarmAlert.h"
+
+#include "AlarmTrigger.h"
+#include "ClockSettings.h"
+#include "ClockTick.h"
+#include "FakeClock.h"
+#include "FakeSound.h"
+#include "TickTarget.h"
+#include "alarmalert.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+void TestAlarmAlert::alertWindow()
+{
+    ClockSettings settings;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+
+    QCOMPARE(alert.objectName(), QStringLiteral("AlarmAlertForm"));
+    QCOMPARE(alert.windowTitle(), QStringLiteral("Alarm!"));
+    QCOMPARE(alert.size(), QSize(219, 130));
+    QCOMPARE(alert.minimumSize(), alert.maximumSize());
+    const Qt::WindowFlags flags = alert.windowFlags();
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+    QStringList texts;
+    for (const QLabel* l : alert.findChildren<QLabel*>())
+        texts << l->text();
+    QCOMPARE(texts, QStringList({QStringLiteral("Your alarm time has arrived!"),
+                                 QStringLiteral("Press OK to confirm the alarm.")}));
+    QVERIFY(alert.okButton()->isDefault());
+    QVERIFY(!alert.AlarmTimer->isActive());
+    QCOMPARE(alert.AlarmTimer->interval(), 5000);
+    QVERIFY(sound.played.isEmpty());
+}
+
+void TestAlarmAlert::alarmSteps_data()
+{
+    QTest::addColumn<int>("alarmSound");
+    QTest::addColumn<QString>("wave");
+    QTest::addColumn<int>("alarmInt");
+    QTest::addColumn<QString>("signal");
+
+    QTest::newRow("beep") << 0 << "/snd/ring.wav" << 5 << "beep";
+    QTest::newRow("wave") << 1 << "/snd/ring.wav" << 1 << "wave:/snd/ring.wav";
+    QTest::newRow("kind 2 acts as wave") << 2 << "ring.wav" << 60 << "wave:ring.wav";
+    QTest::newRow("wave without a path") << 1 << "" << 5 << "wave:";
+}
+
+void TestAlarmAlert::alarmSteps()
+{
+    QFETCH(int, alarmSound);
+    QFETCH(QString, wave);
+    QFETCH(int, alarmInt);
+    QFETCH(QString, signal);
+
+    ClockSettings settings;
+    settings.AlarmSound = alarmSound;
+    settings.WaveFileName = wave;
+    settings.AlarmInt = alarmInt;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+    AlarmFlags flags;
+    QStringList log;
+    AlarmTrigger trigger(alert, [&] {
+        log << QStringLiteral("forward");
+        QVERIFY(flags.AlarmShowing);
+        QVERIFY(alert.AlarmTimer->isActive());
+    });
+    alert.setModalRun([&](QDialog& d) {
+        d.show();
+        log << QStringLiteral("shown");
+        // The first signal comes with the showing, not an interval later.
+        [&] {
+            QCOMPARE(sound.played, QStringList{signal});
+            QVERIFY(flags.AlarmShowing);
+            QVERIFY(!flags.AlarmDone);
+            QVERIFY(alert.AlarmTimer->isActive());
+            QCOMPARE(alert.AlarmTimer->interval(), alarmInt * 1000);
+        }();
+        d.accept();
+        return d.result();
+    });
+
+    trigger.Alarm(flags);
+
+    QCOMPARE(log, QStringList({QStringLiteral("forward"), QStringLiteral("shown")}));
+    QVERIFY(!alert.AlarmTimer->isActive());
+    QVERIFY(!flags.AlarmShowing);
+    QVERIFY(flags.AlarmDone);
+    QCOMPARE(sound.played.size(), 1);
+}
+
+void TestAlarmAlert::signalReadsSettingsEachTime()
+{
+    ClockSettings settings;
+    settings.AlarmInt = 5;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+    AlarmFlags flags;
+    AlarmTrigger trigger(alert, {});
+    alert.setModalRun([&](QDialog& d) {
+        d.show();
+        settings.AlarmSound = 1;
+        settings.WaveFileName = QStringLiteral("a.wav");
+        alert.AlarmTimerTimer();
+        settings.WaveFileName = QStringLiteral("b.wav");
+        alert.AlarmTimerTimer();
+        settings.AlarmSound = 0;
+        alert.AlarmTimerTimer();
+        // The interval is taken when the alert shows.
+        settings.AlarmInt = 2;
+        [&] { QCOMPARE(alert.AlarmTimer->interval(), 5000); }();
+        d.accept();
+        return d.result();
+    });
+
+    trigger.Alarm(flags);
+    QCOMPARE(sound.played, QStringList({"beep", "wave:a.wav", "wave:b.wav", "beep"}));
+
+    alert.setModalRun([&](QDialog& d) {
+        d.show();
+        [&] { QCOMPARE(alert.AlarmTimer->interval(), 2000); }();
+        d.accept();
+        return d.result();
+    });
+    trigger.Alarm(flags);
+    QCOMPARE(sound.played.size(), 5);
+}
+
+void TestAlarmAlert::repeatsUntilConfirmed()
+{
+    ClockSettings settings;
+    settings.AlarmInt = 1;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+    AlarmFlags flags;
+    AlarmTrigger trigger(alert, {});
+    alert.setModalRun([&](QDialog& d) {
+        d.show();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(sound.played.size() >= 3, 20000); }();
+        QTest::mouseClick(alert.okButton(), Qt::LeftButton);
+        return d.result();
+    });
+
+    trigger.Alarm(flags);
+    QVERIFY(!alert.isVisible());
+    const qsizetype rung = sound.played.size();
+    QVERIFY(rung >= 3);
+    QCOMPARE(sound.played, QStringList(rung, QStringLiteral("beep")));
+    QTest::qWait(1500);
+    QCOMPARE(sound.played.size(), rung);
+}
+
+void TestAlarmAlert::okClosesRealModalRun()
+{
+    ClockSettings settings;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+    AlarmFlags flags;
+    AlarmTrigger trigger(alert, {});
+    bool escapeIgnored = false;
+    QTimer::singleShot(0, &alert, [&] {
+        QTest::keyClick(&alert, Qt::Key_Escape);
+        escapeIgnored = alert.isVisible();
+        QTest::keyClick(alert.okButton(), Qt::Key_Return);
+    });
+    // Should the keys go astray, the test ends the run instead of hanging.
+    QTimer::singleShot(10000, &alert, [&] { alert.done(QDialog::Rejected); });
+
+    trigger.Alarm(flags);
+    QVERIFY(escapeIgnored);
+    QCOMPARE(alert.result(), int(QDialog::Accepted));
+    QVERIFY(flags.AlarmDone);
+    QCOMPARE(sound.played, QStringList{"beep"});
+}
+
+namespace {
+// A main window reduced to what the alarm needs from the tick.
+class AlarmOnlyTarget final : public TickTarget
+{
+public:
+    explicit AlarmOnlyTarget(std::function<void()> onAlarm) : m_onAlarm(std::move(onAlarm)) {}
+    void secondsDraw() override {}
+    void showTimeText() override {}
+    void showMiniTime() override {}
+    void minutesDraw() override {}
+    void startAnnouncement() override {}
+    void hoursDraw() override {}
+    void amPmDraw() override {}
+    void weekDayDraw(int, int) override {}
+    void dateDraw() override {}
+    void showDateText() override {}
+    void alarm() override { m_onAlarm(); }
+
+private:
+    std::function<void()> m_onAlarm;
+};
+} // namespace
+
+void TestAlarmAlert::noSecondAlarmInItsMinute()
+{
+    ClockSettings settings;
+    settings.AlarmStat = true;
+    settings.AlarmHour = 0;
+    settings.AlarmMin = 0;
+    FakeSound sound;
+    FakeClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 58)));
+    TAlarmAlertForm alert(settings, sound);
+    AlarmFlags flags;
+    AlarmTrigger trigger(alert, {});
+    ClockReading reading;
+    int alarms = 0;
+    AlarmOnlyTarget target([&] {
+        ++alarms;
+        trigger.Alarm(flags);
+    });
+    // While the alert stands, the ticks go on and raise nothing more.
+    alert.setModalRun([&](QDialog& d) {
+        d.show();
+        for (int i = 0; i < 3; ++i) {
+            clock.advance(1);
+            ClockTick::tick(reading, clock.now(), settings, flags, target);
+        }
+        d.accept();
+        return d.result();
+    });
+    ClockTick::startupSample(reading, clock.now());
+
+    clock.advance(2); // midnight: the alarm minute begins
+    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    QCOMPARE(alarms, 1);
+    QVERIFY(flags.AlarmDone);
+
+    clock.advance(1);
+    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    QCOMPARE(alarms, 1);
+
+    // Past the minute the flag goes; set back into it, the alarm rings again.
+    clock.set(QTime(0, 1, 0));
+    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    QVERIFY(!flags.AlarmDone);
+    clock.set(QTime(0, 0, 30));
+    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    QCOMPARE(alarms, 2);
+    QCOMPARE(sound.played.size(), 2);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class TestAlarmForm final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readNumber_data();
+    void readNumber();
+    void fieldCheck_data();
+    void fieldCheck();
+    void upDownArrows();
+    void minuteTwoDigits();
+    void fillControls();
+    void hourForms_data();
+    void hourForms();
+    void writeBack_data();
+    void writeBack();
+    void writeBackTakesEveryField();
+    void cancelChangesNothing();
+    void keysCloseDialog();
+    void browse();
+};
