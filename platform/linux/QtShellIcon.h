@@ -20,17 +20,18 @@ class QWidget;
 // - XEmbed trays (trayer, older panels): an application-wide event filter on
 //   Qt's tray widget sees every press, release and double-click of the three
 //   buttons, every move, the modifiers and the global position, so each mouse
-//   message arrives as on the original shell.
+//   message arrives as on the original shell. Not delivered: the right
+//   release after the menu has opened (the open menu takes the pointer).
 // - StatusNotifierItem hosts (Plasma, GNOME's AppIndicator extension, most
 //   current panels): only activations arrive. Not delivered: moves, separate
 //   presses and releases (each activation gives press and release at once),
 //   double-clicks (the primary activation stands in for one, so a click
 //   restores the window), modifiers and position at the moment of the action
-//   (both are read when the activation arrives; under Wayland the position
-//   is not known at all). GNOME activates on a double-click and never asks
-//   for a context menu; Plasma and GNOME show only the menu handed to them,
-//   and show it whatever the application's state, so the menu is handed over
-//   and also opens while the window is shown.
+//   (both are read when the activation arrives: the pointer's position then,
+//   not the point the host names; under Wayland no position at all). GNOME activates on a
+//   double-click and never asks for a context menu; Plasma and GNOME show only the menu handed to
+//   them, and show it whatever the application's state, so the menu is handed over and also opens
+//   while the window is shown.
 class QtShellIcon final : public QObject, public ShellIcon
 {
     Q_OBJECT
