@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ShellIcon.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <optional>
+#include <vector>
+
+class QSessionManager;
+class QWidget;
+
+// The notification icon on QSystemTrayIcon, and the application's taskbar
+// presence on its main window.
+//
+// What each kind of tray host delivers:
+// - XEmbed trays (trayer, older panels): an application-wide event filter on
+//   Qt's tray widget sees every press, release and double-click of the three
+//   buttons, every move, the modifiers and the global position, so each mouse
+//   message arrives as on the original shell. Not delivered: the right
+//   release after the menu has opened (the open menu takes the pointer).
+// - StatusNotifierItem hosts (Plasma, GNOME's AppIndicator extension, most
+//   current panels): only activations arrive. Not delivered: moves, separate
+//   presses and releases (each activation gives press and release at once),
+//   double-clicks (the primary activation stands in for one, so a click
+//   restores the window), modifiers and position at the moment of the action
+//   (both are read when the activation arrives: the pointer's position then,
+//   not the point the host names; under Wayland no position at all). GNOME activates on a
+//   double-click and never asks for a context menu; Plasma and GNOME show only the menu handed to
+//   them, and show it whatever the application's state, so the menu is handed over and also opens
+//   while the window is shown.
+class QtShellIcon final : public QObject, public ShellIcon
+{
+    Q_OBJECT
+public:
+    enum class Host
+    {
+        XEmbed,
+        StatusNotifierItem
+    };
+
+    // appWindow is the main window: the one whose minimize hides the
+    // application and whose visibility is its taskbar presence. It must
+    // outlive this object.
+    explicit QtShellIcon(QWidget* appWindow, QObject* parent = nullptr);
+    QtShellIcon(QWidget* appWindow, Host host, QObject* parent = nullptr);
+    ~QtShellIcon() override;
+
+    // The kind of host Qt uses in this session.
+    static Host detectHost();
+    Host host() const { return m_host; }
+
+    // The mouse message for an event on Qt's XEmbed tray widget.
+    static std::optional<unsigned> mouseMessage(QEvent::Type type, Qt::MouseButton button);
+    // The mouse messages that stand for an activation reported by a host
+    // that sends no mouse events.
+    static std::vector<unsigned> activationMessages(QSystemTrayIcon::ActivationReason reason);
+
+    bool addIcon(const ShellIconData& data) override;
+    bool modifyIcon(const ShellIconData& data) override;
+    bool removeIcon(const ShellIconData& data) override;
+    void setMessageHandler(MessageHandler handler) override;
+    bool keyDown(ModifierKey key) const override;
+    QPoint cursorPos() const override;
+    bool isAppWindowVisible() const override;
+    void hideAppWindow() override;
+    void restoreAppWindow() override;
+    void popupMenu(QMenu* menu, QPoint at) override;
+    void offerMenu(QMenu* menu) override;
+    void setApplicationHooks(Hook onMinimize, Hook onRestore) override;
+    void minimizeApplication() override;
+    void restoreApplication() override;
+    bool isApplicationMinimized() const override { return m_minimized; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply(const ShellIconData& data);
+    void deliver(ShellMessage& message);
+    void deliverMouse(unsigned mouseMessage);
+    void windowStateChanged(Qt::WindowStates oldState);
+    void trayWidgetSeen();
+    void activated(QSystemTrayIcon::ActivationReason reason);
+    void commitDataRequested(QSessionManager& manager);
+    void aboutToQuit();
+
+    QPointer<QWidget> m_window;
+    Host m_host;
+    QSystemTrayIcon* m_tray;
+    MessageHandler m_handler;
+    Hook m_onMinimize;
+    Hook m_onRestore;
+    QPointer<QMenu> m_offeredMenu;
+    bool m_present = false;
+    std::uint32_t m_id = 0;
+    bool m_sendsMessages = false;
+    unsigned m_callbackMessage = 0;
+    bool m_minimized = false;
+    bool m_sessionEnding = false;
+    bool m_trayWidgetSeen = false;
+    // The state carried by the tray widget's event while it is delivered.
+    std::optional<Qt::KeyboardModifiers> m_eventModifiers;
+    QPoint m_eventPos;
+};

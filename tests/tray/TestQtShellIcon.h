@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class TestQtShellIcon : public QObject
+{
+    Q_OBJECT
+private slots:
+    void mapsTrayWidgetEvents_data();
+    void mapsTrayWidgetEvents();
+    void mapsActivations_data();
+    void mapsActivations();
+    void trayWidgetEventsReachHandlerWithTheirState();
+    void activationsStandInUntilTrayWidgetSeen();
+    void iconTakesOnlyNamedMembers();
+    void menuHandOverDependsOnHost();
+    void windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore();
+    void applicationMinimizeAndRestore();
+};
