@@ -59,9 +59,9 @@ void DisplayModes::applyDisplayChoice(bool graphStat)
 }
 
 void DisplayModes::setInitialTexts(const ClockSettings& settings, const ClockReading& reading,
-                                   const QTime& now)
+                                   const QString& timeText)
 {
-    showTimeText(now);
+    showTimeText(timeText);
     m_w.MiniTime->setText(QStringLiteral("0:00"));
     m_w.MiniTime->adjustSize();
     if (settings.DateStat) {
@@ -81,9 +81,9 @@ void DisplayModes::setIndicatorTexts(const ClockSettings& settings)
     m_w.AnnounceLabel->adjustSize();
 }
 
-void DisplayModes::showTimeText(const QTime& now)
+void DisplayModes::showTimeText(const QString& timeText)
 {
-    m_w.TimeLabel->setText(TextDisplay::longTimeText(now, QLocale::system()));
+    m_w.TimeLabel->setText(timeText);
 }
 
 void DisplayModes::showMiniTime(const ClockReading& reading, bool euro)

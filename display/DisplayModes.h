@@ -59,9 +59,10 @@ public:
     // Start-up texts: TimeLabel, MiniTime "0:00", DateLabel or its hiding,
     // and the indicator labels.
     void setInitialTexts(const ClockSettings& settings, const ClockReading& reading,
-                         const QTime& now);
+                         const QString& timeText);
     void setIndicatorTexts(const ClockSettings& settings);
-    void showTimeText(const QTime& now);
+    // The time as the clock formats it in the user's long time format.
+    void showTimeText(const QString& timeText);
     void showMiniTime(const ClockReading& reading, bool euro);
     void showDateText(const ClockReading& reading);
 

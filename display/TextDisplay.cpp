@@ -45,13 +45,4 @@ QFont displayFont(const QString& family, int pointSize)
     return font;
 }
 
-QString longTimeText(const QTime& time, const QLocale& locale)
-{
-    // A zone name would not fit the time box and says nothing on a desk clock.
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(zone);
-    return locale.toString(time, format.trimmed());
-}
-
 } // namespace TextDisplay

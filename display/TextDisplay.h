@@ -34,7 +34,5 @@ DispFontSizes dispFontSizes(int size);
 // as it is, so storing family() gives back the stored name.
 QFont displayFont(const QString& family, int pointSize);
 
-// The time in the locale's long time format, without a time-zone name.
-QString longTimeText(const QTime& time, const QLocale& locale);
 
 } // namespace TextDisplay

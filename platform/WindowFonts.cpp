@@ -11,15 +11,6 @@ void installSubstitutes()
                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")});
 }
 
-QFont byName(const QString& family, int pointSize)
-{
-    QFont f(family);
-    f.setStyleHint(QFont::SansSerif);
-    if (pointSize > 0)
-        f.setPointSize(pointSize);
-    return f;
-}
-
 QFont sansSerif(int pixelSize, bool bold)
 {
     QFont f(QStringLiteral("MS Sans Serif"));

@@ -13,7 +13,5 @@ void installSubstitutes();
 QFont sansSerif(int pixelSize, bool bold = false);
 // The face and size every window of the program uses.
 QFont dialogFont();
-// A face by name at a size in points, falling back to sans-serif.
-QFont byName(const QString& family, int pointSize);
 
 } // namespace WindowFonts

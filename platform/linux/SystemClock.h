@@ -2,15 +2,15 @@
 
 #include "Clock.h"
 
+#include <QLocale>
+
 class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override;
     QString timeToStr(const QTime& time) const override;
 
-    // The locale's long time format without its time-zone fields.
-    static QString longTimeFormat();
-
-private:
-    mutable QString m_format;
+    // A time in a locale's long time format, without its time-zone fields:
+    // a zone name would not fit the time box and says nothing on a desk clock.
+    static QString timeText(const QTime& time, const QLocale& locale);
 };

@@ -453,16 +453,6 @@ private slots:
         QCOMPARE(TextDisplay::announceText(false), QStringLiteral("ANNOUNCE OFF"));
     }
 
-    void longTimeHasNoZone()
-    {
-        QCOMPARE(TextDisplay::longTimeText(QTime(9, 5, 7),
-                                           QLocale(QLocale::English, QLocale::UnitedStates)),
-                 QStringLiteral("9:05:07 AM"));
-        QCOMPARE(
-            TextDisplay::longTimeText(QTime(21, 5, 7), QLocale(QLocale::German, QLocale::Germany)),
-            QStringLiteral("21:05:07"));
-    }
-
     void dispFontSizes_data()
     {
         QTest::addColumn<int>("size");
@@ -640,7 +630,7 @@ private slots:
         s.AlarmStat = true;
         f.modes->hideUnusedDisplay(false);
         QVERIFY(f.w.PaintBox1->isHidden());
-        f.modes->setInitialTexts(s, readingAt(9, 5, 0, 5), QTime(9, 5, 0));
+        f.modes->setInitialTexts(s, readingAt(9, 5, 0, 5), QStringLiteral("09:05:00"));
         QCOMPARE(f.w.MiniTime->text(), QStringLiteral("0:00"));
         QVERIFY(!f.w.TimeLabel->text().isEmpty());
         QCOMPARE(f.w.DateLabel->isHidden(), !dateStat);

@@ -1,0 +1,111 @@
+#include "DesktopHelpViewer.h"
+#include "DlModuleLoader.h"
+#include "SystemClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPlatformLinux : public QObject
+{
+    Q_OBJECT
+private slots:
+    void longTimeHasNoZone_data();
+    void longTimeHasNoZone();
+    void loaderFindsModules_data();
+    void loaderFindsModules();
+    void loaderLooksInTheWorkingDirectoryLast();
+    void loaderRefusesWhatIsNotALibrary();
+    void manualStandsForTheHelpFile();
+};
+
+void TestPlatformLinux::longTimeHasNoZone_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates) << QTime(9, 5, 7)
+                        << "9:05:07 AM";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QTime(21, 5, 7)
+                            << "21:05:07";
+}
+
+void TestPlatformLinux::longTimeHasNoZone()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(SystemClock::timeText(time, locale), text);
+}
+
+void TestPlatformLinux::loaderFindsModules_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("exact") << "Dummy.DLL" << true;
+    QTest::newRow("other case") << "dUMMY.dll" << true;
+    QTest::newRow("missing") << "Other.DLL" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("relative path") << "../modules/Dummy.DLL" << false;
+    QTest::newRow("absolute path") << DUMMY_MODULE_DIR "/Dummy.DLL" << false;
+    QTest::newRow("backslash") << "..\\Dummy.DLL" << false;
+    QTest::newRow("NUL") << QString("Dummy.DLL") + QChar(0) + "x" << false;
+    QTest::newRow("dot dot") << ".." << false;
+}
+
+void TestPlatformLinux::loaderFindsModules()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    DlModuleLoader loader({QStringLiteral(DUMMY_MODULE_DIR)});
+    auto module = loader.load(name);
+    QCOMPARE(module != nullptr, found);
+    if (module) {
+        auto answer = reinterpret_cast<int (*)()>(module->symbol("DummyAnswer"));
+        QVERIFY(answer);
+        QCOMPARE(answer(), 42);
+        QVERIFY(!module->symbol("Speak"));
+    }
+}
+
+void TestPlatformLinux::loaderLooksInTheWorkingDirectoryLast()
+{
+    QTemporaryDir cwd;
+    QVERIFY(QFile::copy(DUMMY_MODULE_DIR "/Dummy.DLL", cwd.filePath("Local.DLL")));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    DlModuleLoader loader({QStringLiteral(DUMMY_MODULE_DIR)});
+    QCOMPARE(loader.resolve("Dummy.DLL"), QStringLiteral(DUMMY_MODULE_DIR "/Dummy.DLL"));
+    QCOMPARE(loader.resolve("local.dll"), QDir(cwd.path()).absoluteFilePath("Local.DLL"));
+    QDir::setCurrent(before);
+}
+
+void TestPlatformLinux::loaderRefusesWhatIsNotALibrary()
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath("Junk.DLL"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("this is no library");
+    junk.close();
+    QDir(dir.path()).mkdir("Folder.DLL");
+    DlModuleLoader loader({dir.path()});
+    QVERIFY(!loader.load("Junk.DLL"));
+    QVERIFY(!loader.load("Folder.DLL"));
+}
+
+void TestPlatformLinux::manualStandsForTheHelpFile()
+{
+    QTemporaryDir empty, manual;
+    QFile page(manual.filePath("index.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    DesktopHelpViewer viewer({empty.path(), manual.path()});
+    QCOMPARE(viewer.contentsPage("Horvex.hlp"), QFileInfo(page).absoluteFilePath());
+    QCOMPARE(viewer.contentsPage("HORVEX.HLP"), QFileInfo(page).absoluteFilePath());
+    QVERIFY(viewer.contentsPage("../index.html").isEmpty());
+    QVERIFY(DesktopHelpViewer({empty.path()}).contentsPage("Horvex.hlp").isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlatformLinux)
+#include "TestPlatformLinux.moc"
