@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* const Ones[] = {"nula",     "jedna",    "dvě",      "tři",        "čtyři",
-                            "pět",      "šest",     "sedm",     "osm",        "devět",
-                            "deset",    "jedenáct", "dvanáct",  "třináct",    "čtrnáct",
-                            "patnáct",  "šestnáct", "sedmnáct", "osmnáct",    "devatenáct"};
+const char* const Ones[] = {"nula",    "jedna",    "dvě",      "tři",     "čtyři",
+                            "pět",     "šest",     "sedm",     "osm",     "devět",
+                            "deset",   "jedenáct", "dvanáct",  "třináct", "čtrnáct",
+                            "patnáct", "šestnáct", "sedmnáct", "osmnáct", "devatenáct"};
 const char* const Tens[] = {"", "", "dvacet", "třicet", "čtyřicet", "padesát"};
 
 std::string number(int n)

@@ -9,10 +9,10 @@
 
 namespace {
 
-const char* const Ones[] = {"nul",      "één",      "twee",      "drie",      "vier",
-                            "vijf",     "zes",      "zeven",     "acht",      "negen",
-                            "tien",     "elf",      "twaalf",    "dertien",   "veertien",
-                            "vijftien", "zestien",  "zeventien", "achttien",  "negentien"};
+const char* const Ones[] = {"nul",      "één",     "twee",      "drie",     "vier",
+                            "vijf",     "zes",     "zeven",     "acht",     "negen",
+                            "tien",     "elf",     "twaalf",    "dertien",  "veertien",
+                            "vijftien", "zestien", "zeventien", "achttien", "negentien"};
 const char* const Tens[] = {"", "", "twintig", "dertig", "veertig", "vijftig"};
 
 std::string number(int n)

@@ -8,10 +8,10 @@
 
 namespace {
 
-const char* const Ones[] = {"zero",     "one",     "two",       "three",    "four",
-                            "five",     "six",     "seven",     "eight",    "nine",
-                            "ten",      "eleven",  "twelve",    "thirteen", "fourteen",
-                            "fifteen",  "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const Ones[] = {"zero",    "one",     "two",       "three",    "four",
+                            "five",    "six",     "seven",     "eight",    "nine",
+                            "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                            "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const Tens[] = {"", "", "twenty", "thirty", "forty", "fifty"};
 
 std::string number(int n)

@@ -9,13 +9,13 @@
 
 namespace {
 
-const char* const Ones[] = {"nolla",        "yksi",          "kaksi",          "kolme",
-                            "neljä",        "viisi",         "kuusi",          "seitsemän",
-                            "kahdeksan",    "yhdeksän",      "kymmenen",       "yksitoista",
-                            "kaksitoista",  "kolmetoista",   "neljätoista",    "viisitoista",
-                            "kuusitoista",  "seitsemäntoista", "kahdeksantoista", "yhdeksäntoista"};
-const char* const Tens[] = {"", "", "kaksikymmentä", "kolmekymmentä", "neljäkymmentä",
-                            "viisikymmentä"};
+const char* const Ones[] = {
+    "nolla",       "yksi",        "kaksi",           "kolme",           "neljä",
+    "viisi",       "kuusi",       "seitsemän",       "kahdeksan",       "yhdeksän",
+    "kymmenen",    "yksitoista",  "kaksitoista",     "kolmetoista",     "neljätoista",
+    "viisitoista", "kuusitoista", "seitsemäntoista", "kahdeksantoista", "yhdeksäntoista"};
+const char* const Tens[] = {
+    "", "", "kaksikymmentä", "kolmekymmentä", "neljäkymmentä", "viisikymmentä"};
 
 std::string number(int n)
 {

@@ -14,10 +14,10 @@
 
 namespace {
 
-const char* const Ones[] = {"zéro",   "un",     "deux",     "trois",    "quatre",
-                            "cinq",   "six",    "sept",     "huit",     "neuf",
-                            "dix",    "onze",   "douze",    "treize",   "quatorze",
-                            "quinze", "seize",  "dix-sept", "dix-huit", "dix-neuf"};
+const char* const Ones[] = {"zéro",   "un",    "deux",     "trois",    "quatre",
+                            "cinq",   "six",   "sept",     "huit",     "neuf",
+                            "dix",    "onze",  "douze",    "treize",   "quatorze",
+                            "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"};
 const char* const Tens[] = {"", "", "vingt", "trente", "quarante", "cinquante"};
 
 // Feminine cardinal: both counted nouns, heure and minute, are feminine.
@@ -46,7 +46,6 @@ SpokenTime frenchTime(int hour, int minute)
     const std::string hourPart = number(hour) + noun;
     const std::string minutePart = minute != 0 ? " " + number(minute) : "";
     const std::string text = "Il est " + hourPart + minutePart + ".";
-    const std::string speech =
-        "Il est " + (hour == 20 ? "20" + noun : hourPart) + minutePart + ".";
+    const std::string speech = "Il est " + (hour == 20 ? "20" + noun : hourPart) + minutePart + ".";
     return {text, speech, "fr"};
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-const char* const Ones[] = {"null",     "eins",     "zwei",      "drei",     "vier",
-                            "fünf",     "sechs",    "sieben",    "acht",     "neun",
-                            "zehn",     "elf",      "zwölf",     "dreizehn", "vierzehn",
-                            "fünfzehn", "sechzehn", "siebzehn",  "achtzehn", "neunzehn"};
+const char* const Ones[] = {"null",     "eins",     "zwei",     "drei",     "vier",
+                            "fünf",     "sechs",    "sieben",   "acht",     "neun",
+                            "zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
+                            "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
 const char* const Tens[] = {"", "", "zwanzig", "dreißig", "vierzig", "fünfzig"};
 
 std::string number(int n)
@@ -31,13 +31,10 @@ SpokenTime germanTime(int hour, int minute)
 {
     const std::string hourWord = hour == 1 ? "ein" : number(hour);
     std::string text = "Es ist " + hourWord + " Uhr";
-    // A trailing full stop after digits would invite an ordinal reading.
     std::string speech = "Es ist " + (hour == 1 ? hourWord : std::to_string(hour)) + " Uhr";
     if (minute != 0) {
         text += " " + number(minute);
         speech += " " + std::to_string(minute);
-    } else {
-        speech += ".";
     }
-    return {text + ".", speech, "de"};
+    return {text + ".", speech + ".", "de"};
 }

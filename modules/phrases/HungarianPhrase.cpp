@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const Ones[] = {"nulla", "egy", "két",  "három", "négy",
-                            "öt",    "hat", "hét",  "nyolc", "kilenc"};
+const char* const Ones[] = {"nulla", "egy", "két", "három", "négy",
+                            "öt",    "hat", "hét", "nyolc", "kilenc"};
 const char* const Tens[] = {"", "tíz", "húsz", "harminc", "negyven", "ötven"};
 // The tens as the first part of a compound.
 const char* const TensJoined[] = {"", "tizen", "huszon", "harminc", "negyven", "ötven"};

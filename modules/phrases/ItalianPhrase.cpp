@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* const Ones[] = {"zero",     "uno",      "due",         "tre",      "quattro",
-                            "cinque",   "sei",      "sette",       "otto",     "nove",
-                            "dieci",    "undici",   "dodici",      "tredici",  "quattordici",
-                            "quindici", "sedici",   "diciassette", "diciotto", "diciannove"};
+const char* const Ones[] = {"zero",     "uno",    "due",         "tre",      "quattro",
+                            "cinque",   "sei",    "sette",       "otto",     "nove",
+                            "dieci",    "undici", "dodici",      "tredici",  "quattordici",
+                            "quindici", "sedici", "diciassette", "diciotto", "diciannove"};
 const char* const Tens[] = {"", "", "venti", "trenta", "quaranta", "cinquanta"};
 
 std::string number(int n)

@@ -12,18 +12,36 @@
 
 namespace {
 
-const char* const Ordinals[] = {
-    "zero",       "pierwsza",     "druga",       "trzecia",      "czwarta",
-    "piąta",      "szósta",       "siódma",      "ósma",         "dziewiąta",
-    "dziesiąta",  "jedenasta",    "dwunasta",    "trzynasta",    "czternasta",
-    "piętnasta",  "szesnasta",    "siedemnasta", "osiemnasta",   "dziewiętnasta",
-    "dwudziesta", "dwudziesta pierwsza", "dwudziesta druga", "dwudziesta trzecia"};
+const char* const Ordinals[] = {"zero",
+                                "pierwsza",
+                                "druga",
+                                "trzecia",
+                                "czwarta",
+                                "piąta",
+                                "szósta",
+                                "siódma",
+                                "ósma",
+                                "dziewiąta",
+                                "dziesiąta",
+                                "jedenasta",
+                                "dwunasta",
+                                "trzynasta",
+                                "czternasta",
+                                "piętnasta",
+                                "szesnasta",
+                                "siedemnasta",
+                                "osiemnasta",
+                                "dziewiętnasta",
+                                "dwudziesta",
+                                "dwudziesta pierwsza",
+                                "dwudziesta druga",
+                                "dwudziesta trzecia"};
 
-const char* const Ones[] = {"zero",        "jeden",        "dwie",          "trzy",
-                            "cztery",      "pięć",         "sześć",         "siedem",
-                            "osiem",       "dziewięć",     "dziesięć",      "jedenaście",
-                            "dwanaście",   "trzynaście",   "czternaście",   "piętnaście",
-                            "szesnaście",  "siedemnaście", "osiemnaście",   "dziewiętnaście"};
+const char* const Ones[] = {"zero",       "jeden",        "dwie",        "trzy",
+                            "cztery",     "pięć",         "sześć",       "siedem",
+                            "osiem",      "dziewięć",     "dziesięć",    "jedenaście",
+                            "dwanaście",  "trzynaście",   "czternaście", "piętnaście",
+                            "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
 const char* const Tens[] = {"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt"};
 
 std::string minutes(int n)

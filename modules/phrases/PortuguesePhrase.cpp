@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* const Ones[] = {"zero",    "um",        "dois",      "três",    "quatro",
-                            "cinco",   "seis",      "sete",      "oito",    "nove",
-                            "dez",     "onze",      "doze",      "treze",   "catorze",
-                            "quinze",  "dezasseis", "dezassete", "dezoito", "dezanove"};
+const char* const Ones[] = {"zero",   "um",        "dois",      "três",    "quatro",
+                            "cinco",  "seis",      "sete",      "oito",    "nove",
+                            "dez",    "onze",      "doze",      "treze",   "catorze",
+                            "quinze", "dezasseis", "dezassete", "dezoito", "dezanove"};
 const char* const Tens[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta"};
 
 std::string masculine(int n)

@@ -11,12 +11,12 @@
 
 namespace {
 
-const char* const Ones[] = {"cero",       "uno",        "dos",        "tres",       "cuatro",
-                            "cinco",      "seis",       "siete",      "ocho",       "nueve",
-                            "diez",       "once",       "doce",       "trece",      "catorce",
-                            "quince",     "dieciséis",  "diecisiete", "dieciocho",  "diecinueve",
-                            "veinte",     "veintiuno",  "veintidós",  "veintitrés", "veinticuatro",
-                            "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
+const char* const Ones[] = {
+    "cero",         "uno",         "dos",        "tres",        "cuatro",     "cinco",
+    "seis",         "siete",       "ocho",       "nueve",       "diez",       "once",
+    "doce",         "trece",       "catorce",    "quince",      "dieciséis",  "diecisiete",
+    "dieciocho",    "diecinueve",  "veinte",     "veintiuno",   "veintidós",  "veintitrés",
+    "veinticuatro", "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
 const char* const Tens[] = {"", "", "", "treinta", "cuarenta", "cincuenta"};
 
 std::string cardinal(int n)

@@ -12,10 +12,9 @@
 
 namespace {
 
-const char* const Ones[] = {"noll",    "ett",    "två",     "tre",    "fyra",
-                            "fem",     "sex",    "sju",     "åtta",   "nio",
-                            "tio",     "elva",   "tolv",    "tretton", "fjorton",
-                            "femton",  "sexton", "sjutton", "arton",  "nitton"};
+const char* const Ones[] = {"noll",    "ett",    "två",    "tre",     "fyra",  "fem",   "sex",
+                            "sju",     "åtta",   "nio",    "tio",     "elva",  "tolv",  "tretton",
+                            "fjorton", "femton", "sexton", "sjutton", "arton", "nitton"};
 const char* const Tens[] = {"", "", "tjugo", "trettio", "fyrtio", "femtio"};
 
 std::string number(int n)

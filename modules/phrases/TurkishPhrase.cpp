@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const Ones[] = {"sıfır", "bir", "iki",   "üç",    "dört",
+const char* const Ones[] = {"sıfır", "bir",  "iki",  "üç",    "dört",
                             "beş",   "altı", "yedi", "sekiz", "dokuz"};
 const char* const Tens[] = {"", "on", "yirmi", "otuz", "kırk", "elli"};
 

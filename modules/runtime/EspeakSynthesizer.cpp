@@ -80,8 +80,7 @@ EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
 
     // Synchronous mode: the samples come back through the callback on this
     // thread, and the library opens no audio device of its own.
-    const int rate =
-        initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    const int rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
         return result;
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # speak-recording.sh DRIVER MODULE_DIR FILE...
 # Run inside with-pulse.sh: records the null sink's monitor while the driver
-# has each module speak, then checks that speech of a plausible length and
-# loudness arrived for each.
+# has each module speak twice, then checks that speech of a plausible length
+# and loudness arrived for each (over 0.8 s per phrase).
 set -u
 driver=$1
 moduleDir=$2
@@ -41,7 +41,7 @@ for module in "$@"; do
     length=$(soxi -D "$work/speech.wav" 2>/dev/null || echo 0)
     rms=$(sox "$work/speech.wav" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
     echo "$module: ${length:-0} s of speech, RMS ${rms:-0}"
-    if ! awk -v l="${length:-0}" -v r="${rms:-0}" 'BEGIN { exit !(l > 0.8 && l < 10 && r > 0.02) }'; then
+    if ! awk -v l="${length:-0}" -v r="${rms:-0}" 'BEGIN { exit !(l > 1.6 && l < 15 && r > 0.02) }'; then
         echo "$module: no plausible speech was recorded" >&2
         status=1
     fi
