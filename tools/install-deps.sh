@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcanberra-dev libpulse-dev libespeak-ng-dev
   # run
-  espeak-ng-data libcanberra-pulse sound-theme-freedesktop
+  libespeak-ng1 espeak-ng-data libcanberra-pulse sound-theme-freedesktop
   qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils

@@ -1,0 +1,40 @@
+#include "DutchPhrase.h"
+
+#include <string>
+
+// The 24-hour form: "Het is vijftien uur eenentwintig", "één" with accents
+// when it stands alone.
+// Unsure: the hour 0 as "nul uur"; the day starts at 0:00 but no spoken
+// example was found.
+
+namespace {
+
+const char* const Ones[] = {"nul",      "één",     "twee",      "drie",     "vier",
+                            "vijf",     "zes",     "zeven",     "acht",     "negen",
+                            "tien",     "elf",     "twaalf",    "dertien",  "veertien",
+                            "vijftien", "zestien", "zeventien", "achttien", "negentien"};
+const char* const Tens[] = {"", "", "twintig", "dertig", "veertig", "vijftig"};
+
+std::string number(int n)
+{
+    if (n < 20)
+        return Ones[n];
+    const int unit = n % 10;
+    if (unit == 0)
+        return Tens[n / 10];
+    // "en" takes a diaeresis after a vowel: tweeëntwintig, drieëntwintig.
+    const std::string units = unit == 1 ? "een" : Ones[unit];
+    const std::string joint = (unit == 2 || unit == 3) ? "ën" : "en";
+    return units + joint + Tens[n / 10];
+}
+
+} // namespace
+
+SpokenTime dutchTime(int hour, int minute)
+{
+    std::string text = "Het is " + number(hour) + " uur";
+    if (minute != 0)
+        text += " " + number(minute);
+    text += ".";
+    return {text, text, "nl"};
+}

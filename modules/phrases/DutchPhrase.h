@@ -1,0 +1,6 @@
+#pragma once
+
+#include "SpokenTime.h"
+
+// The time hour:minute (0-23, 0-59) as the Dutch module says it.
+SpokenTime dutchTime(int hour, int minute);

@@ -1,0 +1,51 @@
+#include "FrenchPhrase.h"
+
+#include <string>
+
+// The 24-hour form: "quinze heures vingt et une", no "minutes", never
+// "quart" or "demie". "heure" is feminine, so the hour 1 and 21 take "une".
+// Unsure, chosen as the sources lean:
+// - minutes ending in 1 agree with the implied "minute" ("vingt et une");
+//   "un" is heard too;
+// - midnight hour is "zéro heure", singular; no wording of the Paris
+//   speaking clock for it was found.
+// The synthesiser reads "vingt heures" without the liaison [t], so the hour
+// 20 goes to it as digits.
+
+namespace {
+
+const char* const Ones[] = {"zéro",   "un",    "deux",     "trois",    "quatre",
+                            "cinq",   "six",   "sept",     "huit",     "neuf",
+                            "dix",    "onze",  "douze",    "treize",   "quatorze",
+                            "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"};
+const char* const Tens[] = {"", "", "vingt", "trente", "quarante", "cinquante"};
+
+// Feminine cardinal: both counted nouns, heure and minute, are feminine.
+std::string number(int n)
+{
+    if (n == 1)
+        return "une";
+    if (n < 20)
+        return Ones[n];
+    const std::string tens = Tens[n / 10];
+    switch (n % 10) {
+    case 0:
+        return tens;
+    case 1:
+        return tens + " et une";
+    default:
+        return tens + "-" + Ones[n % 10];
+    }
+}
+
+} // namespace
+
+SpokenTime frenchTime(int hour, int minute)
+{
+    const std::string noun = hour <= 1 ? " heure" : " heures";
+    const std::string hourPart = number(hour) + noun;
+    const std::string minutePart = minute != 0 ? " " + number(minute) : "";
+    const std::string text = "Il est " + hourPart + minutePart + ".";
+    const std::string speech = "Il est " + (hour == 20 ? "20" + noun : hourPart) + minutePart + ".";
+    return {text, speech, "fr"};
+}

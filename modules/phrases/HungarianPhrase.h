@@ -1,0 +1,6 @@
+#pragma once
+
+#include "SpokenTime.h"
+
+// The time hour:minute (0-23, 0-59) as the Hungarian module says it.
+SpokenTime hungarianTime(int hour, int minute);

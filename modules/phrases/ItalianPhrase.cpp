@@ -1,0 +1,57 @@
+#include "ItalianPhrase.h"
+
+#include <string>
+
+// The 24-hour form usual in Italy: "Sono le quindici e ventuno"; "È l'una",
+// "e un minuto" for the minute 1.
+// Unsure: the hour 0 is said as "mezzanotte" ("È mezzanotte e cinque");
+// "le zero e cinque" is heard too, and the sources favour midnight's name.
+// The synthesiser gets the numbers from 2 up as digits: it gives compounds
+// written as words the wrong vowels.
+
+namespace {
+
+const char* const Ones[] = {"zero",     "uno",    "due",         "tre",      "quattro",
+                            "cinque",   "sei",    "sette",       "otto",     "nove",
+                            "dieci",    "undici", "dodici",      "tredici",  "quattordici",
+                            "quindici", "sedici", "diciassette", "diciotto", "diciannove"};
+const char* const Tens[] = {"", "", "venti", "trenta", "quaranta", "cinquanta"};
+
+std::string number(int n)
+{
+    if (n < 20)
+        return Ones[n];
+    std::string tens = Tens[n / 10];
+    const int unit = n % 10;
+    if (unit == 0)
+        return tens;
+    // The tens lose their last vowel before "uno" and "otto"; "tre" is
+    // stressed at the end of a compound.
+    if (unit == 1 || unit == 8)
+        tens.pop_back();
+    return tens + (unit == 3 ? "tré" : Ones[unit]);
+}
+
+} // namespace
+
+SpokenTime italianTime(int hour, int minute)
+{
+    std::string text;
+    std::string speech;
+    if (hour == 0) {
+        text = speech = "È mezzanotte";
+    } else if (hour == 1) {
+        text = speech = "È l'una";
+    } else {
+        text = "Sono le " + number(hour);
+        speech = "Sono le " + std::to_string(hour);
+    }
+    if (minute == 1) {
+        text += " e un minuto";
+        speech += " e un minuto";
+    } else if (minute != 0) {
+        text += " e " + number(minute);
+        speech += " e " + std::to_string(minute);
+    }
+    return {text + ".", speech + ".", "it"};
+}

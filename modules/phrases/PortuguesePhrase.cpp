@@ -1,0 +1,60 @@
+#include "PortuguesePhrase.h"
+
+#include <string>
+
+// Portugal's 24-hour form with units: "São quinze horas e vinte e um
+// minutos"; "É uma hora", "É meia-noite". Hours are feminine ("uma",
+// "duas", "vinte e uma"), minutes masculine ("um", "dois"). Spelling of
+// Portugal: dezasseis, dezassete, dezanove.
+// Unsure: the hour 0 is said as "meia-noite"; the bare 24-hour "zero horas"
+// is split between Portugal and Brazil.
+
+namespace {
+
+const char* const Ones[] = {"zero",   "um",        "dois",      "três",    "quatro",
+                            "cinco",  "seis",      "sete",      "oito",    "nove",
+                            "dez",    "onze",      "doze",      "treze",   "catorze",
+                            "quinze", "dezasseis", "dezassete", "dezoito", "dezanove"};
+const char* const Tens[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta"};
+
+std::string masculine(int n)
+{
+    if (n < 20)
+        return Ones[n];
+    if (n % 10 == 0)
+        return Tens[n / 10];
+    return std::string(Tens[n / 10]) + " e " + Ones[n % 10];
+}
+
+std::string feminine(int n)
+{
+    switch (n) {
+    case 1:
+        return "uma";
+    case 2:
+        return "duas";
+    case 21:
+        return "vinte e uma";
+    case 22:
+        return "vinte e duas";
+    default:
+        return masculine(n);
+    }
+}
+
+} // namespace
+
+SpokenTime portugueseTime(int hour, int minute)
+{
+    std::string text;
+    if (hour == 0)
+        text = "É meia-noite";
+    else if (hour == 1)
+        text = "É uma hora";
+    else
+        text = "São " + feminine(hour) + " horas";
+    if (minute != 0)
+        text += " e " + masculine(minute) + (minute == 1 ? " minuto" : " minutos");
+    text += ".";
+    return {text, text, "pt"};
+}

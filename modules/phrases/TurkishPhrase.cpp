@@ -1,0 +1,49 @@
+#include "TurkishPhrase.h"
+
+#include <string>
+
+// The official 24-hour form: "Saat on beş yirmi bir", the bare hour on the
+// full hour ("Saat bir").
+// Unsure: minutes below ten with "sıfır" ("on üç sıfır yedi"), and the
+// hour 0 as "sıfır" ("sıfır sıfır bir", "sıfır sıfır" for midnight).
+// The synthesiser gets digits with a colon: its rules turn the vowels of
+// number words lax, while digits use its dictionary pronunciation.
+
+namespace {
+
+const char* const Ones[] = {"sıfır", "bir",  "iki",  "üç",    "dört",
+                            "beş",   "altı", "yedi", "sekiz", "dokuz"};
+const char* const Tens[] = {"", "on", "yirmi", "otuz", "kırk", "elli"};
+
+std::string number(int n)
+{
+    if (n < 10)
+        return Ones[n];
+    std::string word = Tens[n / 10];
+    if (n % 10 != 0)
+        word += std::string(" ") + Ones[n % 10];
+    return word;
+}
+
+std::string twoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+SpokenTime turkishTime(int hour, int minute)
+{
+    std::string text = "Saat " + number(hour);
+    std::string speech;
+    if (minute == 0) {
+        // A bare "0" would not sound like a time.
+        if (hour == 0)
+            text += " sıfır";
+        speech = hour == 0 ? text : "Saat " + std::to_string(hour);
+    } else {
+        text += minute < 10 ? " sıfır " + number(minute) : " " + number(minute);
+        speech = "Saat " + std::to_string(hour) + ":" + twoDigits(minute);
+    }
+    return {text + ".", speech + ".", "tr"};
+}

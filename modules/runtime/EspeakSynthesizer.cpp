@@ -1,0 +1,101 @@
+#include "EspeakSynthesizer.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <clocale>
+#include <dlfcn.h>
+
+namespace {
+
+using InitializeFn = int (*)(espeak_AUDIO_OUTPUT, int, const char*, int);
+using SetSynthCallbackFn = void (*)(t_espeak_callback*);
+using SetVoiceByNameFn = espeak_ERROR (*)(const char*);
+using SynthFn = espeak_ERROR (*)(const void*, size_t, unsigned int, espeak_POSITION_TYPE,
+                                 unsigned int, unsigned int, unsigned int*, void*);
+using TerminateFn = espeak_ERROR (*)();
+
+// espeak_Initialize sets the process's LC_CTYPE; the host program must get
+// its own back.
+class CtypeGuard final
+{
+public:
+    CtypeGuard()
+    {
+        const char* current = std::setlocale(LC_CTYPE, nullptr);
+        m_saved = current ? current : "C";
+    }
+    ~CtypeGuard() { std::setlocale(LC_CTYPE, m_saved.c_str()); }
+    CtypeGuard(const CtypeGuard&) = delete;
+    CtypeGuard& operator=(const CtypeGuard&) = delete;
+
+private:
+    std::string m_saved;
+};
+
+class Library final
+{
+public:
+    Library() : m_handle(dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL)) {}
+    ~Library()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename Fn> Fn get(const char* name) const
+    {
+        return m_handle ? reinterpret_cast<Fn>(dlsym(m_handle, name)) : nullptr;
+    }
+
+private:
+    void* m_handle;
+};
+
+int collectSamples(short* samples, int count, espeak_EVENT* events)
+{
+    if (!samples || count <= 0 || !events || !events->user_data)
+        return 0;
+    auto* out = static_cast<std::vector<std::int16_t>*>(events->user_data);
+    out->insert(out->end(), samples, samples + count);
+    return 0;
+}
+
+} // namespace
+
+EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
+                                                        const std::string& voice, int leadInMs)
+{
+    Result result;
+    const CtypeGuard ctype;
+    const Library lib;
+    const auto initialize = lib.get<InitializeFn>("espeak_Initialize");
+    const auto setCallback = lib.get<SetSynthCallbackFn>("espeak_SetSynthCallback");
+    const auto setVoice = lib.get<SetVoiceByNameFn>("espeak_SetVoiceByName");
+    const auto synth = lib.get<SynthFn>("espeak_Synth");
+    const auto terminate = lib.get<TerminateFn>("espeak_Terminate");
+    if (!initialize || !setCallback || !setVoice || !synth || !terminate)
+        return result;
+
+    // Synchronous mode: the samples come back through the callback on this
+    // thread, and the library opens no audio device of its own.
+    const int rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0)
+        return result;
+
+    std::vector<std::int16_t> speech;
+    setCallback(&collectSamples);
+    if (setVoice(voice.c_str()) == EE_OK) {
+        synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+              &speech);
+    }
+    terminate();
+
+    if (speech.empty())
+        return result;
+    result.sampleRate = rate;
+    result.samples.assign(static_cast<std::size_t>(rate) * leadInMs / 1000, 0);
+    result.samples.insert(result.samples.end(), speech.begin(), speech.end());
+    return result;
+}
