@@ -2,17 +2,31 @@
 
 #include "ui_main.h"
 
+#include "AlarmTrigger.h"
 #include "Clock.h"
+#include "DisplayIcons.h"
+#include "DisplayModes.h"
 #include "Error.h"
 #include "ErrorText.h"
+#include "FontChooser.h"
+#include "HelpViewer.h"
+#include "LcdPanel.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
+#include "ShellIcon.h"
 #include "TInfoForm.h"
+#include "TSettingsForm.h"
+#include "TextDisplay.h"
 #include "TickTimer.h"
+#include "TrayIcon.h"
 #include "WindowFonts.h"
+#include "alarm.h"
+#include "alarmalert.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -27,15 +41,52 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(292, 166);
+    m_ui->DateTextLabel->setFont(WindowFonts::byPoints(8));
+    m_ui->MiniTime->setFont(WindowFonts::sansSerif(16, true));
+    m_ui->DateLabel->setFont(WindowFonts::sansSerif(24));
+    QFont timeFont = WindowFonts::sansSerif(32, true);
+    m_ui->TimeLabel->setFont(timeFont);
+    for (auto [button, name] : {std::pair{m_ui->AlarmButton, "AlarmButton"},
+                                std::pair{m_ui->SetupButton, "SetupButton"},
+                                std::pair{m_ui->HelpButton, "HelpButton"}})
+        button->setIcon(DisplayIcons::buttonIcon(QString::fromLatin1(name)));
+    m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
 
     m_timer1 = std::make_unique<TickTimer>(
         [clock = m_services.clock] { return clock->now().time().msec(); });
-    connect(m_timer1.get(), &TickTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    m_timer1->setInterval(100);
 
+    MainDisplayWidgets w;
+    w.window = this;
+    w.Panel1 = m_ui->Panel1;
+    w.PaintBox1 = m_ui->PaintBox1;
+    w.Panel2 = m_ui->Panel2;
+    w.Bevel1 = m_ui->Bevel1;
+    w.AnnounceButton = m_ui->AnnounceButton;
+    w.MiniTime = m_ui->MiniTime;
+    w.MiniAnnButton = m_ui->MiniAnnButton;
+    w.TimeLabel = m_ui->TimeLabel;
+    w.DateLabel = m_ui->DateLabel;
+    w.DateTextLabel = m_ui->DateTextLabel;
+    w.AlarmLabel = m_ui->AlarmLabel;
+    w.AnnounceLabel = m_ui->AnnounceLabel;
+    w.MI_mini = m_ui->MI_mini;
+    w.MI_normal = m_ui->MI_normal;
+    m_modes = std::make_unique<DisplayModes>(w);
+
+    buildMenus();
+    connectCommands();
+    createTrayIcon();
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    qApp->removeEventFilter(this);
+    // The icon goes before the shell layer it stands on.
+    m_spIcon.reset();
+    m_shell.reset();
+}
 
 template <class F> void TMainForm::guarded(F&& f)
 {
@@ -46,6 +97,11 @@ template <class F> void TMainForm::guarded(F&& f)
     } catch (const std::exception& e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }
+}
+
+template <class F> auto TMainForm::handler(F f)
+{
+    return [this, f] { guarded([this, f] { (this->*f)(); }); };
 }
 
 void TMainForm::reportError(const QString& message)
@@ -60,36 +116,146 @@ int TMainForm::execDialog(QDialog& dialog)
     return dialog.exec();
 }
 
+QString TMainForm::timeText() const
+{
+    return m_services.clock->timeToStr(m_services.clock->now().time());
+}
+
+void TMainForm::createTrayIcon()
+{
+    m_shell = m_services.makeShellIcon(this);
+    guarded([this] {
+        m_spIcon = std::make_unique<TTrayIcon>(*m_shell, this);
+        m_spIcon->setHint(QStringLiteral("Horavox"));
+        m_spIcon->setPopupMenu(m_popupMenu.get());
+        m_spIcon->OnDblClick = [this](QObject*) { guarded([this] { SPIconDblClick(); }); };
+        m_spIcon->OnMinimize = [this](QObject*) { guarded([this] { SPIconMinimize(); }); };
+    });
+}
+
+void TMainForm::buildMenus()
+{
+    m_mainPopupMenu = std::make_unique<QMenu>(this);
+    m_mainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+    m_mainPopupMenu->addAction(m_ui->MenuItem3);
+    m_mainPopupMenu->addAction(m_ui->MenuItem4);
+    m_mainPopupMenu->addAction(m_ui->MenuItem5);
+    m_mainPopupMenu->addSeparator()->setObjectName(QStringLiteral("MenuItem6"));
+    m_mainPopupMenu->addAction(m_ui->MI_mini);
+    m_mainPopupMenu->addAction(m_ui->MI_normal);
+    // The shortcuts belong to the window, so they work in the compact
+    // display too, where the toolbar is hidden.
+    addAction(m_ui->MenuItem3);
+    addAction(m_ui->MenuItem4);
+    addAction(m_ui->MenuItem5);
+
+    m_popupMenu = std::make_unique<QMenu>();
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    m_popupMenu->addAction(m_ui->Speak1);
+    m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    m_popupMenu->addAction(m_ui->Alarmsetup1);
+    m_popupMenu->addAction(m_ui->Settings1);
+    m_popupMenu->addAction(m_ui->HelpAbout1);
+    m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
+    m_popupMenu->addAction(m_ui->Exit1);
+}
+
+void TMainForm::connectCommands()
+{
+    connect(m_timer1.get(), &TickTimer::timeout, this, handler(&TMainForm::Timer1Timer));
+    connect(m_ui->AlarmButton, &QToolButton::clicked, this, handler(&TMainForm::AlarmButtonClick));
+    connect(m_ui->SetupButton, &QToolButton::clicked, this, handler(&TMainForm::SetupButtonClick));
+    connect(m_ui->HelpButton, &QToolButton::clicked, this, handler(&TMainForm::HelpButtonClick));
+    connect(m_ui->AnnounceButton, &QPushButton::clicked, this,
+            handler(&TMainForm::AnnounceButtonClick));
+    connect(m_ui->MiniAnnButton, &QPushButton::clicked, this,
+            handler(&TMainForm::MiniAnnButtonClick));
+    connect(m_ui->LangCombo, &QComboBox::activated, this, handler(&TMainForm::LangComboChange));
+    connect(m_ui->MenuItem3, &QAction::triggered, this, handler(&TMainForm::Alarmsetup1Click));
+    connect(m_ui->MenuItem4, &QAction::triggered, this, handler(&TMainForm::Settings1Click));
+    connect(m_ui->MenuItem5, &QAction::triggered, this, handler(&TMainForm::HelpAbout1Click));
+    connect(m_ui->MI_mini, &QAction::triggered, this, handler(&TMainForm::MI_miniClick));
+    connect(m_ui->MI_normal, &QAction::triggered, this, handler(&TMainForm::MI_normalClick));
+    connect(m_ui->Speak1, &QAction::triggered, this, handler(&TMainForm::Speak1Click));
+    connect(m_ui->Alarmsetup1, &QAction::triggered, this, handler(&TMainForm::Alarmsetup1Click));
+    connect(m_ui->Settings1, &QAction::triggered, this, handler(&TMainForm::Settings1Click));
+    connect(m_ui->HelpAbout1, &QAction::triggered, this, handler(&TMainForm::HelpAbout1Click));
+    connect(m_ui->Exit1, &QAction::triggered, this, handler(&TMainForm::Exit1Click));
+
+    // The window's menu: right-click, the menu key, or Shift+F10.
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showContextMenu(mapToGlobal(at)); });
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget* focus = focusWidget() ? focusWidget() : this;
+        showContextMenu(focus->mapToGlobal(focus->rect().center()));
+    });
+
+    // The window sees key presses before its controls do.
+    qApp->installEventFilter(this);
+}
+
+void TMainForm::showContextMenu(const QPoint& globalPos)
+{
+    m_mainPopupMenu->popup(globalPos);
+}
+
+void TMainForm::createDialogs()
+{
+    std::unique_ptr<FontChooser> fonts;
+    if (m_services.makeFontChooser)
+        fonts = m_services.makeFontChooser(this);
+    DisplaySettingsTarget& display = *this;
+    m_settingsForm = std::make_unique<TSettingsForm>(settings, display, std::move(fonts), this);
+    m_alarmForm = std::make_unique<TAlarmForm>(*m_services.messages, *m_services.files, this);
+    m_alarmAlertForm = std::make_unique<TAlarmAlertForm>(settings, *m_services.sound, this);
+    m_infoForm = std::make_unique<TInfoForm>(m_options.webAddress, this);
+    m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
+        // A window manager that refuses to hand over the focus marks the
+        // window as wanting attention instead.
+        raise();
+        activateWindow();
+        QApplication::alert(this);
+    });
+    if (m_options.execDialog) {
+        auto run = [this](QDialog& d) { return m_options.execDialog(d); };
+        m_settingsForm->setExecFunction([run](TSettingsForm& d) { return run(d); });
+        m_alarmForm->setModalRun(run);
+        m_alarmAlertForm->setModalRun(run);
+    }
+}
+
+// ---- Creation, paint and close ----
+
 void TMainForm::FormCreate()
 {
-    // Each step runs even when one before it failed; a failed step leaves
+    // Every step runs even when one before it failed; a failed step leaves
     // its defaults in place.
     flags = AlarmFlags{};
     SpeakThreadMade = false;
     FirstRun = false;
 
+    guarded([this] { buildLanguageList(); });
+    guarded([this] { FirstRun = SettingsStore(*m_services.registry).firstRunTest(); });
     guarded([this] {
-        SettingsStore store(*m_services.registry);
-        FirstRun = store.firstRunTest();
+        bitmaps.load();
+        m_ui->PaintBox1->setBitmaps(&bitmaps);
     });
     loadSettings();
-
+    guarded([this] { m_modes->SetDispFont(settings); });
+    // Language module: see the speech wiring.
     ClockTick::startupSample(reading, m_services.clock->now());
-
-    // Display choice.
-    if (settings.GraphStat) {
-        m_ui->Panel2->hide();
-        m_ui->Bevel1->hide();
-    } else {
-        m_ui->PaintBox1->hide();
-    }
-    setInitialTexts();
-
+    m_modes->hideUnusedDisplay(settings.GraphStat);
+    m_modes->setInitialTexts(settings, reading, timeText());
     m_timer1->setEnabled(true);
-
-    m_ui->MI_mini->setEnabled(!settings.MiniStat);
-    m_ui->MI_normal->setEnabled(settings.MiniStat);
+    m_modes->applyStartupMode(settings);
+    if (m_spIcon)
+        m_spIcon->setIcon(DisplayIcons::trayIcon());
 }
+
+void TMainForm::buildLanguageList() {}
 
 void TMainForm::loadSettings()
 {
@@ -97,13 +263,18 @@ void TMainForm::loadSettings()
     hooks.setWindowTop = [this](int32_t top) { position.WindowTop = top; };
     hooks.setWindowLeft = [this](int32_t left) { position.WindowLeft = left; };
     hooks.setTimerInterval = [this](int32_t ms) { m_timer1->setInterval(ms); };
-    hooks.selectLanguage = [](int32_t) {};
-    guarded([&] {
-        SettingsStore store(*m_services.registry);
-        store.load(settings, position, hooks);
-        m_settingsLoaded = true;
-    });
+    hooks.selectLanguage = [this](int32_t index) { selectLanguage(index); };
+    // A value of the wrong type is reported, takes its default, and every
+    // other value still loads; so the close may store them all.
+    m_settingsLoaded = true;
+    guarded([&] { SettingsStore(*m_services.registry).load(settings, position, hooks); });
     placeWindow();
+}
+
+void TMainForm::selectLanguage(int index)
+{
+    // An index outside the list selects nothing.
+    m_ui->LangCombo->setCurrentIndex(index >= 0 && index < m_ui->LangCombo->count() ? index : -1);
 }
 
 void TMainForm::placeWindow()
@@ -114,22 +285,6 @@ void TMainForm::placeWindow()
         pos = QPoint(100, 100);
     // Moved before anything native exists, so that the frame lands there.
     move(pos);
-}
-
-void TMainForm::setInitialTexts()
-{
-    m_ui->TimeLabel->setText(m_services.clock->timeToStr(m_services.clock->now().time()));
-    m_ui->MiniTime->setText(QStringLiteral("0:00"));
-    if (settings.DateStat) {
-        m_ui->DateLabel->setText(QStringLiteral("%1").arg(reading.Day, 2));
-    } else {
-        m_ui->DateLabel->hide();
-        m_ui->DateTextLabel->hide();
-    }
-    m_ui->AlarmLabel->setText(settings.AlarmStat ? QStringLiteral("ALARM ON")
-                                                 : QStringLiteral("ALARM OFF"));
-    m_ui->AnnounceLabel->setText(settings.AnnStat ? QStringLiteral("ANNOUNCE ON")
-                                                  : QStringLiteral("ANNOUNCE OFF"));
 }
 
 void TMainForm::paintEvent(QPaintEvent* event)
@@ -143,14 +298,19 @@ void TMainForm::FormPaint()
     if (FirstRun) {
         FirstRun = false;
         // A modal loop must not run inside a paint event: show it just after.
-        QTimer::singleShot(0, this, [this] { guarded([this] { showWelcome(); }); });
+        QTimer::singleShot(0, this, handler(&TMainForm::showWelcome));
     }
     if (!settings.GraphStat)
         return;
     if (settings.TrayStat) {
-        QTimer::singleShot(0, this, [this] { hide(); });
+        // Hidden from a zero-delay timer, not from inside the paint.
+        QTimer::singleShot(0, this, [this] {
+            if (settings.TrayStat && !m_closed)
+                m_shell->minimizeApplication();
+        });
         return;
     }
+    m_ui->PaintBox1->fullRepaint(reading, settings, settings.TrayStat);
 }
 
 void TMainForm::showWelcome()
@@ -158,33 +318,6 @@ void TMainForm::showWelcome()
     if (m_infoForm)
         execDialog(*m_infoForm);
 }
-
-void TMainForm::Timer1Timer()
-{
-    ClockTick::tick(reading, m_services.clock->now(), settings, flags, *this);
-}
-
-void TMainForm::secondsDraw() {}
-
-void TMainForm::showTimeText()
-{
-    m_ui->TimeLabel->setText(m_services.clock->timeToStr(m_services.clock->now().time()));
-}
-
-void TMainForm::showMiniTime() {}
-void TMainForm::minutesDraw() {}
-void TMainForm::startAnnouncement() {}
-void TMainForm::hoursDraw() {}
-void TMainForm::amPmDraw() {}
-void TMainForm::weekDayDraw(int, int) {}
-void TMainForm::dateDraw() {}
-
-void TMainForm::showDateText()
-{
-    m_ui->DateLabel->setText(QStringLiteral("%1").arg(reading.Day, 2));
-}
-
-void TMainForm::alarm() {}
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
@@ -197,18 +330,222 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::storeSettings()
 {
-    // Settings that never loaded are not written over what is stored.
     if (!m_settingsLoaded)
         return;
     position.WindowLeft = pos().x();
     position.WindowTop = pos().y();
-    SettingsStore store(*m_services.registry);
-    store.store(settings, position);
+    SettingsStore(*m_services.registry).store(settings, position);
 }
 
 void TMainForm::FormClose()
 {
     m_closed = true;
+    // Nothing that uses what the close releases may run after it.
     m_timer1->setEnabled(false);
+    bitmaps.release();
     guarded([this] { storeSettings(); });
+}
+
+// ---- The tick ----
+
+void TMainForm::Timer1Timer()
+{
+    if (m_closed)
+        return;
+    ClockTick::tick(reading, m_services.clock->now(), settings, flags, *this);
+}
+
+void TMainForm::secondsDraw()
+{
+    m_ui->PaintBox1->secondsDraw(reading);
+}
+
+void TMainForm::showTimeText()
+{
+    m_modes->showTimeText(timeText());
+}
+
+void TMainForm::showMiniTime()
+{
+    m_modes->showMiniTime(reading, settings.EuroStat);
+}
+
+void TMainForm::minutesDraw()
+{
+    m_ui->PaintBox1->minutesDraw(reading);
+}
+
+void TMainForm::startAnnouncement()
+{
+    AnnounceButtonClick();
+}
+
+void TMainForm::hoursDraw()
+{
+    m_ui->PaintBox1->hoursDraw(reading, settings.EuroStat);
+}
+
+void TMainForm::amPmDraw()
+{
+    m_ui->PaintBox1->amPmDraw(reading);
+}
+
+void TMainForm::weekDayDraw(int weekDay, int prevWeekDay)
+{
+    m_ui->PaintBox1->weekDayDraw(weekDay, prevWeekDay);
+}
+
+void TMainForm::dateDraw()
+{
+    m_ui->PaintBox1->dateDraw(reading);
+}
+
+void TMainForm::showDateText()
+{
+    m_modes->showDateText(reading);
+}
+
+void TMainForm::alarm()
+{
+    if (m_alarmTrigger)
+        m_alarmTrigger->Alarm(flags);
+}
+
+// ---- Commands ----
+
+void TMainForm::AnnounceButtonClick() {}
+
+void TMainForm::LangComboChange()
+{
+    settings.SelLang = m_ui->LangCombo->currentIndex();
+}
+
+void TMainForm::AlarmButtonClick()
+{
+    AlarmFormTarget& target = *this;
+    m_alarmForm->AlarmButtonClick(settings, target);
+}
+
+void TMainForm::showAlarmLabel(const QString& text)
+{
+    m_ui->AlarmLabel->setText(text);
+    m_ui->AlarmLabel->adjustSize();
+}
+
+void TMainForm::showAnnounceLabel(const QString& text)
+{
+    m_ui->AnnounceLabel->setText(text);
+    m_ui->AnnounceLabel->adjustSize();
+}
+
+void TMainForm::paintNow()
+{
+    FormPaint();
+}
+
+void TMainForm::SetupButtonClick()
+{
+    m_settingsForm->runSetup(reading);
+}
+
+void TMainForm::showGraphical(bool graphical)
+{
+    m_modes->applyDisplayChoice(graphical);
+}
+
+void TMainForm::showDate(const QString& dayText)
+{
+    m_ui->DateLabel->setText(dayText);
+    m_ui->DateLabel->adjustSize();
+    m_ui->DateLabel->show();
+    m_ui->DateTextLabel->show();
+}
+
+void TMainForm::hideDate()
+{
+    m_ui->DateLabel->hide();
+    m_ui->DateTextLabel->hide();
+}
+
+void TMainForm::setTimerInterval(int intervalMs)
+{
+    m_timer1->setInterval(intervalMs);
+}
+
+void TMainForm::repaintPanel()
+{
+    FormPaint();
+}
+
+void TMainForm::setDispFont()
+{
+    m_modes->SetDispFont(settings);
+}
+
+void TMainForm::HelpButtonClick()
+{
+    m_services.help->showContents(QString::fromLatin1(HelpFile));
+}
+
+void TMainForm::MI_miniClick()
+{
+    m_modes->MakeSmall(settings);
+}
+
+void TMainForm::MI_normalClick()
+{
+    m_modes->MakeNormal(settings, [this] {
+        // Not a choice by the user: the module stays as it is.
+        const QSignalBlocker block(m_ui->LangCombo);
+        selectLanguage(settings.SelLang);
+    });
+}
+
+void TMainForm::Exit1Click()
+{
+    close();
+}
+
+void TMainForm::SPIconMinimize()
+{
+    settings.TrayStat = true;
+}
+
+void TMainForm::SPIconDblClick()
+{
+    m_shell->restoreApplication();
+    if (isVisible() && isEnabled()) {
+        raise();
+        activateWindow();
+    }
+    setFocus();
+    settings.TrayStat = false;
+}
+
+void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) !=
+        Qt::ControlModifier)
+        return;
+    if (key == Qt::Key_A)
+        AlarmButtonClick();
+    if (key == Qt::Key_S)
+        SetupButtonClick();
+    if (key == Qt::Key_H)
+        HelpButtonClick();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview: presses for the window or any of its controls pass here
+    // first and then go on to the control. A press that a menu shortcut
+    // took never arrives, so each press runs its command once.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            guarded([&] { FormKeyDown(key->key(), key->modifiers()); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

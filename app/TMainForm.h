@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AlarmFormTarget.h"
 #include "ClockSettings.h"
 #include "ClockTick.h"
+#include "DisplayBitmaps.h"
+#include "DisplaySettingsTarget.h"
 #include "Services.h"
 #include "TickTarget.h"
 
@@ -9,18 +12,28 @@
 #include <functional>
 #include <memory>
 
+class AlarmTrigger;
+class DisplayModes;
 class QDialog;
 class QMenu;
-class TickTimer;
+class ShellIcon;
+class TAlarmAlertForm;
+class TAlarmForm;
 class TInfoForm;
+class TSettingsForm;
+class TTrayIcon;
+class TickTimer;
 
 namespace Ui {
 class TMainForm;
 }
 
-// The main window: owns all state of the clock and runs its creation, paint
-// and close duties.
-class TMainForm final : public QWidget, private TickTarget
+// The main window: owns all state of the clock, runs its creation, paint and
+// close duties, and carries one handler per command.
+class TMainForm final : public QWidget,
+                        private TickTarget,
+                        private AlarmFormTarget,
+                        private DisplaySettingsTarget
 {
     Q_OBJECT
 public:
@@ -32,17 +45,38 @@ public:
         std::function<int(QDialog&)> execDialog;
     };
 
+    static constexpr const char* HelpFile = "Horvex.hlp";
+
     TMainForm(const Services& services, Options options, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The four dialogs, created after the main window.
-    void setInfoForm(TInfoForm* form) { m_infoForm = form; }
+    // The four dialogs, created after the main window, in this order.
+    void createDialogs();
 
-    // Handlers and operations.
+    // Creation, paint and close duties.
     void FormCreate();
     void FormPaint();
     void FormClose();
     void Timer1Timer();
+
+    // Commands.
+    void AnnounceButtonClick();
+    void MiniAnnButtonClick() { AnnounceButtonClick(); }
+    void Speak1Click() { AnnounceButtonClick(); }
+    void AlarmButtonClick();
+    void SetupButtonClick();
+    void HelpButtonClick();
+    void Alarmsetup1Click() { AlarmButtonClick(); }
+    void Settings1Click() { SetupButtonClick(); }
+    void HelpAbout1Click() { HelpButtonClick(); }
+    void MI_miniClick();
+    void MI_normalClick();
+    void Exit1Click();
+    void LangComboChange();
+    void SPIconDblClick();
+    void SPIconMinimize();
+    // Keys the window sees before its controls; true when it took the key.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // Stores the settings without closing, for the end of a session.
     void storeSettings();
@@ -53,16 +87,27 @@ public:
     WindowPosition position;
     ClockReading reading;
     AlarmFlags flags;
+    DisplayBitmaps bitmaps;
     bool SpeakThreadMade = false;
     bool FirstRun = false;
     QString SelLangName;
 
     Ui::TMainForm& ui() { return *m_ui; }
     TickTimer& timer1() { return *m_timer1; }
+    DisplayModes& modes() { return *m_modes; }
+    TTrayIcon& SPIcon() { return *m_spIcon; }
+    ShellIcon& shell() { return *m_shell; }
+    QMenu& MainPopupMenu() { return *m_mainPopupMenu; }
+    QMenu& PopupMenu() { return *m_popupMenu; }
+    TSettingsForm& settingsForm() { return *m_settingsForm; }
+    TAlarmForm& alarmForm() { return *m_alarmForm; }
+    TAlarmAlertForm& alarmAlertForm() { return *m_alarmAlertForm; }
+    TInfoForm& infoForm() { return *m_infoForm; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TickTarget: what the tick drives.
@@ -78,23 +123,51 @@ private:
     void showDateText() override;
     void alarm() override;
 
-    void createSequence();
+    // AlarmFormTarget.
+    void showAlarmLabel(const QString& text) override;
+    void showAnnounceLabel(const QString& text) override;
+    void paintNow() override;
+
+    // DisplaySettingsTarget.
+    void showGraphical(bool graphical) override;
+    void showDate(const QString& dayText) override;
+    void hideDate() override;
+    void setTimerInterval(int intervalMs) override;
+    void repaintPanel() override;
+    void setDispFont() override;
+
+    void createTrayIcon();
+    void buildMenus();
+    void connectCommands();
+    void buildLanguageList();
     void loadSettings();
     void placeWindow();
-    void setInitialTexts();
+    void selectLanguage(int index);
     void showWelcome();
+    void showContextMenu(const QPoint& globalPos);
     void reportError(const QString& message);
     int execDialog(QDialog& dialog);
+    QString timeText() const;
 
     // Runs a handler; an error it does not catch goes to the application's
     // error box and ends only that handler.
     template <class F> void guarded(F&& f);
+    template <class F> auto handler(F f);
 
     Services m_services;
     Options m_options;
     std::unique_ptr<Ui::TMainForm> m_ui;
     std::unique_ptr<TickTimer> m_timer1;
-    TInfoForm* m_infoForm = nullptr;
+    std::unique_ptr<DisplayModes> m_modes;
+    std::unique_ptr<ShellIcon> m_shell;
+    std::unique_ptr<TTrayIcon> m_spIcon;
+    std::unique_ptr<QMenu> m_mainPopupMenu;
+    std::unique_ptr<QMenu> m_popupMenu;
+    std::unique_ptr<TSettingsForm> m_settingsForm;
+    std::unique_ptr<TAlarmForm> m_alarmForm;
+    std::unique_ptr<TAlarmAlertForm> m_alarmAlertForm;
+    std::unique_ptr<TInfoForm> m_infoForm;
+    std::unique_ptr<AlarmTrigger> m_alarmTrigger;
     bool m_closed = false;
     bool m_settingsLoaded = false;
 };

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 class Clock;
-class Registry;
-class ModuleLoader;
-class Sound;
-class MessageBoxes;
+class FileChooser;
+class FontChooser;
 class HelpViewer;
+class MessageBoxes;
+class ModuleLoader;
+class QWidget;
+class Registry;
+class ShellIcon;
+class Sound;
 
 // The platform services the program runs on. The program entry builds the
 // real ones; tests hand in doubles. Nothing here is owned.
@@ -17,4 +24,9 @@ struct Services
     Sound* sound = nullptr;
     MessageBoxes* messages = nullptr;
     HelpViewer* help = nullptr;
+    FileChooser* files = nullptr;
+    // The notification area, tied to the window whose taskbar entry it hides.
+    std::function<std::unique_ptr<ShellIcon>(QWidget* appWindow)> makeShellIcon;
+    // The font chooser of the display settings dialog (null: the standard one).
+    std::function<std::unique_ptr<FontChooser>(QWidget* parent)> makeFontChooser;
 };

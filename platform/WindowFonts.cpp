@@ -20,6 +20,15 @@ QFont sansSerif(int pixelSize, bool bold)
     return f;
 }
 
+QFont byPoints(int pointSize, bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
 QFont dialogFont()
 {
     return sansSerif(11);

@@ -11,6 +11,8 @@ namespace WindowFonts {
 void installSubstitutes();
 
 QFont sansSerif(int pixelSize, bool bold = false);
+// The windows' face at a size in points.
+QFont byPoints(int pointSize, bool bold = false);
 // The face and size every window of the program uses.
 QFont dialogFont();
 

@@ -18,7 +18,6 @@ struct Fixture
     FakeServices fake;
     QStringList dialogs;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TInfoForm> info;
 
     void create()
     {
@@ -29,8 +28,7 @@ struct Fixture
             return int(QDialog::Accepted);
         };
         form = std::make_unique<TMainForm>(fake.services(), options);
-        info = std::make_unique<TInfoForm>(options.webAddress, form.get());
-        form->setInfoForm(info.get());
+        form->createDialogs();
     }
 };
 

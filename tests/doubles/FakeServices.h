@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "FakeFileChooser.h"
 #include "FakeMessageBoxes.h"
 #include "FakeModuleLoader.h"
+#include "FakeShellIcon.h"
 #include "FakeSound.h"
 #include "HelpViewer.h"
 #include "MemoryRegistry.h"
@@ -24,6 +26,9 @@ struct FakeServices
     FakeSound sound;
     FakeMessageBoxes messages;
     FakeHelpViewer help;
+    FakeFileChooser files;
+    // The shell the main window asked for, owned by the window.
+    FakeShellIcon* shell = nullptr;
 
     Services services()
     {
@@ -34,6 +39,12 @@ struct FakeServices
         s.sound = &sound;
         s.messages = &messages;
         s.help = &help;
+        s.files = &files;
+        s.makeShellIcon = [this](QWidget*) {
+            auto made = std::make_unique<FakeShellIcon>();
+            shell = made.get();
+            return std::unique_ptr<ShellIcon>(std::move(made));
+        };
         return s;
     }
 };
