@@ -125,7 +125,8 @@ void TMainForm::createTrayIcon()
 {
     m_shell = m_services.makeShellIcon(this);
     guarded([this] {
-        m_spIcon = std::make_unique<TTrayIcon>(*m_shell, this);
+        m_spIcon = std::make_unique<TTrayIcon>(
+            *m_shell, QString::fromLatin1(ApplicationTitle), QApplication::windowIcon(), this);
         m_spIcon->setHint(QStringLiteral("Horavox"));
         m_spIcon->setPopupMenu(m_popupMenu.get());
         m_spIcon->OnDblClick = [this](QObject*) { guarded([this] { SPIconDblClick(); }); };

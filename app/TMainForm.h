@@ -45,6 +45,9 @@ public:
         std::function<int(QDialog&)> execDialog;
     };
 
+    // The application's title: the notification icon's tip and the caption
+    // of the application's error box. The window's own caption differs.
+    static constexpr const char* ApplicationTitle = "Horavox";
     static constexpr const char* HelpFile = "Horvex.hlp";
 
     TMainForm(const Services& services, Options options, QWidget* parent = nullptr);

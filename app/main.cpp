@@ -44,7 +44,6 @@ int main(int argc, char** argv)
     preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("polyhora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Horavox"));
     QApplication::setDesktopFileName(QStringLiteral("polyhora"));
     QApplication::setWindowIcon(DisplayIcons::appIcon());
     WindowFonts::installSubstitutes();
@@ -55,7 +54,7 @@ int main(int argc, char** argv)
     // are in ../lib/polyhora.
     DlModuleLoader modules(programDirs({QStringLiteral("."), QStringLiteral("../lib/polyhora")}));
     CanberraSound sound;
-    QtMessageBoxes messages;
+    QtMessageBoxes messages(QString::fromLatin1(TMainForm::ApplicationTitle));
     DesktopHelpViewer help(programDirs({QStringLiteral("../share/doc/polyhora/manual"),
                                         QStringLiteral("../../share/doc/polyhora/manual")}));
     QtFileChooser files;

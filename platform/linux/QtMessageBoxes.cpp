@@ -33,7 +33,7 @@ void QtMessageBoxes::errorNoWait(const QString& text)
 void QtMessageBoxes::applicationError(const QString& text)
 {
     QMessageBox* box =
-        makeBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+        makeBox(QMessageBox::Critical, m_title, text);
     box->exec();
     delete box;
 }

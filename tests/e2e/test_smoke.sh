@@ -32,3 +32,18 @@ expected="AlarmStat AnnStat DateStat GraphStat EuroStat MiniStat TrayStat OnTop 
 [ "$names" = "$expected" ] || harness_fail "stored values: '$names'"
 grep -q '^"WindowTop"="100"' "$reg" || harness_fail "WindowTop not 100"
 echo "smoke: ok"
+
+# Second start: the stored place, no welcome; SIGTERM still stores.
+sed -i 's/^"WindowTop"=.*/"WindowTop"="200"/; s/^"WindowLeft"=.*/"WindowLeft"="150"/' "$reg"
+harness_spawn "$bindir/polyhora"
+app=${HARNESS_PIDS[-1]}
+main=$(harness_window "Polyhora" 15) || harness_fail "no main window on the second start"
+read -r fx fy < <(harness_frame_pos "$main")
+[ "$fx $fy" = "150 200" ] || harness_fail "second start: frame at $fx $fy, not 150 200"
+sleep 0.5
+xdotool search --onlyvisible --name '^Welcome!$' >/dev/null 2>&1 && harness_fail "welcome shown again"
+rm -f "$reg"
+kill -TERM "$app"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on SIGTERM"
+grep -q '^"WindowLeft"="150"' "$reg" || harness_fail "SIGTERM did not store the settings"
+echo "smoke, second start: ok"
