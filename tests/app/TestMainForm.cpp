@@ -3,9 +3,13 @@
 #include "SettingsStore.h"
 #include "TInfoForm.h"
 #include "TMainForm.h"
+#include "TickTimer.h"
+#include "alarmalert.h"
 #include "ui_main.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -44,6 +48,17 @@ private slots:
     void noWelcomeWhenSettingsExist();
     void tickKeepsTimeLabelCurrent();
     void offScreenPositionFallsBack();
+    void commandsRunTheirHandlerOnce_data();
+    void commandsRunTheirHandlerOnce();
+    void shortcutsWorkInTheCompactDisplay();
+    void closeStoresEverySetting();
+    void wrongTypeIsReportedAndTheRestStillLoads();
+    void minimizeAndRestoreKeepTrayStat();
+    void trayMenuOpensOnlyWhileHidden();
+    void storedTrayStatHidesAtFirstPaintOnlyWithThePanel_data();
+    void storedTrayStatHidesAtFirstPaintOnlyWithThePanel();
+    void alarmRingsOnceAndTheClockGoesOn();
+    void exitWhileHiddenStoresTrayStat();
 };
 
 void TestMainForm::applicationErrorText_data()
@@ -108,6 +123,237 @@ void TestMainForm::offScreenPositionFallsBack()
     f.fake.registry.putString(Key, QStringLiteral("WindowLeft"), QStringLiteral("90000"));
     f.create();
     QCOMPARE(f.form->pos(), QPoint(100, 100));
+}
+
+void TestMainForm::commandsRunTheirHandlerOnce_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QStringList>("help");
+    const QStringList alarm{"Alarm settings"}, setup{"Settings"}, none;
+    const QStringList help{"Horvex.hlp"};
+    QTest::newRow("alarm button") << "button AlarmButton" << alarm << none;
+    QTest::newRow("alarm, window menu") << "action MenuItem3" << alarm << none;
+    QTest::newRow("alarm, tray menu") << "action Alarmsetup1" << alarm << none;
+    QTest::newRow("Ctrl+A") << "key Ctrl+A" << alarm << none;
+    QTest::newRow("settings button") << "button SetupButton" << setup << none;
+    QTest::newRow("settings, window menu") << "action MenuItem4" << setup << none;
+    QTest::newRow("settings, tray menu") << "action Settings1" << setup << none;
+    QTest::newRow("Ctrl+S") << "key Ctrl+S" << setup << none;
+    QTest::newRow("Ctrl+Shift+S runs nothing") << "key Ctrl+Shift+S" << none << none;
+    QTest::newRow("Ctrl+Alt+S runs nothing") << "key Ctrl+Alt+S" << none << none;
+    QTest::newRow("plain S runs nothing") << "key S" << none << none;
+    QTest::newRow("help button") << "button HelpButton" << none << help;
+    QTest::newRow("help, window menu") << "action MenuItem5" << none << help;
+    QTest::newRow("help, tray menu") << "action HelpAbout1" << none << help;
+    QTest::newRow("Ctrl+H") << "key Ctrl+H" << none << help;
+}
+
+namespace {
+void runSource(TMainForm& form, const QString& source)
+{
+    const QString kind = source.section(' ', 0, 0);
+    const QString what = source.section(' ', 1);
+    if (kind == "button") {
+        auto* b = form.findChild<QAbstractButton*>(what);
+        QVERIFY(b);
+        b->click();
+    } else if (kind == "action") {
+        auto* a = form.findChild<QAction*>(what);
+        QVERIFY(a);
+        a->trigger();
+    } else {
+        const QKeySequence seq(what);
+        const QKeyCombination c = seq[0];
+        QTest::keyClick(form.ui().LangCombo, c.key(), c.keyboardModifiers());
+    }
+}
+} // namespace
+
+void TestMainForm::commandsRunTheirHandlerOnce()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, help);
+    Fixture f;
+    f.fake.registry.createKey(Key);
+    f.create();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    runSource(*f.form, source);
+    QCOMPARE(f.dialogs, dialogs);
+    QCOMPARE(f.fake.help.opened, help);
+}
+
+void TestMainForm::shortcutsWorkInTheCompactDisplay()
+{
+    Fixture f;
+    f.fake.registry.createKey(Key);
+    f.create();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.form->ui().MI_mini->trigger();
+    QVERIFY(f.form->settings.MiniStat);
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Clock"));
+    QVERIFY(!f.form->ui().Panel1->isVisible());
+    QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.dialogs, (QStringList{"Settings", "Alarm settings"}));
+    f.form->ui().MI_normal->trigger();
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("Polyhora"));
+    QVERIFY(!f.form->settings.MiniStat);
+}
+
+void TestMainForm::closeStoresEverySetting()
+{
+    Fixture f;
+    f.create();
+    f.form->settings.AnnMin = 15;
+    f.form->settings.WaveFileName = QStringLiteral("/tmp/a \"b\".wav");
+    f.form->close();
+    const QStringList expected{"AlarmStat", "AnnStat",     "DateStat",   "GraphStat",
+                               "EuroStat",  "MiniStat",    "TrayStat",   "OnTop",
+                               "WindowTop", "WindowLeft",  "TimerInt",   "AlarmInt",
+                               "SelLang",   "AlarmHour",   "AlarmMin",   "AnnMin",
+                               "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+    QCOMPARE(f.fake.registry.writes, expected);
+    QCOMPARE(f.fake.registry.text(Key, "AnnMin"), QStringLiteral("15"));
+    QCOMPARE(f.fake.registry.text(Key, "WaveFileName"), QStringLiteral("/tmp/a \"b\".wav"));
+    QCOMPARE(f.fake.registry.text(Key, "WindowTop"), QStringLiteral("100"));
+    // A second close does not run the sequence again.
+    f.fake.registry.writes.clear();
+    f.form->close();
+    QVERIFY(f.fake.registry.writes.isEmpty());
+}
+
+void TestMainForm::wrongTypeIsReportedAndTheRestStillLoads()
+{
+    Fixture f;
+    f.fake.registry.putString(Key, "AnnMin", "30");
+    RegValue dword;
+    dword.type = static_cast<int>(RegType::DWord);
+    dword.data = QByteArray("\x05\0\0\0", 4);
+    f.fake.registry.put(Key, "AlarmHour", dword);
+    f.fake.registry.putString(Key, "DispFontSize", "30");
+    f.create();
+    QCOMPARE(f.fake.messages.applicationErrors,
+             QStringList{"Invalid data type for 'AlarmHour'"});
+    QCOMPARE(f.form->settings.AnnMin, 30);
+    QCOMPARE(f.form->settings.DispFontSize, 30);
+    QCOMPARE(f.form->settings.AlarmHour, 0);
+    QVERIFY(f.form->timer1().isEnabled());
+    f.form->close();
+    QCOMPARE(f.fake.registry.text(Key, "AlarmHour"), QStringLiteral("0"));
+    QCOMPARE(f.fake.registry.text(Key, "DispFontSize"), QStringLiteral("30"));
+}
+
+void TestMainForm::minimizeAndRestoreKeepTrayStat()
+{
+    Fixture f;
+    f.create();
+    FakeShellIcon& shell = *f.fake.shell;
+    QVERIFY(shell.present);
+    QCOMPARE(shell.records.back().data.szTip, QStringLiteral("Horavox"));
+    shell.minimizeApplication();
+    QVERIFY(f.form->settings.TrayStat);
+    QVERIFY(!shell.windowVisible);
+    shell.send(1025, 0, ShellIcon::WM_LBUTTONDBLCLK);
+    QVERIFY(!f.form->settings.TrayStat);
+    QVERIFY(shell.windowVisible);
+    // A double-click while shown only clears TrayStat.
+    f.form->settings.TrayStat = true;
+    shell.send(1025, 0, ShellIcon::WM_RBUTTONDBLCLK);
+    QVERIFY(!f.form->settings.TrayStat);
+}
+
+void TestMainForm::trayMenuOpensOnlyWhileHidden()
+{
+    Fixture f;
+    f.create();
+    FakeShellIcon& shell = *f.fake.shell;
+    shell.send(1025, 0, ShellIcon::WM_RBUTTONDOWN);
+    QVERIFY(!shell.poppedMenu);
+    shell.minimizeApplication();
+    shell.cursor = QPoint(500, 20);
+    shell.send(1025, 0, ShellIcon::WM_RBUTTONDOWN);
+    QCOMPARE(shell.poppedMenu, &f.form->PopupMenu());
+    QVERIFY(shell.ownTrace.contains("popup 500,20"));
+    QStringList items;
+    for (QAction* a : f.form->PopupMenu().actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...",
+                                 "Help/About...", "-", "Exit"}));
+    // Settings from the hidden clock leave it hidden.
+    f.form->ui().Settings1->trigger();
+    QCOMPARE(f.dialogs, QStringList{"Settings"});
+    QVERIFY(f.form->settings.TrayStat);
+    QVERIFY(!shell.windowVisible);
+}
+
+void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel_data()
+{
+    QTest::addColumn<bool>("graph");
+    QTest::newRow("panel hides") << true;
+    QTest::newRow("text display stays") << false;
+}
+
+void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel()
+{
+    QFETCH(bool, graph);
+    Fixture f;
+    f.fake.registry.putString(Key, "TrayStat", "1");
+    f.fake.registry.putString(Key, "GraphStat", graph ? "1" : "0");
+    f.create();
+    f.form->FormPaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.fake.shell->minimized, graph);
+    QVERIFY(f.form->settings.TrayStat);
+}
+
+void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
+{
+    Fixture f;
+    f.fake.registry.putString(Key, "AlarmStat", "1");
+    f.fake.registry.putString(Key, "AlarmHour", "7");
+    f.fake.registry.putString(Key, "AlarmMin", "30");
+    f.fake.clock.set(QTime(7, 29, 59));
+    f.create();
+    // While the alert is up its loop keeps ticking: the inner tick must
+    // neither ring again nor stop the time.
+    QString shownDuringAlert;
+    f.dialogs.clear();
+    auto exec = [&](QDialog& d) {
+        f.dialogs << d.windowTitle();
+        d.show(); // its show gives the first signal
+        d.hide();
+        if (d.windowTitle() == "Alarm!") {
+            f.fake.clock.set(QTime(7, 30, 5));
+            f.form->Timer1Timer();
+            shownDuringAlert = f.form->ui().TimeLabel->text();
+        }
+        return int(QDialog::Accepted);
+    };
+    f.form->alarmAlertForm().setModalRun(exec);
+    f.fake.clock.set(QTime(7, 30, 0));
+    f.form->Timer1Timer();
+    QCOMPARE(f.dialogs, QStringList{"Alarm!"});
+    QCOMPARE(shownDuringAlert, QStringLiteral("07:30:05"));
+    QCOMPARE(f.fake.sound.played, QStringList{"beep"});
+    QVERIFY(f.form->flags.AlarmDone);
+    QVERIFY(!f.form->flags.AlarmShowing);
+    f.fake.clock.set(QTime(7, 30, 30));
+    f.form->Timer1Timer();
+    QCOMPARE(f.dialogs.size(), 1);
+}
+
+void TestMainForm::exitWhileHiddenStoresTrayStat()
+{
+    Fixture f;
+    f.create();
+    f.fake.shell->minimizeApplication();
+    f.form->ui().Exit1->trigger();
+    QVERIFY(f.form->isClosed());
+    QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestMainForm)
