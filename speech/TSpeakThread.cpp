@@ -1,0 +1,54 @@
+#include "TSpeakThread.h"
+
+#include "LanguageModuleHost.h"
+#include "MessageBoxes.h"
+#include "SpeakControls.h"
+#include "UiCallBridge.h"
+
+std::unique_ptr<TSpeakThread> TSpeakThread::start(UiCallBridge& bridge,
+                                                  const LanguageModuleHost& modules,
+                                                  SpeakControls& controls, MessageBoxes& messages)
+{
+    std::unique_ptr<TSpeakThread> worker(new TSpeakThread(bridge, modules, controls, messages));
+    worker->QThread::start();
+    return worker;
+}
+
+TSpeakThread::TSpeakThread(UiCallBridge& bridge, const LanguageModuleHost& modules,
+                           SpeakControls& controls, MessageBoxes& messages)
+    : m_bridge(bridge), m_modules(modules), m_controls(controls), m_messages(messages)
+{}
+
+TSpeakThread::~TSpeakThread()
+{
+    m_bridge.waitFor(*this);
+}
+
+void TSpeakThread::run()
+{
+    Execute();
+}
+
+void TSpeakThread::Execute()
+{
+    // Read once: nothing may change the module while a worker runs, and this
+    // way the check and the call cannot disagree even if something did.
+    const ::SpeakProc speak = m_modules.speakProc();
+    if (!speak) {
+        // Boxes live on the user-interface thread; this one must not hold up
+        // the window nor wait for it.
+        MessageBoxes& messages = m_messages;
+        m_bridge.postToUi(
+            [&messages] { messages.errorNoWait(QStringLiteral("No language loaded")); });
+        return;
+    }
+    m_bridge.runOnUi([this] {
+        m_controls.setLangComboEnabled(false);
+        m_controls.setAnnounceButtonEnabled(false);
+    });
+    speak();
+    m_bridge.runOnUi([this] {
+        m_controls.setLangComboEnabled(true);
+        m_controls.setAnnounceButtonEnabled(true);
+    });
+}
