@@ -1,11 +1,54 @@
 #include "UiCallBridge.h"
 
-#include <QMetaObject>
 #include <QThread>
 
-UiCallBridge::UiCallBridge(QObject* parent) : QObject(parent) {}
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
 
-UiCallBridge::~UiCallBridge() = default;
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+UiCallBridge::UiCallBridge(QObject* parent) : QObject(parent)
+{
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0)
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    m_notifier = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &UiCallBridge::onWake);
+}
+
+UiCallBridge::~UiCallBridge()
+{
+    m_notifier.reset();
+    ::close(m_wakeFd);
+}
+
+void UiCallBridge::wake()
+{
+    // A full counter already means "wake up": nothing is lost by ignoring it.
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void UiCallBridge::onWake()
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+    std::unique_lock lock(m_mutex);
+    drain(lock);
+    // One at a time, so a posted call that runs an event loop of its own
+    // finds the queue consistent.
+    while (!m_posted.empty()) {
+        std::function<void()> call = std::move(m_posted.front());
+        m_posted.pop_front();
+        lock.unlock();
+        call();
+        call = nullptr;
+        lock.lock();
+        drain(lock);
+    }
+}
 
 void UiCallBridge::runOnUi(std::function<void()> call)
 {
@@ -19,11 +62,9 @@ void UiCallBridge::runOnUi(std::function<void()> call)
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(item);
     }
-    // Wakes a waitFor() in progress, and the event loop otherwise. The posted
-    // event carries nothing but the bridge: the call itself travels through
-    // the queue under the mutex.
+    // Wakes a waitFor() in progress, and the event loop otherwise.
     m_changed.notify_all();
-    QMetaObject::invokeMethod(this, &UiCallBridge::drainFromEventLoop, Qt::QueuedConnection);
+    wake();
 
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return item->done; });
@@ -33,7 +74,11 @@ void UiCallBridge::runOnUi(std::function<void()> call)
 
 void UiCallBridge::postToUi(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_posted.push_back(std::move(call));
+    }
+    wake();
 }
 
 void UiCallBridge::drain(std::unique_lock<std::mutex>& lock)
@@ -54,36 +99,35 @@ void UiCallBridge::drain(std::unique_lock<std::mutex>& lock)
     }
 }
 
-void UiCallBridge::drainFromEventLoop()
+UiCallBridge::Worker::Worker(UiCallBridge& bridge, std::function<void()> body)
+    : m_bridge(bridge), m_thread([this, run = std::move(body)] {
+          run();
+          {
+              const std::lock_guard lock(m_bridge.m_mutex);
+              m_ended = true;
+          }
+          m_bridge.m_changed.notify_all();
+      })
+{}
+
+UiCallBridge::Worker::~Worker()
 {
-    std::unique_lock lock(m_mutex);
-    drain(lock);
+    m_bridge.waitFor(*this);
 }
 
-void UiCallBridge::waitFor(QThread& worker)
+void UiCallBridge::waitFor(Worker& worker)
 {
-    if (worker.isFinished() || !worker.isRunning()) {
-        worker.wait();
+    if (!worker.m_thread.joinable())
         return;
-    }
-    // `finished` is emitted on the worker thread once isFinished() holds; it
-    // only wakes the loop below.
-    const QMetaObject::Connection woken = connect(
-        &worker, &QThread::finished, this,
-        [this] {
-            const std::lock_guard lock(m_mutex);
-            m_changed.notify_all();
-        },
-        Qt::DirectConnection);
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
             drain(lock);
-            if (worker.isFinished())
+            if (worker.m_ended)
                 break;
-            m_changed.wait(lock, [&] { return !m_queue.empty() || worker.isFinished(); });
+            m_changed.wait(lock, [&] { return !m_queue.empty() || worker.m_ended; });
         }
     }
-    disconnect(woken);
-    worker.wait();
+    // The thread has nothing left to do but return.
+    worker.m_thread.join();
 }

@@ -19,7 +19,7 @@ void SpeakStarter::AnnounceButtonClick()
     m_controls.setAnnounceButtonEnabled(false);
     if (m_speakThreadMade)
         releaseWorker();
-    m_worker = TSpeakThread::start(m_bridge, m_modules, m_controls, m_messages);
+    m_worker = std::make_unique<TSpeakThread>(m_bridge, m_modules, m_controls, m_messages);
     m_speakThreadMade = true;
     m_controls.setAnnounceButtonEnabled(true);
 }

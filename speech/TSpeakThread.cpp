@@ -3,30 +3,17 @@
 #include "LanguageModuleHost.h"
 #include "MessageBoxes.h"
 #include "SpeakControls.h"
-#include "UiCallBridge.h"
-
-std::unique_ptr<TSpeakThread> TSpeakThread::start(UiCallBridge& bridge,
-                                                  const LanguageModuleHost& modules,
-                                                  SpeakControls& controls, MessageBoxes& messages)
-{
-    std::unique_ptr<TSpeakThread> worker(new TSpeakThread(bridge, modules, controls, messages));
-    worker->QThread::start();
-    return worker;
-}
 
 TSpeakThread::TSpeakThread(UiCallBridge& bridge, const LanguageModuleHost& modules,
                            SpeakControls& controls, MessageBoxes& messages)
-    : m_bridge(bridge), m_modules(modules), m_controls(controls), m_messages(messages)
+    : m_bridge(bridge), m_modules(modules), m_controls(controls), m_messages(messages),
+      m_thread(std::make_unique<UiCallBridge::Worker>(bridge, [this] { Execute(); }))
 {}
 
 TSpeakThread::~TSpeakThread()
 {
-    m_bridge.waitFor(*this);
-}
-
-void TSpeakThread::run()
-{
-    Execute();
+    // Waits for the thread, serving the calls it still hands over.
+    m_thread.reset();
 }
 
 void TSpeakThread::Execute()
@@ -35,8 +22,8 @@ void TSpeakThread::Execute()
     // way the check and the call cannot disagree even if something did.
     const ::SpeakProc speak = m_modules.speakProc();
     if (!speak) {
-        // Boxes live on the user-interface thread; this one must not hold up
-        // the window nor wait for it.
+        // Boxes live on the user-interface thread; this one must neither hold
+        // up the window nor keep the worker waiting.
         MessageBoxes& messages = m_messages;
         m_bridge.postToUi(
             [&messages] { messages.errorNoWait(QStringLiteral("No language loaded")); });

@@ -12,7 +12,7 @@ struct State
     std::condition_variable changed;
     BlockHook atSpeak = nullptr;
     BlockUnloadHook atUnload = nullptr;
-    bool hold = false;
+    int holdMs = 0;
     int calls = 0;
     int speaking = 0;
     int mostAtOnce = 0;
@@ -40,14 +40,15 @@ __attribute__((visibility("default"))) void Speak()
         if (state.speaking > state.mostAtOnce)
             state.mostAtOnce = state.speaking;
         hook = state.atSpeak;
+        state.changed.notify_all();
     }
-    state.changed.notify_all();
     if (hook)
         hook();
     std::unique_lock lock(state.mutex);
-    state.changed.wait(lock, [] { return !state.hold; });
+    if (state.holdMs > 0)
+        state.changed.wait_for(lock, std::chrono::milliseconds(state.holdMs),
+                               [] { return state.holdMs == 0; });
     --state.speaking;
-    lock.unlock();
     state.changed.notify_all();
 }
 
@@ -59,22 +60,11 @@ __attribute__((visibility("default"))) void BlockSetHooks(BlockHook atSpeak,
     state.atUnload = atUnload;
 }
 
-__attribute__((visibility("default"))) void BlockHold(int hold)
+__attribute__((visibility("default"))) void BlockHold(int ms)
 {
-    {
-        const std::lock_guard lock(state.mutex);
-        state.hold = hold != 0;
-    }
+    const std::lock_guard lock(state.mutex);
+    state.holdMs = ms;
     state.changed.notify_all();
-}
-
-__attribute__((visibility("default"))) int BlockWaitSpeaking(int ms)
-{
-    std::unique_lock lock(state.mutex);
-    return state.changed.wait_for(lock, std::chrono::milliseconds(ms),
-                                  [] { return state.speaking > 0; })
-               ? 1
-               : 0;
 }
 
 __attribute__((visibility("default"))) int BlockCalls()

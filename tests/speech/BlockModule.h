@@ -12,16 +12,15 @@ using BlockUnloadHook = void (*)(int speaking, int calls, int mostAtOnce);
 // with the Speak calls still running, all calls so far and the most that
 // ever ran at once.
 using BlockSetHooksFn = void (*)(BlockHook atSpeak, BlockUnloadHook atUnload);
-// While held, Speak waits after its hook until released.
-using BlockHoldFn = void (*)(int hold);
-// Waits up to `ms` for a Speak to be running; returns whether one is.
-using BlockWaitSpeakingFn = int (*)(int ms);
+// With a hold of `ms` > 0, each Speak waits after its hook until released
+// (a hold of 0) or until `ms` have passed, so a test whose own thread is
+// blocked in a wait still sees the speech end.
+using BlockHoldFn = void (*)(int ms);
 using BlockCountFn = int (*)();
 }
 
 inline constexpr const char* BlockSetHooksName = "BlockSetHooks";
 inline constexpr const char* BlockHoldName = "BlockHold";
-inline constexpr const char* BlockWaitSpeakingName = "BlockWaitSpeaking";
 inline constexpr const char* BlockCallsName = "BlockCalls";           // Speak calls so far
 inline constexpr const char* BlockSpeakingName = "BlockSpeaking";     // running now
 inline constexpr const char* BlockMostAtOnceName = "BlockMostAtOnce"; // most running at once

@@ -13,10 +13,8 @@
 #include <QDir>
 #include <QTest>
 
-#include <chrono>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -107,22 +105,11 @@ template <typename Fn> Fn exported(LanguageModuleHost& host, const char* name)
     return module ? reinterpret_cast<Fn>(module->symbol(name)) : nullptr;
 }
 
-// Releases a held Speak from another thread while the user-interface thread
-// is blocked in a wait.
-class Releaser
-{
-public:
-    explicit Releaser(BlockHoldFn hold)
-        : m_thread([hold] {
-              std::this_thread::sleep_for(std::chrono::milliseconds(50));
-              hold(0);
-          })
-    {}
-    ~Releaser() { m_thread.join(); }
-
-private:
-    std::thread m_thread;
-};
+// How long a held Speak lasts when the test's own thread is blocked in a
+// wait and cannot release it.
+constexpr int HoldWhileBlockedMs = 150;
+// A hold that only the test ends.
+constexpr int HoldUntilReleasedMs = 60'000;
 
 int threadCount()
 {
@@ -195,7 +182,7 @@ void TestSpeakWorker::locksControlsExactlyWhileSpeaking()
     QVERIFY(rig.load(BlockName));
     QVERIFY(rig.messages.all().isEmpty());
 
-    rig.hold()(1);
+    rig.hold()(HoldUntilReleasedMs);
     rig.starter.AnnounceButtonClick();
     QVERIFY(rig.starter.SpeakThreadMade());
     QTRY_COMPARE(rig.count(BlockSpeakingName), 1);
@@ -213,13 +200,10 @@ void TestSpeakWorker::secondRequestWaitsAndSpeaksAgain()
 {
     Rig rig;
     QVERIFY(rig.load(BlockName));
-    rig.hold()(1);
+    rig.hold()(HoldWhileBlockedMs);
     rig.starter.AnnounceButtonClick();
     QTRY_COMPARE(rig.count(BlockSpeakingName), 1);
-    {
-        const Releaser releaser(rig.hold());
-        rig.starter.AnnounceButtonClick(); // waits for the first to end
-    }
+    rig.starter.AnnounceButtonClick(); // waits for the first to end
     // During the wait only the first worker's last call ran; the second
     // worker speaks after the start has finished.
     const QStringList expected = OneAnnouncement.mid(0, 5) +
@@ -235,16 +219,14 @@ void TestSpeakWorker::closeWhileSpeakingWaits()
 {
     Rig rig;
     QVERIFY(rig.load(BlockName));
-    rig.hold()(1);
+    rig.hold()(HoldWhileBlockedMs);
     rig.starter.AnnounceButtonClick();
     QTRY_COMPARE(rig.count(BlockSpeakingName), 1);
-    {
-        const Releaser releaser(rig.hold());
-        rig.starter.releaseWorker();
-        QVERIFY(!rig.starter.hasWorker());
-        QCOMPARE(rig.count(BlockSpeakingName), 0);
-        QVERIFY(rig.controls.bothEnabled());
-    }
+    rig.starter.releaseWorker();
+    QVERIFY(!rig.starter.hasWorker());
+    QCOMPARE(rig.count(BlockSpeakingName), 0);
+    QCOMPARE(rig.count(BlockCallsName), 1);
+    QVERIFY(rig.controls.bothEnabled());
     rig.host.unload();
     const auto gone = unloads();
     QCOMPARE(gone.size(), size_t(1));
@@ -256,13 +238,10 @@ void TestSpeakWorker::languageSwitchWaitsForSpeech()
 {
     Rig rig;
     QVERIFY(rig.load(BlockName));
-    rig.hold()(1);
+    rig.hold()(HoldWhileBlockedMs);
     rig.starter.AnnounceButtonClick();
     QTRY_COMPARE(rig.count(BlockSpeakingName), 1);
-    {
-        const Releaser releaser(rig.hold());
-        QVERIFY(rig.load(Blok2Name, true));
-    }
+    QVERIFY(rig.load(Blok2Name, true));
     QVERIFY(rig.controls.bothEnabled());
     QCOMPARE(unloads().size(), size_t(1));
     QCOMPARE(unloads()[0].calls, 1);

@@ -18,13 +18,6 @@ bool onUiThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-std::unique_ptr<QThread> startWorker(std::function<void()> body)
-{
-    std::unique_ptr<QThread> t(QThread::create(std::move(body)));
-    t->start();
-    return t;
-}
-
 } // namespace
 
 void TestUiCallBridge::runsOnUiThreadFromEventLoop()
@@ -34,7 +27,7 @@ void TestUiCallBridge::runsOnUiThreadFromEventLoop()
     bool onUi = true;
     std::atomic<bool> returnedAfterRun{false};
     std::atomic<bool> errorSeen{false};
-    auto worker = startWorker([&] {
+    auto worker = std::make_unique<UiCallBridge::Worker>(bridge, [&] {
         bridge.runOnUi([&] {
             onUi = onUi && onUiThread();
             ++ran;
@@ -46,8 +39,8 @@ void TestUiCallBridge::runsOnUiThreadFromEventLoop()
             errorSeen = true;
         }
     });
-    QTRY_VERIFY(worker->isFinished());
-    worker->wait();
+    QTRY_VERIFY(returnedAfterRun && errorSeen);
+    worker.reset();
     QCOMPARE(ran, 1);
     QVERIFY(onUi);
     QVERIFY(returnedAfterRun);
@@ -65,14 +58,13 @@ void TestUiCallBridge::waitServesOnlyHandedCalls()
     bool timerFired = false;
     QTimer::singleShot(0, [&] { timerFired = true; });
 
-    auto worker = startWorker([&] {
+    auto worker = std::make_unique<UiCallBridge::Worker>(bridge, [&] {
         bridge.runOnUi([&] { log << "first"; });
         bridge.postToUi([&] { log << "posted"; });
         QThread::msleep(20);
         bridge.runOnUi([&] { log << "second"; });
     });
     bridge.waitFor(*worker);
-    QVERIFY(worker->isFinished());
     QCOMPARE(log, (QStringList{"first", "second"}));
     QVERIFY(!timerFired);
 
@@ -80,16 +72,14 @@ void TestUiCallBridge::waitServesOnlyHandedCalls()
     QTRY_COMPARE(log, (QStringList{"first", "second", "posted"}));
 }
 
-void TestUiCallBridge::waitForThreadNotRunning()
+void TestUiCallBridge::waitForWorkerTwice()
 {
     UiCallBridge bridge;
-    std::unique_ptr<QThread> idle(QThread::create([] {}));
-    bridge.waitFor(*idle); // never started
-
-    auto done = startWorker([] {});
-    done->wait();
-    bridge.waitFor(*done);
-    QVERIFY(done->isFinished());
+    std::atomic<int> runs{0};
+    UiCallBridge::Worker worker(bridge, [&] { ++runs; });
+    bridge.waitFor(worker);
+    bridge.waitFor(worker); // already ended and waited for
+    QCOMPARE(runs.load(), 1);
 }
 
 void TestUiCallBridge::manyRapidRequests()
@@ -101,9 +91,9 @@ void TestUiCallBridge::manyRapidRequests()
     bool allOnUi = true;
 
     for (int round = 0; round < 20; ++round) {
-        std::vector<std::unique_ptr<QThread>> workers;
+        std::vector<std::unique_ptr<UiCallBridge::Worker>> workers;
         for (int w = 0; w < Workers; ++w) {
-            workers.push_back(startWorker([&] {
+            workers.push_back(std::make_unique<UiCallBridge::Worker>(bridge, [&] {
                 for (int i = 0; i < CallsEach / 20; ++i)
                     bridge.runOnUi([&] {
                         allOnUi = allOnUi && onUiThread();

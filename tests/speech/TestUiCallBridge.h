@@ -8,6 +8,6 @@ class TestUiCallBridge : public QObject
 private slots:
     void runsOnUiThreadFromEventLoop();
     void waitServesOnlyHandedCalls();
-    void waitForThreadNotRunning();
+    void waitForWorkerTwice();
     void manyRapidRequests();
 };
