@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 
@@ -95,17 +94,6 @@ QString LanguageCatalogue::decodeWindows1252(QByteArrayView bytes)
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(b);
     }
     return text;
-}
-
-bool LanguageCatalogue::isCheckFile(const QString& directory, const QString& checkName)
-{
-    if (namesNothing(checkName))
-        return false;
-    if (QFileInfo(QDir(directory).filePath(checkName)).isFile())
-        return true;
-    FoldedListing listing(directory);
-    const auto found = listing.find(checkName);
-    return found && QFileInfo(QDir(directory).filePath(*found)).isFile();
 }
 
 QStringList LanguageCatalogue::readEntries(QIODevice& in, const CheckFileExists& exists)

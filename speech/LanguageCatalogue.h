@@ -20,17 +20,15 @@ public:
     // The listed display names of `directory`/LANG.DAT, in file order. A missing
     // catalogue gives the one entry "NoLanguage" and shows "File LANG.DAT is
     // missing!". A catalogue that exists but cannot be read throws PolyhoraError.
+    // A check name counts when the directory holds a regular file of that name,
+    // matched exactly first, then without regard to case; a name with a path
+    // separator or NUL names nothing.
     static QStringList build(const QString& directory, MessageBoxes& messages);
 
     // The listed display names of an open catalogue, in file order. Reads in
     // chunks and keeps at most 29 bytes of a line, so any line length and any
     // number of lines are fine. Throws PolyhoraError on a read error.
     static QStringList readEntries(QIODevice& in, const CheckFileExists& exists);
-
-    // True when `directory` holds a regular file of this name: exact first,
-    // then without regard to case. A name with a path separator or NUL names
-    // nothing.
-    static bool isCheckFile(const QString& directory, const QString& checkName);
 
     // Single-byte Windows text to Unicode.
     static QString decodeWindows1252(QByteArrayView bytes);
