@@ -1,0 +1,199 @@
+#include "LanguageCatalogue.h"
+
+#include "Error.h"
+#include "MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <optional>
+
+namespace {
+
+constexpr qsizetype NameColumns = 20;
+constexpr qsizetype CheckColumns = 9;
+constexpr qsizetype KeptColumns = NameColumns + CheckColumns;
+constexpr char Cr = '\r';
+constexpr char Lf = '\n';
+constexpr char CtrlZ = '\x1A';
+
+// 0x80-0x9F; the five unassigned codes map to the C1 controls of the same
+// value, as the system converter does.
+constexpr char16_t HighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const QString CatalogueName = QStringLiteral("LANG.DAT");
+
+bool namesNothing(const QString& name)
+{
+    return name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+           name.contains(QChar(0));
+}
+
+// The entries of a directory, folded for matching without regard to case.
+class FoldedListing
+{
+public:
+    explicit FoldedListing(QString directory) : m_directory(std::move(directory)) {}
+
+    // The actual name of a regular file matching `name` without regard to case.
+    std::optional<QString> find(const QString& name)
+    {
+        if (!m_loaded) {
+            const QStringList entries = QDir(m_directory).entryList(QDir::Files | QDir::Hidden);
+            for (const QString& entry : entries)
+                m_folded.insert(entry.toCaseFolded(), entry);
+            m_loaded = true;
+        }
+        const auto it = m_folded.constFind(name.toCaseFolded());
+        if (it == m_folded.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+private:
+    QString m_directory;
+    bool m_loaded = false;
+    QHash<QString, QString> m_folded;
+};
+
+std::optional<QString> findCatalogue(const QString& directory)
+{
+    const QFileInfo exact(QDir(directory).filePath(CatalogueName));
+    if (exact.exists() || exact.isSymLink())
+        return exact.filePath();
+    // Catalogues were written for a file system that ignores case.
+    const QStringList entries = QDir(directory).entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(CatalogueName, Qt::CaseInsensitive) == 0)
+            return QDir(directory).filePath(entry);
+    }
+    return std::nullopt;
+}
+
+PolyhoraError unreadable(const QString& path, const QString& reason)
+{
+    return PolyhoraError(QStringLiteral("The language catalogue %1 cannot be read: %2")
+                             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+QString LanguageCatalogue::decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
+QStringList LanguageCatalogue::readEntries(QIODevice& in, const CheckFileExists& exists)
+{
+    QStringList entries;
+    QByteArray head; // the line's first 29 bytes; the rest is never needed
+    head.reserve(KeptColumns);
+    bool lineStarted = false;
+    bool afterCr = false;
+
+    const auto endLine = [&] {
+        if (head.size() > NameColumns) {
+            QByteArrayView check = QByteArrayView(head).sliced(NameColumns);
+            while (!check.isEmpty() && check.back() == ' ')
+                check.chop(1);
+            if (!check.isEmpty() && !check.contains('\0')) {
+                const QString checkName = decodeWindows1252(check);
+                if (!namesNothing(checkName) && exists(checkName))
+                    entries << decodeWindows1252(QByteArrayView(head).first(NameColumns));
+            }
+        }
+        head.clear();
+        lineStarted = false;
+    };
+
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), chunk.size());
+        if (got < 0)
+            throw PolyhoraError(
+                QStringLiteral("The language catalogue cannot be read: %1").arg(in.errorString()));
+        if (got == 0)
+            break;
+        const char* p = chunk.constData();
+        const char* const end = p + got;
+        while (p < end) {
+            const char c = *p++;
+            if (afterCr) {
+                afterCr = false;
+                if (c == Lf)
+                    continue;
+            }
+            if (c == CtrlZ) {
+                if (lineStarted)
+                    endLine();
+                return entries;
+            }
+            if (c == Cr) {
+                endLine();
+                afterCr = true;
+                continue;
+            }
+            lineStarted = true;
+            if (head.size() < KeptColumns) {
+                head.append(c);
+            } else {
+                // Skip the rest of a long line quickly.
+                const char* stop = p;
+                while (stop < end && *stop != Cr && *stop != CtrlZ)
+                    ++stop;
+                p = stop;
+            }
+        }
+    }
+    if (lineStarted)
+        endLine();
+    return entries;
+}
+
+QStringList LanguageCatalogue::build(const QString& directory, MessageBoxes& messages)
+{
+    const std::optional<QString> path = findCatalogue(directory);
+    if (!path) {
+        messages.error(QStringLiteral("File LANG.DAT is missing!"));
+        return {QStringLiteral("NoLanguage")};
+    }
+    if (QFileInfo(*path).isDir())
+        throw unreadable(*path, QStringLiteral("it is a folder."));
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable(*path, file.errorString());
+
+    FoldedListing listing(directory);
+    QHash<QString, bool> known; // a catalogue may name the same file many times
+    const QDir dir(directory);
+    const auto exists = [&](const QString& checkName) {
+        const auto it = known.constFind(checkName);
+        if (it != known.constEnd())
+            return *it;
+        bool found = QFileInfo(dir.filePath(checkName)).isFile();
+        if (!found) {
+            const auto other = listing.find(checkName);
+            found = other && QFileInfo(dir.filePath(*other)).isFile();
+        }
+        known.insert(checkName, found);
+        return found;
+    };
+    try {
+        return readEntries(file, exists);
+    } catch (const PolyhoraError&) {
+        throw unreadable(*path, file.errorString());
+    }
+}

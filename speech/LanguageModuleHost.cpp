@@ -1,0 +1,40 @@
+#include "LanguageModuleHost.h"
+
+#include "MessageBoxes.h"
+
+LanguageModuleHost::LanguageModuleHost(ModuleLoader& loader, MessageBoxes& messages)
+    : m_loader(loader), m_messages(messages)
+{}
+
+LanguageModuleHost::~LanguageModuleHost() = default;
+
+QString LanguageModuleHost::moduleFileName(const QString& selLangName)
+{
+    return selLangName.left(5) + QStringLiteral(".DLL");
+}
+
+void LanguageModuleHost::load(const QString& selLangName)
+{
+    unload();
+    const QString fileName = moduleFileName(selLangName);
+    LangModule = m_loader.load(fileName);
+    if (!LangModule) {
+        m_messages.error(QStringLiteral("Could not load ") + fileName);
+        return;
+    }
+    SpeakProc = reinterpret_cast<::SpeakProc>(LangModule->symbol("Speak"));
+    if (!SpeakProc)
+        m_messages.error(QStringLiteral("Error in ") + fileName);
+}
+
+void LanguageModuleHost::switchTo(const QString& selLangName)
+{
+    unload();
+    load(selLangName);
+}
+
+void LanguageModuleHost::unload()
+{
+    SpeakProc = nullptr;
+    LangModule.reset();
+}

@@ -1,1 +1,0 @@
-// Replaced as this folder gains its code.

@@ -1,0 +1,87 @@
+#include "BlockModule.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+struct State
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    BlockHook atSpeak = nullptr;
+    BlockUnloadHook atUnload = nullptr;
+    int holdMs = 0;
+    int calls = 0;
+    int speaking = 0;
+    int mostAtOnce = 0;
+
+    ~State()
+    {
+        if (atUnload)
+            atUnload(speaking, calls, mostAtOnce);
+    }
+};
+
+State state;
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void Speak()
+{
+    BlockHook hook = nullptr;
+    {
+        const std::lock_guard lock(state.mutex);
+        ++state.calls;
+        ++state.speaking;
+        if (state.speaking > state.mostAtOnce)
+            state.mostAtOnce = state.speaking;
+        hook = state.atSpeak;
+        state.changed.notify_all();
+    }
+    if (hook)
+        hook();
+    std::unique_lock lock(state.mutex);
+    if (state.holdMs > 0)
+        state.changed.wait_for(lock, std::chrono::milliseconds(state.holdMs),
+                               [] { return state.holdMs == 0; });
+    --state.speaking;
+    state.changed.notify_all();
+}
+
+__attribute__((visibility("default"))) void BlockSetHooks(BlockHook atSpeak,
+                                                          BlockUnloadHook atUnload)
+{
+    const std::lock_guard lock(state.mutex);
+    state.atSpeak = atSpeak;
+    state.atUnload = atUnload;
+}
+
+__attribute__((visibility("default"))) void BlockHold(int ms)
+{
+    const std::lock_guard lock(state.mutex);
+    state.holdMs = ms;
+    state.changed.notify_all();
+}
+
+__attribute__((visibility("default"))) int BlockCalls()
+{
+    const std::lock_guard lock(state.mutex);
+    return state.calls;
+}
+
+__attribute__((visibility("default"))) int BlockSpeaking()
+{
+    const std::lock_guard lock(state.mutex);
+    return state.speaking;
+}
+
+__attribute__((visibility("default"))) int BlockMostAtOnce()
+{
+    const std::lock_guard lock(state.mutex);
+    return state.mostAtOnce;
+}
+}

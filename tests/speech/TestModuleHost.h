@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestModuleHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void load_data();
+    void load();
+    void switchUnloadsFirst();
+};
