@@ -10,21 +10,27 @@
 #include "ErrorText.h"
 #include "FontChooser.h"
 #include "HelpViewer.h"
+#include "LanguageCatalogue.h"
+#include "LanguageModuleHost.h"
 #include "LcdPanel.h"
 #include "MessageBoxes.h"
 #include "SettingsStore.h"
 #include "ShellIcon.h"
+#include "SortedLanguageList.h"
+#include "SpeakStarter.h"
 #include "TInfoForm.h"
 #include "TSettingsForm.h"
 #include "TextDisplay.h"
 #include "TickTimer.h"
 #include "TrayIcon.h"
+#include "UiCallBridge.h"
 #include "WindowFonts.h"
 #include "alarm.h"
 #include "alarmalert.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -74,6 +80,12 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     w.MI_normal = m_ui->MI_normal;
     m_modes = std::make_unique<DisplayModes>(w);
 
+    m_bridge = std::make_unique<UiCallBridge>();
+    m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
+    SpeakControls& controls = *this;
+    m_speech = std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, controls,
+                                              *m_services.messages);
+
     buildMenus();
     connectCommands();
     createTrayIcon();
@@ -83,6 +95,9 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    // A worker that still speaks is waited for before its module goes.
+    m_speech.reset();
+    m_langModule.reset();
     // The icon goes before the shell layer it stands on.
     m_spIcon.reset();
     m_shell.reset();
@@ -235,7 +250,6 @@ void TMainForm::FormCreate()
     // Every step runs even when one before it failed; a failed step leaves
     // its defaults in place.
     flags = AlarmFlags{};
-    SpeakThreadMade = false;
     FirstRun = false;
 
     guarded([this] { buildLanguageList(); });
@@ -246,7 +260,10 @@ void TMainForm::FormCreate()
     });
     loadSettings();
     guarded([this] { m_modes->SetDispFont(settings); });
-    // Language module: see the speech wiring.
+    guarded([this] {
+        SelLangName = m_ui->LangCombo->currentText();
+        m_langModule->load(SelLangName);
+    });
     ClockTick::startupSample(reading, m_services.clock->now());
     m_modes->hideUnusedDisplay(settings.GraphStat);
     m_modes->setInitialTexts(settings, reading, timeText());
@@ -256,7 +273,28 @@ void TMainForm::FormCreate()
         m_spIcon->setIcon(DisplayIcons::trayIcon());
 }
 
-void TMainForm::buildLanguageList() {}
+void TMainForm::buildLanguageList()
+{
+    m_ui->LangCombo->clear();
+    // The catalogue's entries in the order a sorted list keeps them.
+    m_ui->LangCombo->addItems(SortedLanguageList::ordered(
+        LanguageCatalogue::build(QDir::currentPath(), *m_services.messages)));
+}
+
+bool TMainForm::SpeakThreadMade() const
+{
+    return m_speech->SpeakThreadMade();
+}
+
+void TMainForm::setLangComboEnabled(bool enabled)
+{
+    m_ui->LangCombo->setEnabled(enabled);
+}
+
+void TMainForm::setAnnounceButtonEnabled(bool enabled)
+{
+    m_ui->AnnounceButton->setEnabled(enabled);
+}
 
 void TMainForm::loadSettings()
 {
@@ -344,6 +382,8 @@ void TMainForm::FormClose()
     // Nothing that uses what the close releases may run after it.
     m_timer1->setEnabled(false);
     bitmaps.release();
+    guarded([this] { m_speech->releaseWorker(); });
+    guarded([this] { m_langModule->unload(); });
     guarded([this] { storeSettings(); });
 }
 
@@ -414,11 +454,17 @@ void TMainForm::alarm()
 
 // ---- Commands ----
 
-void TMainForm::AnnounceButtonClick() {}
+void TMainForm::AnnounceButtonClick()
+{
+    if (!m_closed)
+        m_speech->AnnounceButtonClick();
+}
 
 void TMainForm::LangComboChange()
 {
     settings.SelLang = m_ui->LangCombo->currentIndex();
+    SelLangName = m_ui->LangCombo->currentText();
+    m_speech->switchLanguage(SelLangName);
 }
 
 void TMainForm::AlarmButtonClick()

@@ -6,6 +6,7 @@
 #include "DisplayBitmaps.h"
 #include "DisplaySettingsTarget.h"
 #include "Services.h"
+#include "SpeakControls.h"
 #include "TickTarget.h"
 
 #include <QWidget>
@@ -13,6 +14,9 @@
 #include <memory>
 
 class AlarmTrigger;
+class LanguageModuleHost;
+class SpeakStarter;
+class UiCallBridge;
 class DisplayModes;
 class QDialog;
 class QMenu;
@@ -33,7 +37,8 @@ class TMainForm;
 class TMainForm final : public QWidget,
                         private TickTarget,
                         private AlarmFormTarget,
-                        private DisplaySettingsTarget
+                        private DisplaySettingsTarget,
+                        private SpeakControls
 {
     Q_OBJECT
 public:
@@ -91,7 +96,6 @@ public:
     ClockReading reading;
     AlarmFlags flags;
     DisplayBitmaps bitmaps;
-    bool SpeakThreadMade = false;
     bool FirstRun = false;
     QString SelLangName;
 
@@ -106,6 +110,8 @@ public:
     TAlarmForm& alarmForm() { return *m_alarmForm; }
     TAlarmAlertForm& alarmAlertForm() { return *m_alarmAlertForm; }
     TInfoForm& infoForm() { return *m_infoForm; }
+    bool SpeakThreadMade() const;
+    LanguageModuleHost& languageModule() { return *m_langModule; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +136,10 @@ private:
     void showAlarmLabel(const QString& text) override;
     void showAnnounceLabel(const QString& text) override;
     void paintNow() override;
+
+    // SpeakControls.
+    void setLangComboEnabled(bool enabled) override;
+    void setAnnounceButtonEnabled(bool enabled) override;
 
     // DisplaySettingsTarget.
     void showGraphical(bool graphical) override;
@@ -171,6 +181,10 @@ private:
     std::unique_ptr<TAlarmAlertForm> m_alarmAlertForm;
     std::unique_ptr<TInfoForm> m_infoForm;
     std::unique_ptr<AlarmTrigger> m_alarmTrigger;
+    // Declared in this order so that the worker goes first, then the module.
+    std::unique_ptr<UiCallBridge> m_bridge;
+    std::unique_ptr<LanguageModuleHost> m_langModule;
+    std::unique_ptr<SpeakStarter> m_speech;
     bool m_closed = false;
     bool m_settingsLoaded = false;
 };
