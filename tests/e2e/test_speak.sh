@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real program speaks through the real module: the Speak button's mnemonic
+# (Alt+S) is pressed, the sink's monitor is recorded, and speech of a plausible
+# length arrives; the language list holds the installed languages.
+set -u
+bindir=$1
+moduledir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${POLYHORA_IN_PULSE:-}" ]; then
+    POLYHORA_IN_PULSE=1 exec bash "$here/with-pulse.sh" bash "$0" "$@"
+fi
+. "$here/harness.sh"
+harness_start || exit 1
+
+# English is third in the sorted list of the shipped languages.
+mkdir -p "$XDG_CONFIG_HOME/Quellmark"
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"SelLang"="2"\r\n' \
+    >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
+
+cd "$moduledir" || exit 1
+harness_spawn "$bindir/polyhora"
+app=${HARNESS_PIDS[-1]}
+main=$(harness_window "Polyhora" 15) || harness_fail "no main window"
+sleep 0.5
+xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && harness_fail "an error box is up"
+
+wav="$HARNESS_DIR/speak.wav"
+parecord --latency-msec=20 -d nullsink.monitor --file-format=wav --rate=16000 --channels=1 \
+    "$wav" &
+recorder=$!
+sleep 0.3
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+s
+sleep 5
+kill -INT "$recorder"
+wait "$recorder" 2>/dev/null
+
+sox "$wav" "$HARNESS_DIR/speech.wav" silence 1 0.02 1% reverse silence 1 0.02 1% reverse 2>/dev/null
+length=$(soxi -D "$HARNESS_DIR/speech.wav" 2>/dev/null || echo 0)
+echo "speak: ${length} s of speech recorded"
+awk -v l="${length:-0}" 'BEGIN { exit !(l > 0.8 && l < 10) }' || harness_fail "no speech recorded"
+
+wmctrl -i -c "$main"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on close"
+grep -q '^"SelLang"="2"' "$XDG_CONFIG_HOME/Quellmark/registry.reg" || harness_fail "SelLang not kept"
+echo "speak: ok"
