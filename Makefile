@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean format
+.PHONY: all deps build run test clean format screenshots
 
 all: build
 
@@ -22,6 +22,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+screenshots: build
+	BUILD=$(abspath $(BUILD)) bash tools/screenshots.sh $(abspath $(BUILD))/screenshots
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Writes pictures of the real program at a fixed time into OUT (default
+# build/screenshots): the panel in 12- and 24-hour form, the text display,
+# and the compact window.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-$root/build}
+out=${1:-$build/screenshots}
+mkdir -p "$out"
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime" ] || { echo "screenshots need the faketime package" >&2; exit 1; }
+. "$root/tests/e2e/harness.sh"
+HARNESS_NO_TRAY=1 harness_start || exit 1
+
+shoot() { # name settings-lines [keys]
+    local name=$1 lines=$2 keys=${3:-} app win
+    mkdir -p "$XDG_CONFIG_HOME/Quellmark"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"SelLang"="2"\r\n%b' \
+        "$lines" >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
+    (cd "$build/lib/polyhora" &&
+        FAKETIME='@2026-03-14 21:05:37' LD_PRELOAD="$faketime" exec "$build/bin/polyhora") &
+    app=$!
+    win=$(harness_window "(Polyhora|Clock)" 15) || { harness_log "no window for $name"; kill $app; return 1; }
+    if [ -n "$keys" ]; then
+        xdotool windowactivate --sync "$win" key --clearmodifiers $keys
+        win=$(harness_window "Clock" 5) || win=$(harness_window "Polyhora" 1)
+    fi
+    sleep 1.5
+    import -window "$win" -frame "$out/$name.png" 2>/dev/null ||
+        harness_log "could not take $name"
+    kill -TERM $app
+    wait $app 2>/dev/null
+    harness_wait_for 10 sh -c "! xdotool search --name '^(Polyhora|Clock)\$'" ||
+        harness_log "the window of $name did not go"
+    echo "$out/$name.png"
+}
+
+shoot panel-12h '"GraphStat"="1"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n"AnnStat"="1"\r\n'
+shoot panel-24h '"GraphStat"="1"\r\n"EuroStat"="1"\r\n"DateStat"="1"\r\n'
+shoot text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
+shoot compact '"GraphStat"="1"\r\n"MiniStat"="1"\r\n'
