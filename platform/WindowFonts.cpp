@@ -4,28 +4,35 @@
 
 namespace WindowFonts {
 
+namespace {
+QFont windowsFace(bool bold)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
 void installSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+                               QStringList{QStringLiteral("Nimbus Sans"),
+                                           QStringLiteral("Liberation Sans"),
+                                           QStringLiteral("Arial"), QStringLiteral("Helvetica")});
 }
 
 QFont sansSerif(int pixelSize, bool bold)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = windowsFace(bold);
     f.setPixelSize(pixelSize);
-    f.setBold(bold);
     return f;
 }
 
 QFont byPoints(int pointSize, bool bold)
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f = windowsFace(bold);
     f.setPointSize(pointSize);
-    f.setBold(bold);
     return f;
 }
 

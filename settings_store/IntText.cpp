@@ -23,10 +23,13 @@ bool isDecimal(QChar c)
 
 std::optional<int32_t> strToInt(const QString& text)
 {
-    QString s = text;
-    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X'))
-        s.replace(0, 2, QStringLiteral("$"));
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
+        return readInteger(QLatin1Char('$') + text.mid(2));
+    return readInteger(text);
+}
 
+std::optional<int32_t> readInteger(const QString& s)
+{
     qsizetype i = 0;
     while (i < s.size() && s[i] == u' ')
         ++i;

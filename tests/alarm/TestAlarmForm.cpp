@@ -101,7 +101,8 @@ void TestAlarmForm::readNumber_data()
     QTest::newRow("letter") << "a" << false << 0;
     QTest::newRow("c hex") << "0x10" << false << 0;
     QTest::newRow("largest") << "2147483647" << true << 2147483647;
-    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("smallest") << "-2147483647" << true << -2147483647;
+    QTest::newRow("too small") << "-2147483648" << false << 0;
     QTest::newRow("too large") << "2147483648" << false << 0;
     QTest::newRow("too long hex") << "$100000000" << false << 0;
     QTest::newRow("other digits") << QStringLiteral("\u0663") << false << 0;

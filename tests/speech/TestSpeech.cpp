@@ -1,3 +1,4 @@
+#include "RunTests.h"
 #include "TestCatalogue.h"
 #include "TestModuleHost.h"
 #include "TestSpeakWorker.h"
@@ -9,22 +10,5 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int failed = 0;
-    {
-        TestCatalogue t;
-        failed += QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestModuleHost t;
-        failed += QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestUiCallBridge t;
-        failed += QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestSpeakWorker t;
-        failed += QTest::qExec(&t, argc, argv);
-    }
-    return failed == 0 ? 0 : 1;
+    return runTests<TestCatalogue, TestModuleHost, TestUiCallBridge, TestSpeakWorker>(argc, argv);
 }
