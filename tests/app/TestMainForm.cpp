@@ -8,6 +8,11 @@
 #include "ui_main.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
 #include <QDialog>
 #include <QMenu>
 #include <QTest>
@@ -59,6 +64,8 @@ private slots:
     void storedTrayStatHidesAtFirstPaintOnlyWithThePanel();
     void alarmRingsOnceAndTheClockGoesOn();
     void exitWhileHiddenStoresTrayStat();
+    void missingCatalogueGivesNoLanguage();
+    void languageListSelectsSwitchesAndSpeaks();
 };
 
 void TestMainForm::applicationErrorText_data()
@@ -354,6 +361,92 @@ void TestMainForm::exitWhileHiddenStoresTrayStat()
     f.form->ui().Exit1->trigger();
     QVERIFY(f.form->isClosed());
     QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QStringLiteral("1"));
+}
+
+void TestMainForm::missingCatalogueGivesNoLanguage()
+{
+    QTemporaryDir empty;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(empty.path());
+    Fixture f;
+    f.create();
+    QDir::setCurrent(before);
+    QCOMPARE(f.fake.messages.errors,
+             (QStringList{"File LANG.DAT is missing!", "Could not load NoLan.DLL"}));
+    QCOMPARE(f.form->ui().LangCombo->count(), 1);
+    QCOMPARE(f.form->ui().LangCombo->currentText(), QStringLiteral("NoLanguage"));
+}
+
+namespace {
+std::atomic<int> g_spoken{0};
+void countingSpeak()
+{
+    ++g_spoken;
+}
+} // namespace
+
+void TestMainForm::languageListSelectsSwitchesAndSpeaks()
+{
+    QTemporaryDir dir;
+    QFile cat(dir.filePath("LANG.DAT"));
+    QVERIFY(cat.open(QIODevice::WriteOnly));
+    cat.write("German              Germa.DLL\r\nEnglish             Engli.DLL\r\n");
+    cat.close();
+    for (const char* m : {"Germa.DLL", "Engli.DLL"}) {
+        QFile module(dir.filePath(m));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    // A stored position past the end selects nothing.
+    Fixture f;
+    f.fake.registry.putString(Key, "SelLang", "2");
+    f.fake.modules.add("Engli.DLL", countingSpeak);
+    f.fake.modules.add("Germa.DLL", nullptr);
+    f.create();
+    QDir::setCurrent(before);
+    QComboBox* list = f.form->ui().LangCombo;
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QStringLiteral("English             "));
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(f.fake.messages.errors, QStringList{"Could not load .DLL"});
+
+    // Picking German: a module without the export.
+    f.fake.messages.clear();
+    list->setCurrentIndex(1);
+    f.form->LangComboChange();
+    QCOMPARE(f.form->settings.SelLang, 1);
+    QCOMPARE(f.fake.messages.errors, QStringList{"Error in Germa.DLL"});
+    f.form->AnnounceButtonClick();
+    QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
+    QVERIFY(list->isEnabled());
+
+    // English speaks, once per request.
+    list->setCurrentIndex(0);
+    f.form->LangComboChange();
+    QCOMPARE(f.fake.modules.loads.last(), QStringLiteral("Engli.DLL"));
+    QCOMPARE(f.fake.modules.loaded, 1);
+    g_spoken = 0;
+    f.form->AnnounceButtonClick();
+    f.form->ui().MiniAnnButton->click();
+    f.form->ui().Speak1->trigger();
+    QTRY_COMPARE(g_spoken.load(), 3);
+    QTRY_VERIFY(list->isEnabled() && f.form->ui().AnnounceButton->isEnabled());
+    QVERIFY(f.form->SpeakThreadMade());
+
+    // Leaving compact mode selects the stored entry again, without a switch.
+    f.form->MI_miniClick();
+    list->setCurrentIndex(1);
+    const int loads = f.fake.modules.loads.size();
+    f.form->MI_normalClick();
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(f.fake.modules.loads.size(), loads);
+
+    // The close unloads the module after the worker and stores the choice.
+    f.form->close();
+    QCOMPARE(f.fake.modules.loaded, 0);
+    QCOMPARE(f.fake.registry.text(Key, "SelLang"), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestMainForm)
