@@ -1,6 +1,5 @@
 #include "TextDisplay.h"
 
-#include <QRegularExpression>
 
 namespace TextDisplay {
 

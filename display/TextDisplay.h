@@ -34,5 +34,4 @@ DispFontSizes dispFontSizes(int size);
 // as it is, so storing family() gives back the stored name.
 QFont displayFont(const QString& family, int pointSize);
 
-
 } // namespace TextDisplay

@@ -10,8 +10,7 @@ class PolyhoraError : public std::runtime_error
 public:
     explicit PolyhoraError(const QString& message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
     const QString& message() const { return m_message; }
 
 private:

@@ -5,7 +5,8 @@
 #include <optional>
 
 // Value types, numbered as the registry numbers them.
-enum class RegType : int {
+enum class RegType : int
+{
     None = 0,
     String = 1,       // REG_SZ
     ExpandString = 2, // REG_EXPAND_SZ

@@ -32,8 +32,7 @@ void QtMessageBoxes::errorNoWait(const QString& text)
 
 void QtMessageBoxes::applicationError(const QString& text)
 {
-    QMessageBox* box =
-        makeBox(QMessageBox::Critical, m_title, text);
+    QMessageBox* box = makeBox(QMessageBox::Critical, m_title, text);
     box->exec();
     delete box;
 }

@@ -9,13 +9,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <atomic>
-#include <QDialog>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 
 namespace {
 
@@ -72,13 +72,18 @@ void TestMainForm::applicationErrorText_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("letter gets a full stop") << "Disk full" << "Disk full.";
-    QTest::newRow("quote is below the full stop")
-        << "Invalid data type for 'AlarmHour'" << "Invalid data type for 'AlarmHour'";
-    QTest::newRow("full stop stays single") << "Done." << "Done.";
-    QTest::newRow("exclamation mark is below") << "Oops!" << "Oops!";
-    QTest::newRow("digit is above") << "Error 5" << "Error 5.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter gets a full stop") << "Disk full"
+                                             << "Disk full.";
+    QTest::newRow("quote is below the full stop") << "Invalid data type for 'AlarmHour'"
+                                                  << "Invalid data type for 'AlarmHour'";
+    QTest::newRow("full stop stays single") << "Done."
+                                            << "Done.";
+    QTest::newRow("exclamation mark is below") << "Oops!"
+                                               << "Oops!";
+    QTest::newRow("digit is above") << "Error 5"
+                                    << "Error 5.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMainForm::applicationErrorText()
@@ -218,10 +223,10 @@ void TestMainForm::closeStoresEverySetting()
     f.form->settings.AnnMin = 15;
     f.form->settings.WaveFileName = QStringLiteral("/tmp/a \"b\".wav");
     f.form->close();
-    const QStringList expected{"AlarmStat", "AnnStat",     "DateStat",   "GraphStat",
-                               "EuroStat",  "MiniStat",    "TrayStat",   "OnTop",
-                               "WindowTop", "WindowLeft",  "TimerInt",   "AlarmInt",
-                               "SelLang",   "AlarmHour",   "AlarmMin",   "AnnMin",
+    const QStringList expected{"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
+                               "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
+                               "WindowTop",  "WindowLeft",   "TimerInt",     "AlarmInt",
+                               "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
                                "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
     QCOMPARE(f.fake.registry.writes, expected);
     QCOMPARE(f.fake.registry.text(Key, "AnnMin"), QStringLiteral("15"));
@@ -243,8 +248,7 @@ void TestMainForm::wrongTypeIsReportedAndTheRestStillLoads()
     f.fake.registry.put(Key, "AlarmHour", dword);
     f.fake.registry.putString(Key, "DispFontSize", "30");
     f.create();
-    QCOMPARE(f.fake.messages.applicationErrors,
-             QStringList{"Invalid data type for 'AlarmHour'"});
+    QCOMPARE(f.fake.messages.applicationErrors, QStringList{"Invalid data type for 'AlarmHour'"});
     QCOMPARE(f.form->settings.AnnMin, 30);
     QCOMPARE(f.form->settings.DispFontSize, 30);
     QCOMPARE(f.form->settings.AlarmHour, 0);
@@ -288,8 +292,8 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     QStringList items;
     for (QAction* a : f.form->PopupMenu().actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...",
-                                 "Help/About...", "-", "Exit"}));
+    QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...", "Help/About...",
+                                 "-", "Exit"}));
     // Settings from the hidden clock leave it hidden.
     f.form->ui().Settings1->trigger();
     QCOMPARE(f.dialogs, QStringList{"Settings"});

@@ -91,8 +91,7 @@ void TestClock::drawsInOrder_data()
         << QStringList{"seconds", "minutes", "hours", "weekday 1<-7"};
     QTest::newRow("panel in compact mode still draws the hidden fields")
         << true << true << false << true
-        << QStringList{"timeText", "miniTime", "minutes", "hours", "ampm", "weekday 1<-7",
-                       "date"};
+        << QStringList{"timeText", "miniTime", "minutes", "hours", "ampm", "weekday 1<-7", "date"};
     QTest::newRow("text display with date")
         << false << false << false << true << QStringList{"timeText", "dateText"};
     QTest::newRow("text display compact")

@@ -8,8 +8,7 @@ class FakeClock final : public Clock
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(9, 5, 0)))
         : m_now(std::move(start))
-    {
-    }
+    {}
     QDateTime now() const override { return m_now; }
     QString timeToStr(const QTime& time) const override
     {
