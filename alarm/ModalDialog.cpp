@@ -1,6 +1,6 @@
 #include "ModalDialog.h"
 
-#include <QScreen>
+#include "WindowPlacement.h"
 
 ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -13,13 +13,5 @@ int ModalDialog::runModal()
 
 void ModalDialog::centreOnScreen()
 {
-    const QScreen* s = screen();
-    if (!s)
-        return;
-    const QRect area = s->availableGeometry();
-    // Before the first mapping the frame is not known yet; the client size
-    // is close enough then.
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    WindowPlacement::centreOnScreen(*this);
 }

@@ -3,6 +3,9 @@
 #include "ui_info.h"
 
 #include "WindowFonts.h"
+#include "WindowPlacement.h"
+
+#include <QShowEvent>
 
 TInfoForm::TInfoForm(const QString& webAddress, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TInfoForm>())
@@ -19,3 +22,9 @@ TInfoForm::TInfoForm(const QString& webAddress, QWidget* parent)
 }
 
 TInfoForm::~TInfoForm() = default;
+
+void TInfoForm::showEvent(QShowEvent* event)
+{
+    WindowPlacement::centreOnScreen(*this);
+    QDialog::showEvent(event);
+}

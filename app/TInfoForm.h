@@ -15,6 +15,9 @@ public:
     explicit TInfoForm(const QString& webAddress, QWidget* parent = nullptr);
     ~TInfoForm() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TInfoForm> m_ui;
 };

@@ -1,5 +1,7 @@
 #include "TSettingsForm.h"
 
+#include "WindowPlacement.h"
+
 #include "ClockReading.h"
 #include "ClockSettings.h"
 #include "DisplaySettingsTarget.h"
@@ -86,7 +88,7 @@ void TSettingsForm::setExecFunction(ExecFunction exec)
 bool TSettingsForm::runSetup(const ClockReading& reading)
 {
     fillFromSettings();
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(*this);
     if (m_exec(*this) != QDialog::Accepted)
         return false;
     applySettings(reading);
@@ -177,15 +179,3 @@ void TSettingsForm::setFontChoiceAvailable(bool available)
     m_ui->FontLabel->setPalette(labelPalette);
 }
 
-void TSettingsForm::centreOnScreen()
-{
-    QScreen* screen = this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect frame = frameGeometry();
-    QRect placed(QPoint(0, 0), frame.size());
-    placed.moveCenter(screen->availableGeometry().center());
-    move(placed.topLeft());
-}

@@ -52,7 +52,6 @@ public:
 
 private:
     void setFontChoiceAvailable(bool available);
-    void centreOnScreen();
 
     std::unique_ptr<Ui::TSettingsForm> m_ui;
     ClockSettings& m_settings;
