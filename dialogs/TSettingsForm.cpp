@@ -8,10 +8,8 @@
 #include "QtFontChooser.h"
 #include "ui_settings.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 namespace {
 
