@@ -14,6 +14,8 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # the Debian package and its checks
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()
