@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean format screenshots
+.PHONY: all deps build run test clean format screenshots install package test-package
 
 all: build
 
@@ -25,6 +25,18 @@ test: build
 
 screenshots: build
 	BUILD=$(abspath $(BUILD)) bash tools/screenshots.sh $(abspath $(BUILD))/screenshots
+
+# make install [PREFIX=/usr/local] [DESTDIR=staging folder]
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, written into $(BUILD).
+package: build
+	cmake --build $(BUILD) --target package
+
+test-package: build
+	cd $(BUILD) && ctest --output-on-failure -L package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

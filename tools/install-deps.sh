@@ -16,6 +16,8 @@ packages=(
   pulseaudio pulseaudio-utils sox dbus-x11 python3
   # pictures for the README (make screenshots)
   imagemagick faketime
+  # the Debian package and its checks
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

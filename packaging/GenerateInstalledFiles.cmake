@@ -1,0 +1,22 @@
+# Runs while installing: writes the files that name installed paths for the
+# prefix of this install. Set by the caller: POLYHORA_SOURCE_DIR,
+# POLYHORA_GEN_DIR, POLYHORA_PROGRAM_SUBDIR, POLYHORA_MANUAL_SUBDIR,
+# POLYHORA_DATAROOT_SUBDIR.
+set(POLYHORA_INSTALLED_PROGRAM_DIR "${CMAKE_INSTALL_PREFIX}/${POLYHORA_PROGRAM_SUBDIR}")
+set(POLYHORA_INSTALLED_MANUAL_DIR "${CMAKE_INSTALL_PREFIX}/${POLYHORA_MANUAL_SUBDIR}")
+set(POLYHORA_INSTALLED_APPLICATIONS_DIR "${CMAKE_INSTALL_PREFIX}/${POLYHORA_DATAROOT_SUBDIR}/applications")
+
+set(src "${POLYHORA_SOURCE_DIR}/packaging")
+configure_file("${src}/polyhora.sh.in" "${POLYHORA_GEN_DIR}/polyhora" @ONLY)
+configure_file("${src}/polyhora.desktop.in" "${POLYHORA_GEN_DIR}/polyhora.desktop" @ONLY)
+configure_file("${src}/polyhora.1.in" "${POLYHORA_GEN_DIR}/polyhora.1" @ONLY)
+configure_file("${src}/polyhora-manual.doc-base.in" "${POLYHORA_GEN_DIR}/polyhora-manual" @ONLY)
+
+# gzip -n: no name or time stamp, so the same page gives the same file.
+foreach(f polyhora.1 changelog.Debian)
+    execute_process(COMMAND gzip -9nc "${POLYHORA_GEN_DIR}/${f}"
+                    OUTPUT_FILE "${POLYHORA_GEN_DIR}/${f}.gz" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "gzip ${f} failed: ${rc}")
+    endif()
+endforeach()
