@@ -14,6 +14,7 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  dbus-daemon dbus-bin python3-dbus python3-gi gir1.2-glib-2.0
 )
 
 missing=()

@@ -187,3 +187,17 @@ harness_session_bus() {
     HARNESS_PIDS+=("$(sed -n 2p <<<"$out")")
     export DBUS_SESSION_BUS_ADDRESS
 }
+
+# The X window id of a top-level window by its exact title, shown or not
+# (the search ignores case, and an application's hidden leader window may
+# carry its name in lower case).
+harness_window_any() { # title [seconds]
+    local id
+    for _ in $(seq $((${2:-10} * 10))); do
+        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            xprop -id "$id" WM_NAME | grep -qF "= \"$1\"" && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}

@@ -19,19 +19,6 @@ start_program() {
     app=${HARNESS_PIDS[-1]}
 }
 
-# The main window's id, shown or not. The search ignores case, and the
-# application's hidden leader window is called "polyhora".
-main_window() {
-    local id
-    for _ in $(seq 150); do
-        for id in $(xdotool search --name '^Polyhora$' 2>/dev/null); do
-            xprop -id "$id" WM_NAME | grep -q '= "Polyhora"$' && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
 tray_icon() {
     local id
     for _ in $(seq 100); do
@@ -124,7 +111,7 @@ spy="$HARNESS_DIR/clients"
 harness_spawn sh -c 'exec stdbuf -oL xprop -root -spy _NET_CLIENT_LIST' >"$spy"
 spypid=${HARNESS_PIDS[-1]}
 start_program
-main=$(main_window) || harness_fail "no main window on the second start"
+main=$(harness_window_any Polyhora 15) || harness_fail "no main window on the second start"
 hex=$(harness_hex "$main")
 harness_wait_for 10 grep -qi "$hex" "$spy" || harness_fail "the window never showed on the second start"
 harness_wait_for 10 harness_is_hidden "$main" || harness_fail "the stored TrayStat did not hide the window"
