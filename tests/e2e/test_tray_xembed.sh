@@ -65,8 +65,7 @@ echo "xembed: icon $icon docked"
 # The tip shows when the pointer rests on the icon.
 read -r cx cy < <(harness_centre "$icon")
 xdotool mousemove "$cx" "$cy" sleep 0.2 mousemove $((cx + 1)) "$cy"
-harness_wait_for 5 has_tip ||
-    harness_fail "no tip on the icon"
+harness_wait_for 5 has_tip || harness_fail "no tip on the icon"
 xdotool mousemove 500 600
 harness_wait_for 5 no_tip
 
@@ -83,9 +82,14 @@ echo "xembed: minimized, out of the taskbar list"
 # While hidden it opens the menu; Escape closes it without a choice.
 right_click_icon
 harness_wait_for 5 has_popup || harness_fail "no menu on a right click while hidden"
+# At the cursor: its top edge at the pointer, moved left only as far as the
+# screen's edge needs.
+menu=$(harness_popups "$class" | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$menu" | grep -E '^(X|Y|WIDTH)=')"
+[ "$Y" = "$cy" ] && [ "$X" -le "$cx" ] && [ $((X + WIDTH)) -ge "$cx" ] ||
+    harness_fail "menu at $X,$Y (width $WIDTH), not at the cursor $cx,$cy"
 xdotool key Escape
-harness_wait_for 5 no_popup ||
-    harness_fail "the menu did not close on Escape"
+harness_wait_for 5 no_popup || harness_fail "the menu did not close on Escape"
 harness_is_hidden "$main" || harness_fail "the menu brought the window back"
 echo "xembed: right click opens the menu only while hidden"
 
