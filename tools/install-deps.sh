@@ -18,6 +18,7 @@ packages=(
   imagemagick faketime
   # the Debian package and its checks
   dpkg-dev lintian desktop-file-utils appstream
+  dbus-daemon dbus-bin python3-dbus python3-gi gir1.2-glib-2.0
 )
 
 missing=()

@@ -96,3 +96,108 @@ harness_frame_pos() { # window id
 }
 
 harness_fail() { harness_log "FAIL: $*"; exit 1; }
+
+# ---- Settings file ----
+
+harness_settings_file() { echo "$XDG_CONFIG_HOME/Quellmark/registry.reg"; }
+
+# Writes a settings file with the key and the given values: Name=value...
+harness_write_settings() {
+    local file pair
+    file=$(harness_settings_file)
+    mkdir -p "$(dirname "$file")"
+    {
+        printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n'
+        for pair in "$@"; do printf '"%s"="%s"\r\n' "${pair%%=*}" "${pair#*=}"; done
+    } >"$file"
+}
+
+# A stored string value, or nothing when it is not there.
+harness_setting() { # name
+    sed -n "s/^\"$1\"=\"\\(.*\\)\"\\r\\?\$/\\1/p" "$(harness_settings_file)" 2>/dev/null | head -n1
+}
+
+# ---- Window manager state ----
+
+harness_hex() { printf '0x%x' "$1"; }
+
+# Whether a window is in the window manager's list of managed windows (the
+# taskbar's list).
+harness_in_client_list() { # window id
+    xprop -root _NET_CLIENT_LIST | sed 's/.*#//' | tr ',' '\n' | tr -d ' ' |
+        grep -qix "$(harness_hex "$1")"
+}
+
+harness_is_viewable() { # window id
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+harness_active_window() {
+    xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# *\(0x[0-9a-fA-F]*\).*/\1/p'
+}
+
+# Shown and managed: mapped and in the taskbar's list.
+harness_is_shown() { harness_is_viewable "$1" && harness_in_client_list "$1"; }
+harness_is_hidden() { ! harness_is_viewable "$1" && ! harness_in_client_list "$1"; }
+
+# ---- Notification area ----
+
+# The X window of an application's icon docked in the XEmbed tray.
+harness_tray_icon() { # WM_CLASS instance name
+    xwininfo -root -tree | awk -v c="(\"$1\" \"$1\")" '
+        /\("panel" "trayer"\)/ { inpanel = 1; next }
+        inpanel && index($0, c) && $0 ~ /22x22/ { print $1; exit }'
+}
+
+# Top-level windows of an application that are mapped, bypass the window
+# manager and are no tool tips: its open popup menus, one id a line.
+harness_popups() { # WM_CLASS instance name
+    local id
+    for id in $(xwininfo -root -children | awk -v c="(\"$1\" \"$1\")" 'index($0, c) { print $1 }'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '_TOOLTIP' && continue
+        echo "$id"
+    done
+}
+
+# Mapped tool tip windows of an application, one id a line.
+harness_tooltips() { # WM_CLASS instance name
+    local id
+    for id in $(xwininfo -root -children | awk -v c="(\"$1\" \"$1\")" 'index($0, c) { print $1 }'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '_TOOLTIP' && echo "$id"
+    done
+}
+
+# The centre of a window in root coordinates: "X Y".
+harness_centre() { # window id
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+
+# ---- A private session bus ----
+
+# Starts a D-Bus session bus of the test's own and exports its address.
+harness_session_bus() {
+    local out
+    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
+    HARNESS_PIDS+=("$(sed -n 2p <<<"$out")")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The X window id of a top-level window by its exact title, shown or not
+# (the search ignores case, and an application's hidden leader window may
+# carry its name in lower case).
+harness_window_any() { # title [seconds]
+    local id
+    for _ in $(seq $((${2:-10} * 10))); do
+        for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+            xprop -id "$id" WM_NAME | grep -qF "= \"$1\"" && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
