@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("polyhora"));
     QApplication::setWindowIcon(DisplayIcons::appIcon());
     WindowFonts::installSubstitutes();
+    // Every window of the program is laid out for this face and size.
+    QApplication::setFont(WindowFonts::dialogFont());
 
     SystemClock clock;
     RegistryFile registry(RegistryFile::defaultPath());
