@@ -46,6 +46,7 @@ struct Options
 struct Figures
 {
     std::vector<double> firstModule, firstEspeak;
+    std::optional<double> onset; // quiet at the start of the phrase itself
     std::vector<double> synthModule, spokenModule, synthEspeak, spokenEspeak;
     std::vector<double> memDelta, memTotal, memEspeak;
     int silentSpeaks = 0; // memory runs whose Speak returned too soon to have been heard
@@ -163,6 +164,19 @@ std::optional<double> espeakFirstSample(MonitorRecorder& recorder, const Options
         [](ChildProcess&, std::int64_t spawned) -> std::optional<std::int64_t> { return spawned; });
 }
 
+// How long the synthesised phrase stays below the recorder's threshold
+// before its first sound: part of every first-sample figure, alike for both.
+std::optional<double> phraseOnsetMs(const SpokenTime& phrase)
+{
+    const EspeakSynthesizer::Result sound =
+        EspeakSynthesizer::synthesize(phrase.speech, phrase.voice, 0);
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        if (std::abs(sound.samples[i]) >= MonitorRecorder::Threshold)
+            return 1000.0 * double(i) / sound.sampleRate;
+    }
+    return std::nullopt;
+}
+
 void measureSynthesis(const Options& options, const BenchLanguage& language, Figures& figures,
                       const std::string& wavPath)
 {
@@ -271,7 +285,7 @@ std::string renderTable(const Options& options, const std::vector<const BenchLan
                   options.hour, options.minute);
     BenchTable table;
     table.addGroup("", {"Language"});
-    table.addGroup("First sample (ms)", {"module", "-lead-in", "espeak-ng", "ratio"});
+    table.addGroup("First sample (ms)", {"module", "-lead-in", "espeak-ng", "ratio", "onset"});
     table.addGroup(synthesisTitle,
                    {"module", "spoken", "x RT", "espeak-ng", "spoken", "x RT", "ratio"});
     table.addGroup("Peak memory (KiB)", {"module +", "total", "espeak-ng", "ratio"});
@@ -290,7 +304,7 @@ std::string renderTable(const Options& options, const std::vector<const BenchLan
         table.addRow({language->name, T::number(firstModule, 1),
                       T::number(minus(firstModule, LeadInMs), 1), T::number(firstEspeak, 1),
                       T::number(ratio(minus(firstModule, LeadInMs), firstEspeak), 2),
-                      T::number(synthModule, 1), T::number(spokenModule, 0),
+                      T::number(f.onset, 1), T::number(synthModule, 1), T::number(spokenModule, 0),
                       T::number(ratio(spokenModule, synthModule), 1), T::number(synthEspeak, 1),
                       T::number(spokenEspeak, 0), T::number(ratio(spokenEspeak, synthEspeak), 1),
                       T::number(ratio(synthModule, synthEspeak), 2), T::number(memDelta, 0),
@@ -338,6 +352,7 @@ int main(int argc, char** argv)
     for (const BenchLanguage* language : languages) {
         Figures& f = figures[language->name];
         std::fprintf(stderr, "first sample: %s\n", language->name.c_str());
+        f.onset = phraseOnsetMs(phraseNow(*language));
         // Alternate the two so that a drift of the machine hits both alike.
         for (int run = 0; run < options.runs; ++run) {
             if (const auto ms = moduleFirstSample(recorder, options, *language))
@@ -378,11 +393,14 @@ int main(int argc, char** argv)
                 "  (espeak-ng) to the first sample above %d/32767 on %s, recorded in %d ms\n"
                 "  fragments; -lead-in subtracts the runtime's %d ms of silence before the\n"
                 "  phrase; ratio = (module - lead-in) / espeak-ng. Both the module and the\n"
-                "  command speak the phrase of the current time.\n"
+                "  command speak the phrase of the current time; onset is the quiet start\n"
+                "  of that phrase in the synthesiser's own output (a stop such as the K of\n"
+                "  \"Klockan\"), which both figures include.\n"
                 "Synthesis: the runtime's synthesizer called in this process (library load,\n"
                 "  initialisation and termination included, no lead-in) against\n"
                 "  `espeak-ng -w FILE` run as a command; spoken = samples / rate;\n"
-                "  x RT = spoken / synthesis time; ratio = module / espeak-ng time.\n"
+                "  x RT = spoken / synthesis time; ratio = module / espeak-ng time. The\n"
+                "  command's file ends in about 0.3 s of silence the runtime's samples lack.\n"
                 "Peak memory: module + = VmHWM of a fresh process after Speak minus before it\n"
                 "  (module already loaded), total = its VmHWM after; espeak-ng = peak RSS of\n"
                 "  the command speaking to the same sink; ratio = module + / espeak-ng.\n",
