@@ -20,6 +20,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct Figures
     std::optional<double> onset; // quiet at the start of the phrase itself
     std::vector<double> synthModule, spokenModule, synthEspeak, spokenEspeak;
     std::vector<double> memDelta, memTotal, memEspeak;
-    int silentSpeaks = 0; // memory runs whose Speak returned too soon to have been heard
+    int silentSpeaks = 0; // memory runs too short to have been heard, left out
     int failures = 0;
 };
 
@@ -209,14 +210,22 @@ void measureSynthesis(const Options& options, const BenchLanguage& language, Fig
     }
 }
 
+// A run shorter than this cannot have played a phrase: its process found no
+// sound server to talk to and its memory figure would be too low.
+constexpr std::int64_t HeardNs = 500000000;
+// Many clients connecting to the server at the same instant were seen to be
+// turned away at once; spread the starts a little.
+constexpr auto StartSpacing = 25ms;
+
 // One round of memory figures: every language's module speaks once in a
-// fresh helper, all at the same time (the figures are per process), then
-// the espeak-ng command does the same.
+// fresh helper, all at about the same time (the figures are per process),
+// then the espeak-ng command does the same.
 void measureMemoryRound(const Options& options, const std::vector<const BenchLanguage*>& languages,
                         std::map<std::string, Figures>& figures)
 {
     std::vector<std::unique_ptr<ChildProcess>> children;
     for (const BenchLanguage* language : languages) {
+        std::this_thread::sleep_for(StartSpacing);
         children.push_back(std::make_unique<ChildProcess>());
         if (!children.back()->start({options.helper.string(), "module",
                                      (options.modules / language->moduleFile).string()}))
@@ -234,16 +243,18 @@ void measureMemoryRound(const Options& options, const std::vector<const BenchLan
             ++f.failures;
             continue;
         }
+        if (tookNs < HeardNs) {
+            ++f.silentSpeaks;
+            continue;
+        }
         f.memDelta.push_back(double(after - before));
         f.memTotal.push_back(double(after));
-        // A Speak that returned this soon cannot have played a phrase.
-        if (tookNs < 500000000)
-            ++f.silentSpeaks;
     }
     children.clear();
 
     for (const BenchLanguage* language : languages) {
         const SpokenTime phrase = phraseNow(*language);
+        std::this_thread::sleep_for(StartSpacing);
         children.push_back(std::make_unique<ChildProcess>());
         if (!children.back()->start({options.helper.string(), "exec", options.espeak, "-v",
                                      phrase.voice, phrase.speech}))
@@ -259,6 +270,10 @@ void measureMemoryRound(const Options& options, const std::vector<const BenchLan
         if (!line || std::sscanf(line->c_str(), "exec %ld %lld %d", &peak, &wallNs, &status) != 3 ||
             status != 0) {
             ++f.failures;
+            continue;
+        }
+        if (wallNs < HeardNs) {
+            ++f.silentSpeaks;
             continue;
         }
         f.memEspeak.push_back(double(peak));
@@ -415,6 +430,7 @@ int main(int argc, char** argv)
     if (failures > 0)
         std::printf("\n%d run(s) gave no figure and are left out of the medians.\n", failures);
     if (silent > 0)
-        std::printf("%d memory run(s) returned from Speak too soon to have been heard.\n", silent);
+        std::printf("%d memory run(s) ended too soon to have been heard and are left out.\n",
+                    silent);
     return 0;
 }

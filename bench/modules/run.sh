@@ -20,7 +20,8 @@ for tool in pulseaudio espeak-ng; do
     fi
 done
 
-cmake --build "$build" --target polyhora_bench_modules
+# Build messages go with the progress, so standard output is the table alone.
+cmake --build "$build" --target polyhora_bench_modules >&2
 bash "$root/tests/e2e/with-pulse.sh" \
     "$build/bench/modules/polyhora_bench_modules" \
     --modules "$build/lib/polyhora" \
