@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+// Records a sound server source (a sink's monitor) with a short fragment
+// size on a thread of its own, and notes on the CLOCK_MONOTONIC time line
+// when the first sample above a small threshold arrives after arm().
+//
+// Each sample's time is the arrival of its fragment, moved back by the
+// samples that follow it in the fragment; what the server buffers before
+// the monitor sees a sample is part of the figure, as it is for every
+// client measured this way.
+class MonitorRecorder final
+{
+public:
+    MonitorRecorder();
+    ~MonitorRecorder();
+    MonitorRecorder(const MonitorRecorder&) = delete;
+    MonitorRecorder& operator=(const MonitorRecorder&) = delete;
+
+    // Connects to the default server (PULSE_SERVER) and records `source`.
+    bool start(const std::string& source, std::string& error);
+
+    static constexpr int SampleRate = 44100;
+    static constexpr int FragmentMs = 5;
+    static constexpr int Threshold = 64; // of 32767, about -54 dBFS
+
+    // Waits until samples flow and none was loud for `quiet`.
+    bool waitForSilence(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
+    // Forgets the last hit: the next loud sample is the one reported.
+    void arm();
+    // Time of the first loud sample since arm(), or 0 after `timeout`.
+    std::int64_t waitForSound(std::chrono::milliseconds timeout);
+
+private:
+    void onRead();
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    std::atomic<bool> m_armed{false};
+    std::atomic<std::int64_t> m_hit{0};
+    std::atomic<std::int64_t> m_lastLoud{0};
+    std::atomic<std::int64_t> m_lastData{0};
+};
