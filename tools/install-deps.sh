@@ -14,6 +14,7 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  at-spi2-core python3-pyatspi
 )
 
 missing=()
