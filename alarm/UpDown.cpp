@@ -35,6 +35,13 @@ void UpDown::setAssociate(QLineEdit* edit)
     }
 }
 
+void UpDown::setArrowNames(const QString& subject)
+{
+    setAccessibleName(subject + QStringLiteral(" arrows"));
+    m_up->setAccessibleName(subject + QStringLiteral(" up"));
+    m_down->setAccessibleName(subject + QStringLiteral(" down"));
+}
+
 void UpDown::setRange(int minimum, int maximum)
 {
     m_min = minimum;

@@ -34,6 +34,10 @@ public:
     void setPosition(int position);
     int position() const { return m_position; }
 
+    // Names the arrows for assistive tools after what they change:
+    // "Hour" gives "Hour up" and "Hour down".
+    void setArrowNames(const QString& subject);
+
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 

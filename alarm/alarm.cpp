@@ -28,6 +28,10 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* pare
     ui.AnnUpDown->setRange(1, 60);
     ui.AlmIntUpDown->setAssociate(ui.AlarmIntEdit);
     ui.AlmIntUpDown->setRange(1, 60);
+    ui.HourUpDown->setArrowNames(QStringLiteral("Hour"));
+    ui.MinUpDown->setArrowNames(QStringLiteral("Minute"));
+    ui.AnnUpDown->setArrowNames(QStringLiteral("Announce interval"));
+    ui.AlmIntUpDown->setArrowNames(QStringLiteral("Alarm signal interval"));
 
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(ui.ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -193,6 +197,8 @@ void TAlarmForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     centreOnScreen();
+    // Every opening starts at the first field, wherever the last one ended.
+    m_ui->AlarmCheck->setFocus(Qt::TabFocusReason);
     FormShow();
 }
 

@@ -4,6 +4,8 @@
 #include "Sound.h"
 #include "ui_alarmalert.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -11,10 +13,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Screen readers present an alert at once, with its texts, where a dialog
+// would wait to be explored.
+QAccessibleInterface* alertFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TAlarmAlertForm") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
 TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QWidget* parent)
     : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmAlertForm>()), m_settings(settings),
       m_sound(sound)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&alertFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     m_ui->setupUi(this);
     // A title bar without system menu or close box: OK is the one way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -43,6 +63,9 @@ void TAlarmAlertForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     centreOnScreen();
+    okButton()->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     FormShow();
 }
 

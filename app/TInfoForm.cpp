@@ -2,6 +2,7 @@
 
 #include "ui_info.h"
 
+#include "Accessibility.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 
@@ -19,6 +20,9 @@ TInfoForm::TInfoForm(const QString& webAddress, QWidget* parent)
     m_ui->WebLabel->setFont(WindowFonts::sansSerif(11, true));
     m_ui->WebLabel->setText(webAddress);
     connect(m_ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    Accessibility::describeWelcome(this);
+    // The one thing to do here is to confirm; the address stays a Tab away.
+    m_ui->OKButton->setFocus(Qt::OtherFocusReason);
 }
 
 TInfoForm::~TInfoForm() = default;

@@ -2,6 +2,7 @@
 
 #include "ui_main.h"
 
+#include "Accessibility.h"
 #include "AlarmTrigger.h"
 #include "Clock.h"
 #include "DisplayIcons.h"
@@ -41,6 +42,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
       m_ui(std::make_unique<Ui::TMainForm>())
 {
     m_ui->setupUi(this);
+    Accessibility::describeMainWindow(this);
     setFont(WindowFonts::dialogFont());
     // A fixed single border with the system menu and the minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -64,6 +64,7 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
     m_ui->UpDown1->setIncrement(IntervalStep);
     m_ui->UpDown1->setPosition(IntervalMinimum);
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
+    m_ui->UpDown1->setArrowNames(QStringLiteral("Update interval"));
 
     m_ui->BitBtn1->setIcon(tickIcon());
     m_ui->BitBtn2->setIcon(crossIcon());
@@ -87,6 +88,8 @@ bool TSettingsForm::runSetup(const ClockReading& reading)
 {
     fillFromSettings();
     WindowPlacement::centreOnScreen(*this);
+    // Every opening starts at the first field, wherever the last one ended.
+    m_ui->GraphCheck->setFocus(Qt::TabFocusReason);
     if (m_exec(*this) != QDialog::Accepted)
         return false;
     applySettings(reading);

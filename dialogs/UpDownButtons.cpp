@@ -32,6 +32,13 @@ void UpDownButtons::setBuddy(QLineEdit* edit)
         m_buddy->installEventFilter(this);
 }
 
+void UpDownButtons::setArrowNames(const QString& subject)
+{
+    setAccessibleName(subject + QStringLiteral(" arrows"));
+    m_up->setAccessibleName(subject + QStringLiteral(" up"));
+    m_down->setAccessibleName(subject + QStringLiteral(" down"));
+}
+
 void UpDownButtons::setRange(int minimum, int maximum)
 {
     m_minimum = minimum;

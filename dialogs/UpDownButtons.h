@@ -28,6 +28,10 @@ public:
     int increment() const { return m_increment; }
     int position() const { return m_position; }
 
+    // Names the arrows for assistive tools after what they change:
+    // "Hour" gives "Hour up" and "Hour down".
+    void setArrowNames(const QString& subject);
+
     // Moves by steps increments (negative: down).
     void stepBy(int steps);
 

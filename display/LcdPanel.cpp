@@ -3,6 +3,9 @@
 #include "ClockReading.h"
 #include "ClockSettings.h"
 #include "DisplayBitmaps.h"
+#include "LcdPanelAccessible.h"
+
+#include <QAccessible>
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -55,6 +58,7 @@ LcdPanel::LcdPanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(PanelWidth, PanelHeight);
     resetImage(1);
+    LcdPanelAccessible::install();
 }
 
 void LcdPanel::setBitmaps(const DisplayBitmaps* bitmaps)
@@ -136,6 +140,7 @@ void LcdPanel::drawPair(int tensEntry, int unitsEntry, int x1, int x2, int y)
 void LcdPanel::drawHourDigits(const ClockReading& reading, bool euro)
 {
     const int hour = shownHour(reading.Hour, euro);
+    m_shown.hour = hour;
     int tens = DisplayBitmaps::BigBlank;
     if (euro && hour >= 10)
         tens = DisplayBitmaps::bigDigit(hour / 10);
@@ -150,11 +155,18 @@ void LcdPanel::fullRepaint(const ClockReading& reading, const ClockSettings& set
     if (!settings.GraphStat || trayHidden)
         return;
     drawEntry(DisplayBitmaps::Background, BackgroundAt.x(), BackgroundAt.y());
+    m_shown = Shown{};
+    m_shown.drawn = true;
+    // The words change once, when the whole face is drawn.
+    m_fullDraw = true;
+    m_shown.bell = settings.AlarmStat;
+    m_shown.announce = settings.AnnStat;
     if (settings.AlarmStat)
         drawEntry(DisplayBitmaps::Bell, BellAt.x(), BellAt.y());
     if (settings.AnnStat)
         drawEntry(DisplayBitmaps::AnnounceSign, AnnounceAt.x(), AnnounceAt.y());
     if (!settings.EuroStat) {
+        m_shown.amPm = reading.IsPM ? 2 : 1;
         if (reading.IsPM)
             drawEntry(DisplayBitmaps::PmSign, PmAt.x(), PmAt.y());
         else
@@ -164,31 +176,41 @@ void LcdPanel::fullRepaint(const ClockReading& reading, const ClockSettings& set
     drawEntry(DisplayBitmaps::Colon, ColonAt.x(), ColonAt.y());
     minutesDraw(reading);
     secondsDraw(reading);
-    if (validWeekDay(reading.WeekDay))
+    if (validWeekDay(reading.WeekDay)) {
         drawEntry(DisplayBitmaps::dayLabel(reading.WeekDay), slotX(reading.WeekDay), SlotY);
+        m_shown.weekDay = reading.WeekDay;
+    }
     if (settings.DateStat) {
+        m_shown.day = reading.Day;
         drawEntry(DisplayBitmaps::DateSign, DateSignAt.x(), DateSignAt.y());
         if (reading.Day >= 10)
             drawEntry(DisplayBitmaps::smallDigit(reading.Day / 10 % 10), PairTensX, DateY);
         drawEntry(DisplayBitmaps::smallDigit(reading.Day % 10), PairUnitsX, DateY);
     }
+    m_fullDraw = false;
+    shownChanged();
 }
 
 void LcdPanel::secondsDraw(const ClockReading& reading)
 {
     drawPair(DisplayBitmaps::smallDigit(reading.Second / 10 % 10),
              DisplayBitmaps::smallDigit(reading.Second % 10), PairTensX, PairUnitsX, SecondsY);
+    m_shown.second = reading.Second;
+    shownChanged();
 }
 
 void LcdPanel::minutesDraw(const ClockReading& reading)
 {
     drawPair(DisplayBitmaps::bigDigit(reading.Minute / 10 % 10),
              DisplayBitmaps::bigDigit(reading.Minute % 10), MinuteTensX, MinuteUnitsX, BigY);
+    m_shown.minute = reading.Minute;
+    shownChanged();
 }
 
 void LcdPanel::hoursDraw(const ClockReading& reading, bool euro)
 {
     drawHourDigits(reading, euro);
+    shownChanged();
 }
 
 void LcdPanel::amPmDraw(const ClockReading& reading)
@@ -201,6 +223,8 @@ void LcdPanel::amPmDraw(const ClockReading& reading)
         drawEntry(DisplayBitmaps::SlotBlank, PmAt.x(), PmAt.y());
         drawEntry(DisplayBitmaps::AmSign, AmAt.x(), AmAt.y());
     }
+    m_shown.amPm = reading.IsPM ? 2 : 1;
+    shownChanged();
 }
 
 void LcdPanel::weekDayDraw(int weekDay, int prevWeekDay)
@@ -209,6 +233,8 @@ void LcdPanel::weekDayDraw(int weekDay, int prevWeekDay)
         drawEntry(DisplayBitmaps::dayLabel(weekDay), slotX(weekDay), SlotY);
     if (validWeekDay(prevWeekDay) && prevWeekDay != weekDay)
         drawEntry(DisplayBitmaps::SlotBlank, slotX(prevWeekDay), SlotY);
+    m_shown.weekDay = validWeekDay(weekDay) ? weekDay : 0;
+    shownChanged();
 }
 
 void LcdPanel::dateDraw(const ClockReading& reading)
@@ -217,6 +243,44 @@ void LcdPanel::dateDraw(const ClockReading& reading)
     const int tens = reading.Day / 10 % 10;
     drawPair(tens == 0 ? DisplayBitmaps::SmallBlank : DisplayBitmaps::smallDigit(tens),
              DisplayBitmaps::smallDigit(reading.Day % 10), PairTensX, PairUnitsX, DateY);
+    m_shown.day = reading.Day;
+    shownChanged();
+}
+
+QString LcdPanel::shownText() const
+{
+    return m_shownText;
+}
+
+void LcdPanel::shownChanged()
+{
+    if (m_fullDraw)
+        return;
+    // Partial draws before the first full one leave gaps on the face: say
+    // nothing until it is whole.
+    QString text;
+    if (m_bitmaps && m_shown.drawn && m_shown.hour >= 0 && m_shown.minute >= 0) {
+        static const char* const dayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                               "Thursday", "Friday", "Saturday"};
+        text =
+            QStringLiteral("%1:%2").arg(m_shown.hour).arg(m_shown.minute, 2, 10, QLatin1Char('0'));
+        if (m_shown.second >= 0)
+            text += QStringLiteral(":%1").arg(m_shown.second, 2, 10, QLatin1Char('0'));
+        if (m_shown.amPm != 0)
+            text += m_shown.amPm == 2 ? QStringLiteral(" PM") : QStringLiteral(" AM");
+        if (validWeekDay(m_shown.weekDay))
+            text += QStringLiteral(", ") + QLatin1String(dayNames[m_shown.weekDay - 1]);
+        if (m_shown.day > 0)
+            text += QStringLiteral(", date %1").arg(m_shown.day);
+        text += m_shown.bell ? QStringLiteral(", alarm on") : QStringLiteral(", alarm off");
+        text +=
+            m_shown.announce ? QStringLiteral(", announce on") : QStringLiteral(", announce off");
+    }
+    if (text == m_shownText)
+        return;
+    m_shownText = text;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LcdPanel::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,7 @@ struct ClockSettings;
 // a paint of the widget just shows that picture.
 class LcdPanel final : public QWidget
 {
+    Q_OBJECT
 public:
     static constexpr int PanelWidth = 292;
     static constexpr int PanelHeight = 130;
@@ -45,6 +47,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // What the face shows, in words, for a screen reader: "9:05:30 AM,
+    // Tuesday, date 5, alarm on, announce off". Empty before the first full
+    // draw and without pictures.
+    QString shownText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -55,7 +62,27 @@ private:
     void resetImage(int scale);
     int wantedScale() const;
 
+    // Tells assistive tools when the words for the face have changed.
+    void shownChanged();
+
+    // The fields as last drawn; -1 or 0 where nothing is drawn.
+    struct Shown
+    {
+        bool drawn = false;
+        int hour = -1;
+        int minute = -1;
+        int second = -1;
+        int amPm = 0; // 0 none, 1 AM, 2 PM
+        int weekDay = 0;
+        int day = 0;
+        bool bell = false;
+        bool announce = false;
+    };
+
     const DisplayBitmaps* m_bitmaps = nullptr;
+    Shown m_shown;
+    QString m_shownText;
+    bool m_fullDraw = false;
     std::function<void()> m_beforePaint;
     QImage m_image;
     int m_scale = 1;

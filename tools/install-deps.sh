@@ -19,6 +19,7 @@ packages=(
   # the Debian package and its checks
   dpkg-dev lintian desktop-file-utils appstream
   dbus-daemon dbus-bin python3-dbus python3-gi gir1.2-glib-2.0
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "LcdPanel.h"
 #include "TextDisplay.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -394,6 +395,69 @@ private slots:
             QVERIFY(showsEntry(DisplayBitmaps::dayLabel(w), xs[w - 1], 105));
             QVERIFY(showsEntry(DisplayBitmaps::SlotBlank, xs[w - 2], 105));
         }
+    }
+
+    // What a screen reader is told the face shows, after a full draw and
+    // after the tick's partial draws.
+    void shownText_data()
+    {
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<QString>("afterTick");
+        QTest::newRow("12-hour morning, date, alarm")
+            << false << true << true << 9 << "9:05:07 AM, Saturday, date 14, alarm on, announce off"
+            << "1:06:00 PM, Sunday, date 15, alarm on, announce off";
+        QTest::newRow("12-hour midnight")
+            << false << false << false << 0 << "0:05:07 AM, Saturday, alarm off, announce off"
+            << "1:06:00 PM, Sunday, alarm off, announce off";
+        QTest::newRow("24-hour evening")
+            << true << true << false << 21 << "21:05:07, Saturday, date 14, alarm off, announce off"
+            << "13:06:00, Sunday, date 15, alarm off, announce off";
+    }
+    void shownText()
+    {
+        QFETCH(bool, euro);
+        QFETCH(bool, date);
+        QFETCH(bool, alarm);
+        QFETCH(int, hour);
+        QFETCH(QString, full);
+        QFETCH(QString, afterTick);
+        ClockSettings s = graphSettings(euro);
+        s.DateStat = date;
+        s.AlarmStat = alarm;
+        QCOMPARE(m_panel->shownText(), QString());
+        m_panel->fullRepaint(readingAt(hour, 5, 7), s, false);
+        QCOMPARE(m_panel->shownText(), full);
+
+        // What the tick draws on a change of second, minute, hour, day.
+        ClockReading r = readingAt(13, 6, 0, 15, 1);
+        m_panel->secondsDraw(r);
+        m_panel->minutesDraw(r);
+        m_panel->hoursDraw(r, euro);
+        if (!euro)
+            m_panel->amPmDraw(r);
+        m_panel->weekDayDraw(1, 7);
+        if (date)
+            m_panel->dateDraw(r);
+        QCOMPARE(m_panel->shownText(), afterTick);
+
+        m_panel->setAccessibleName(QStringLiteral("Clock face"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m_panel.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Clock face"));
+        QCOMPARE(iface->text(QAccessible::Description), afterTick);
+    }
+    void shownTextNeedsPicturesAndAGraphicalDisplay()
+    {
+        m_panel->fullRepaint(readingAt(9, 5, 7), graphSettings(true), true);
+        QCOMPARE(m_panel->shownText(), QString());
+        LcdPanel bare;
+        bare.fullRepaint(readingAt(9, 5, 7), graphSettings(true), false);
+        QCOMPARE(bare.shownText(), QString());
     }
 
     void screenShowsTheOffscreenPicture()

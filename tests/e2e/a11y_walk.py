@@ -1,0 +1,340 @@
+"""Walks the program's windows over AT-SPI as a screen reader sees them.
+
+Usage: a11y_walk.py main|welcome|alert [ready-file]
+Keys go through xdotool to the active window; focus is followed through the
+focus events the program sends, as a screen reader follows it. Each window's
+accessible tree is printed as seen.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIME_RE = r"\d{1,2}:\d\d:\d\d"
+failures = []
+focus = {"acc": None}
+events = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def on_event(e):
+    try:
+        desc = (e.type, e.source.getRoleName(), e.source.name)
+    except Exception:
+        return
+    events.append(desc)
+    if e.type.startswith("object:state-changed:focused") and e.detail1 == 1:
+        focus["acc"] = e.source
+
+
+def pump(seconds):
+    ctx = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not ctx.iteration(False):
+            time.sleep(0.01)
+
+
+def until(seconds, test):
+    """Runs test until it gives a true value, at least once."""
+    ctx = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        try:
+            result = test()
+        except Exception:
+            result = None
+        if result or time.monotonic() >= end:
+            return result
+        if not ctx.iteration(False):
+            time.sleep(0.02)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def activate(title):
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
+                         capture_output=True, text=True).stdout.split()
+    if ids:
+        subprocess.run(["xdotool", "windowactivate", "--sync", ids[0]], check=False)
+
+
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        a = desktop.getChildAtIndex(i)
+        if a is not None and a.name == "polyhora":
+            return a
+    return None
+
+
+def window(role, name, seconds=10):
+    def look():
+        a = app()
+        for i in range(a.childCount if a else 0):
+            w = a.getChildAtIndex(i)
+            if w is not None and w.getRoleName() == role and w.name == name and \
+                    w.getState().contains(pyatspi.STATE_SHOWING):
+                return w
+        return None
+    return until(seconds, look)
+
+
+def nodes(acc):
+    yield acc
+    for i in range(acc.childCount):
+        c = acc.getChildAtIndex(i)
+        if c is not None:
+            yield from nodes(c)
+
+
+def find(root, role, name=None, showing=True):
+    for n in nodes(root):
+        if n.getRoleName() == role and (name is None or n.name == name) and \
+                (not showing or n.getState().contains(pyatspi.STATE_SHOWING)):
+            return n
+    return None
+
+
+def labelled_by(acc):
+    for r in acc.getRelationSet():
+        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [r.getTarget(i).name for i in range(r.getNTargets())]
+    return []
+
+
+def line(acc):
+    states = acc.getState()
+    marks = [s for s, st in (("showing", pyatspi.STATE_SHOWING), ("focusable", pyatspi.STATE_FOCUSABLE),
+                             ("focused", pyatspi.STATE_FOCUSED)) if states.contains(st)]
+    if not states.contains(pyatspi.STATE_ENABLED):
+        marks.append("disabled")
+    text = "%s %r" % (acc.getRoleName(), acc.name)
+    if acc.description:
+        text += " description=%r" % acc.description
+    label = labelled_by(acc)
+    if label:
+        text += " labelled-by=%r" % label
+    return text + (" [" + ", ".join(marks) + "]" if marks else "")
+
+
+def dump(title, acc):
+    print("---- accessible tree: %s ----" % title)
+
+    def rec(a, depth):
+        print("  " * depth + line(a))
+        for i in range(a.childCount):
+            c = a.getChildAtIndex(i)
+            if c is not None:
+                rec(c, depth + 1)
+    rec(acc, 0)
+    print("---- end of %s ----" % title)
+
+
+def focused_is(role, name):
+    acc = focus["acc"]
+    return acc is not None and acc.getRoleName() == role and (name is None or acc.name == name)
+
+
+def describe_focus():
+    acc = focus["acc"]
+    return "nothing" if acc is None else "%s %r" % (acc.getRoleName(), acc.name)
+
+
+def expect_focus(role, name, what, seconds=3):
+    ok = until(seconds, lambda: focused_is(role, name))
+    return check(bool(ok), "%s: focus on %s %r (got %s)" % (what, role, name, describe_focus()))
+
+
+def tab_order(what, stops):
+    """Tab walks the stops in order and comes back to the first."""
+    for role, name in stops[1:] + stops[:1]:
+        key("Tab")
+        if not expect_focus(role, name, what + " Tab order"):
+            return False
+    return True
+
+
+def names_present(root, wanted, what):
+    for role, name in wanted:
+        check(find(root, role, name) is not None, "%s has %s %r" % (what, role, name))
+
+
+def menu_walk(what, target):
+    """Down through the open menu until target is focused; prints the menu."""
+    if not until(3, lambda: focus["acc"] is not None and focus["acc"].getRoleName() == "menu item"):
+        key("Down")
+    if not check(bool(until(3, lambda: focused_is("menu item", None))),
+                 "%s opens the menu (got %s)" % (what, describe_focus())):
+        return False
+    menu = focus["acc"].parent
+    dump("window menu", menu)
+    items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
+    check([i for i in items if i] == ["Alarm setup...", "Settings...", "Help/About...",
+                                      "Make display minimized", "Make display normal"],
+          "window menu items: %r" % items)
+    for _ in range(8):
+        if focused_is("menu item", target):
+            break
+        key("Down")
+        until(1, lambda: False)
+    return expect_focus("menu item", target, what)
+
+
+def main_phase():
+    main = window("frame", "Polyhora", 15)
+    if not check(main is not None, "main window is a frame named 'Polyhora'"):
+        return
+    activate("Polyhora")
+    pump(0.5)
+    dump("main window, text display", main)
+    names_present(main, [("tool bar", ""), ("push button", "Alarm setup"), ("push button", "Settings"),
+                         ("push button", "Help/About"), ("label", "Language"), ("push button", "Speak"),
+                         ("label", "ALARM OFF"), ("label", "ANNOUNCE OFF"), ("separator", "")], "main window")
+    combo = find(main, "combo box")
+    check(combo is not None and labelled_by(combo) == ["Language"], "language list labelled by 'Language'")
+    for n in ("Alarm setup", "Settings", "Help/About"):
+        b = find(main, "push button", n)
+        check(b is not None and b.description == n, "toolbar button %r describes itself by its hint" % n)
+    speak = find(main, "push button", "Speak")
+    check(speak is not None and speak.description == "Speak the time", "Speak button described")
+    time_label = [n for n in nodes(main) if n.getRoleName() == "label" and re.fullmatch(TIME_RE, n.name.strip())
+                  and n.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(time_label) == 1 and time_label[0].description == "Current time",
+          "the time label reads the time and is described as the current time")
+
+    expect_focus("push button", "Alarm setup", "main window opens")
+    tab_order("main window", [("push button", "Alarm setup"), ("push button", "Settings"),
+                              ("push button", "Help/About"), ("combo box", None), ("push button", "Speak")])
+
+    # The window menu by Shift+F10 and by the menu key; compact display and back.
+    key("shift+F10")
+    if menu_walk("Shift+F10", "Make display minimized"):
+        key("Return")
+        check(window("frame", "Clock", 5) is not None, "compact display: the window reads 'Clock'")
+        key("Menu")
+        if menu_walk("menu key", "Make display normal"):
+            key("Return")
+            check(window("frame", "Polyhora", 5) is not None, "normal display again")
+    activate("Polyhora")
+    pump(0.3)
+
+    # Alarm settings by Ctrl+A.
+    key("ctrl+a")
+    dlg = window("dialog", "Alarm settings", 5)
+    if check(dlg is not None, "Ctrl+A opens 'Alarm settings'"):
+        expect_focus("check box", "Alarm on", "alarm settings open")
+        key("space")  # "Alarm on": the hour and minute fields open up
+        until(1, lambda: False)
+        dump("alarm settings", dlg)
+        names_present(dlg, [("text", "Hour"), ("text", "Minute"), ("text", "minutes"), ("text", "Wave file"),
+                            ("text", "Alarm signal interval"), ("push button", "Hour up"),
+                            ("push button", "Hour down"), ("push button", "Minute up"),
+                            ("push button", "Minute down"), ("push button", "Alarm signal interval up"),
+                            ("push button", "Alarm signal interval down"), ("radio button", "Beep"),
+                            ("radio button", "Wave file"), ("push button", "Browse..."),
+                            ("push button", "OK"), ("push button", "Cancel")], "alarm settings")
+        tab_order("alarm settings", [("check box", "Alarm on"), ("text", "Hour"), ("text", "Minute"),
+                                     ("radio button", "AM"), ("check box", "Announce time every"),
+                                     ("radio button", "Beep"), ("text", "Wave file"),
+                                     ("push button", "Browse..."), ("text", "Alarm signal interval"),
+                                     ("push button", "OK"), ("push button", "Cancel")])
+        key("shift+Tab")
+        expect_focus("push button", "Cancel", "alarm settings Shift+Tab")
+        key("shift+Tab")
+        expect_focus("push button", "OK", "alarm settings Shift+Tab")
+        key("Escape")
+        check(until(3, lambda: window("dialog", "Alarm settings", 0) is None), "Esc closes alarm settings")
+        key("ctrl+a")
+        if window("dialog", "Alarm settings", 5):
+            expect_focus("check box", "Alarm on", "alarm settings reopened")
+            key("Escape")
+            until(3, lambda: window("dialog", "Alarm settings", 0) is None)
+
+    # Display settings by Ctrl+S; switch to the graphical display from the keyboard.
+    activate("Polyhora")
+    key("ctrl+s")
+    dlg = window("dialog", "Settings", 5)
+    if check(dlg is not None, "Ctrl+S opens 'Settings'"):
+        expect_focus("check box", "Graphical display", "settings open")
+        dump("display settings", dlg)
+        upd = find(dlg, "text", "Update frequency")
+        check(upd is not None, "update interval edit named 'Update frequency'")
+        names_present(dlg, [("push button", "Update interval up"), ("push button", "Update interval down"),
+                            ("push button", "Change..."), ("push button", "OK"), ("push button", "Cancel")],
+                      "display settings")
+        tab_order("display settings", [("check box", "Graphical display"), ("check box", "Show date"),
+                                       ("check box", "Small window always on top"),
+                                       ("text", "Update frequency"), ("push button", "Change..."),
+                                       ("push button", "OK"), ("push button", "Cancel")])
+        key("space")
+        key("Return")
+        check(until(3, lambda: window("dialog", "Settings", 0) is None), "Return closes the settings with OK")
+        main = window("frame", "Polyhora", 5)
+        face = until(3, lambda: find(main, "image", "Clock face"))
+        if check(face is not None, "graphical display: image 'Clock face' shows"):
+            pattern = TIME_RE + r" (AM|PM), \w+day, (date \d+, )?alarm (on|off), announce (on|off)"
+            first = face.description
+            check(re.fullmatch(pattern, first) is not None, "clock face describes what it shows: %r" % first)
+            later = until(3, lambda: face.description != first and face.description)
+            check(bool(later), "the description follows the clock: %r" % later)
+            dump("main window, graphical display", main)
+
+
+def welcome_phase():
+    dlg = window("dialog", "Welcome!", 15)
+    if not check(dlg is not None, "welcome dialog shows"):
+        return
+    activate("Welcome!")
+    expect_focus("push button", "OK", "welcome opens")
+    dump("welcome dialog", dlg)
+    names_present(dlg, [("label", "Welcome to the Polyhora!"), ("panel", "")], "welcome dialog")
+    key("Tab")
+    # The address is whatever the build names.
+    expect_focus("label", None, "welcome Tab reaches the web address")
+    key("Tab")
+    expect_focus("push button", "OK", "welcome Tab order")
+    key("Return")
+    check(until(3, lambda: window("dialog", "Welcome!", 0) is None), "Return closes the welcome dialog")
+
+
+def alert_phase(ready):
+    open(ready, "w").write("ready\n")
+    dlg = window("alert", "Alarm!", 20)
+    if not check(dlg is not None, "the alarm alert shows with the alert role"):
+        return
+    check(bool(until(3, lambda: ("window:activate", "alert", "Alarm!") in events)),
+          "the alert is announced as the active window")
+    expect_focus("push button", "OK", "alert opens")
+    dump("alarm alert", dlg)
+    names_present(dlg, [("label", "Your alarm time has arrived!"), ("label", "Press OK to confirm the alarm.")],
+                  "alarm alert")
+    key("Escape")
+    pump(0.5)
+    check(window("alert", "Alarm!", 0) is not None, "Esc leaves the alert up")
+    key("Return")
+    check(until(3, lambda: window("alert", "Alarm!", 0) is None), "Return confirms the alert")
+
+
+if __name__ == "__main__":
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
+    phase = sys.argv[1]
+    if phase == "main":
+        main_phase()
+    elif phase == "welcome":
+        welcome_phase()
+    elif phase == "alert":
+        alert_phase(sys.argv[2])
+    print("%s: %s" % (phase, "ok" if not failures else "%d failure(s)" % len(failures)))
+    sys.exit(1 if failures else 0)
