@@ -54,9 +54,9 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     m_ui->DateLabel->setFont(WindowFonts::sansSerif(24));
     QFont timeFont = WindowFonts::sansSerif(32, true);
     m_ui->TimeLabel->setFont(timeFont);
-    for (auto [button, name] : {std::pair{m_ui->AlarmButton, "AlarmButton"},
-                                std::pair{m_ui->SetupButton, "SetupButton"},
-                                std::pair{m_ui->HelpButton, "HelpButton"}})
+    for (auto [button, name] :
+         {std::pair{m_ui->AlarmButton, "AlarmButton"}, std::pair{m_ui->SetupButton, "SetupButton"},
+          std::pair{m_ui->HelpButton, "HelpButton"}})
         button->setIcon(DisplayIcons::buttonIcon(QString::fromLatin1(name)));
     m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
 
@@ -85,8 +85,8 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     m_bridge = std::make_unique<UiCallBridge>();
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
     SpeakControls& controls = *this;
-    m_speech = std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, controls,
-                                              *m_services.messages);
+    m_speech =
+        std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, controls, *m_services.messages);
 
     buildMenus();
     connectCommands();
@@ -142,8 +142,8 @@ void TMainForm::createTrayIcon()
 {
     m_shell = m_services.makeShellIcon(this);
     guarded([this] {
-        m_spIcon = std::make_unique<TTrayIcon>(
-            *m_shell, QString::fromLatin1(ApplicationTitle), QApplication::windowIcon(), this);
+        m_spIcon = std::make_unique<TTrayIcon>(*m_shell, QString::fromLatin1(ApplicationTitle),
+                                               QApplication::windowIcon(), this);
         m_spIcon->setHint(QStringLiteral("Horavox"));
         m_spIcon->setPopupMenu(m_popupMenu.get());
         m_spIcon->OnDblClick = [this](QObject*) { guarded([this] { SPIconDblClick(); }); };

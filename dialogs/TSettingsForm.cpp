@@ -179,4 +179,3 @@ void TSettingsForm::setFontChoiceAvailable(bool available)
     labelPalette.setColor(QPalette::WindowText, colour);
     m_ui->FontLabel->setPalette(labelPalette);
 }
-

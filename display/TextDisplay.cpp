@@ -1,6 +1,5 @@
 #include "TextDisplay.h"
 
-
 namespace TextDisplay {
 
 QString twoCharNumber(int value)
