@@ -286,8 +286,10 @@ RegistryFile::Hive RegistryFile::parse(const QByteArray& bytes)
 {
     Hive hive;
     QList<QByteArray> lines = bytes.split('\n');
+    // Every CR before the LF belongs to the line end: a kept line that held
+    // one would lose it at each save, as lines are written back with LF.
     for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
     if (lines.first().startsWith("\xEF\xBB\xBF"))
         lines.first().remove(0, 3);

@@ -381,6 +381,13 @@ void TestRegistryFile::cutShortAndDamagedFilesParseStably()
             damaged[random.bounded(damaged.size())] = static_cast<char>(random.bounded(256));
         QVERIFY2(check(damaged, false), damaged.toPercentEncoding().constData());
     }
+
+    // CR CR LF line ends, as a CRLF file converted once too often has: a
+    // save must not take a CR off a kept line each time.
+    QByteArray doubled = Sample;
+    doubled.replace("\r\n", "\r\r\n");
+    QVERIFY(check(doubled, false));
+    QCOMPARE(valuesOf(RegistryFile::parse(doubled)), valuesOf(RegistryFile::parse(Sample)));
 }
 
 void TestRegistryFile::keysParentsAndValueOrder()
