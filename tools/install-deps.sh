@@ -14,6 +14,8 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # fuzzing (make fuzz)
+  clang libclang-rt-14-dev
 )
 
 missing=()
