@@ -50,19 +50,12 @@ void compareHives(const RegistryFile::Hive& a, const RegistryFile::Hive& b)
     }
 }
 
-QStringList partsOf(const QString& path)
+bool sameParts(const QStringList& a, const QStringList& b)
 {
-    return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-}
-
-bool samePath(const QString& a, const QString& b)
-{
-    const QStringList pa = partsOf(a);
-    const QStringList pb = partsOf(b);
-    if (pa.size() != pb.size())
+    if (a.size() != b.size())
         return false;
-    for (qsizetype i = 0; i < pa.size(); ++i)
-        if (pa[i].compare(pb[i], Qt::CaseInsensitive) != 0)
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
 }
@@ -75,9 +68,12 @@ void checkMerged(const RegistryFile::Hive& hive)
     constexpr qsizetype Limit = 200;
     if (hive.keys.size() > Limit)
         return;
+    QList<QStringList> parts;
+    for (const RegistryFile::Key& key : hive.keys)
+        parts.append(key.path.split(QLatin1Char('\\'), Qt::SkipEmptyParts));
     for (qsizetype k = 0; k < hive.keys.size(); ++k) {
         for (qsizetype j = 0; j < k; ++j)
-            if (samePath(hive.keys[j].path, hive.keys[k].path))
+            if (sameParts(parts[j], parts[k]))
                 fail("key held twice", k, j);
         const QList<RegistryFile::Entry>& entries = hive.keys[k].entries;
         if (entries.size() > Limit)

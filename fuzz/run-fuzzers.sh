@@ -48,6 +48,7 @@ for t in "${targets[@]}"; do
   ft=$(sed -n 's/.*ft: \([0-9]*\).*/\1/p' <<<"$last")
   units=$(sed -n 's/.*corp: \([0-9]*\/[0-9]*[a-zA-Z]*\).*/\1/p' <<<"$last")
   echo "   executions: ${execs:-?}  cov: ${cov:-?}  ft: ${ft:-?}  corpus: ${units:-?}"
+  [ -n "$last" ] && echo "   last: $last"
 
   if [ $rc -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$log"; then
     echo "   FAULT (exit $rc), see $log; inputs in $artifacts"
