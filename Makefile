@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean format screenshots install package test-package
+.PHONY: all deps build run test clean format screenshots install package test-package fuzz test-asan test-tsan
 
 all: build
 
@@ -37,6 +37,33 @@ package: build
 
 test-package: build
 	cd $(BUILD) && ctest --output-on-failure -L package
+
+# Sanitizer and fuzz builds live in their own trees beside $(BUILD).
+FUZZ_SECONDS ?= 60
+SAN_JOBS ?= 4
+# The threaded areas: the speak worker and language modules, and the main
+# window that starts and frees the worker.
+TSAN_TESTS ?= speech|speak|module|catalog|test_app
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPOLYHORA_FUZZ=ON
+	cmake --build build-fuzz -j $(SAN_JOBS) --target polyhora_fuzzers
+	bash fuzz/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+test-asan: deps
+	cmake -S . -B build-asan -G Ninja -DPOLYHORA_ASAN=ON
+	cmake --build build-asan -j $(SAN_JOBS)
+	cd build-asan && \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    ctest --output-on-failure -j $(SAN_JOBS) -LE e2e
+
+test-tsan: deps
+	cmake -S . -B build-tsan -G Ninja -DPOLYHORA_TSAN=ON
+	cmake --build build-tsan -j $(SAN_JOBS)
+	cd build-tsan && \
+	    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	    ctest --output-on-failure -j $(SAN_JOBS) -LE e2e --no-tests=error -R '$(TSAN_TESTS)'
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

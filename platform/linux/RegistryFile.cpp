@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -61,6 +62,71 @@ qsizetype findEntry(const RegistryFile::Key& key, const QString& name)
             return i;
     return -1;
 }
+
+// Equal for two names that compare equal without regard to case: each code
+// point folded as that comparison folds it. Used as a hash key only; a hit is
+// confirmed with the comparison itself.
+QString foldedName(QStringView name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        out.append(QChar::fromUcs4(QChar::toCaseFolded(c)));
+    }
+    return out;
+}
+
+// Lookups for the parse, so that a file with many keys or values still reads
+// in linear time: every value query reads the whole file.
+class HiveIndex
+{
+public:
+    explicit HiveIndex(RegistryFile::Hive& hive) : m_hive(hive) {}
+
+    qsizetype key(const QStringList& parts) const
+    {
+        const auto range = m_keys.equal_range(foldedName(parts.join(QLatin1Char('\\'))));
+        for (auto it = range.first; it != range.second; ++it) {
+            const QStringList p = keyParts(m_hive.keys[*it].path);
+            if (p.size() == parts.size() && startsWith(p, parts))
+                return *it;
+        }
+        return -1;
+    }
+    qsizetype addKey(const QString& path, const QStringList& parts)
+    {
+        m_hive.keys.append(RegistryFile::Key{path, {}});
+        const qsizetype k = m_hive.keys.size() - 1;
+        m_keys.insert(foldedName(parts.join(QLatin1Char('\\'))), k);
+        m_entries.append(QMultiHash<QString, qsizetype>());
+        return k;
+    }
+    // The later line of a name replaces the earlier one, as on import.
+    void setEntry(qsizetype k, const RegistryFile::Entry& entry)
+    {
+        RegistryFile::Key& key = m_hive.keys[k];
+        const QString folded = foldedName(entry.name);
+        const auto range = m_entries[k].equal_range(folded);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (key.entries[*it].name.compare(entry.name, Qt::CaseInsensitive) == 0) {
+                key.entries[*it] = entry;
+                return;
+            }
+        }
+        key.entries.append(entry);
+        m_entries[k].insert(folded, key.entries.size() - 1);
+    }
+
+private:
+    RegistryFile::Hive& m_hive;
+    QMultiHash<QString, qsizetype> m_keys;
+    QList<QMultiHash<QString, qsizetype>> m_entries; // by key, of value entries only
+};
 
 int hexValue(char c)
 {
@@ -286,14 +352,17 @@ RegistryFile::Hive RegistryFile::parse(const QByteArray& bytes)
 {
     Hive hive;
     QList<QByteArray> lines = bytes.split('\n');
+    // Every CR before the LF belongs to the line end: a kept line that held
+    // one would lose it at each save, as lines are written back with LF.
     for (QByteArray& line : lines)
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
     if (lines.first().startsWith("\xEF\xBB\xBF"))
         lines.first().remove(0, 3);
     if (lines.first().trimmed() != "REGEDIT4")
         return hive;
 
+    HiveIndex index(hive);
     qsizetype current = -1; // the key the next values belong to
     bool anyKey = false;
     qsizetype next = 1;
@@ -319,23 +388,16 @@ RegistryFile::Hive RegistryFile::parse(const QByteArray& bytes)
             const QStringList parts = keyParts(path);
             if (parts.isEmpty())
                 continue;
-            current = findKey(hive, parts);
-            if (current < 0) {
-                hive.keys.append(Key{path, {}});
-                current = hive.keys.size() - 1;
-            }
+            current = index.key(parts);
+            if (current < 0)
+                current = index.addKey(path, parts);
             continue;
         }
         Entry entry;
         entry.raw = line;
         if (!parseValue(lines, next, entry) || current < 0)
             continue;
-        Key& key = hive.keys[current];
-        const qsizetype at = findEntry(key, entry.name);
-        if (at >= 0)
-            key.entries[at] = entry; // the later line wins, as on import
-        else
-            key.entries.append(entry);
+        index.setEntry(current, entry);
     }
     return hive;
 }

@@ -170,6 +170,8 @@ private slots:
     void storeGivesTwentyStringsInStoreOrder();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void benchmarkParseLargeFile_data();
+    void benchmarkParseLargeFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -381,6 +383,13 @@ void TestRegistryFile::cutShortAndDamagedFilesParseStably()
             damaged[random.bounded(damaged.size())] = static_cast<char>(random.bounded(256));
         QVERIFY2(check(damaged, false), damaged.toPercentEncoding().constData());
     }
+
+    // CR CR LF line ends, as a CRLF file converted once too often has: a
+    // save must not take a CR off a kept line each time.
+    QByteArray doubled = Sample;
+    doubled.replace("\r\n", "\r\r\n");
+    QVERIFY(check(doubled, false));
+    QCOMPARE(valuesOf(RegistryFile::parse(doubled)), valuesOf(RegistryFile::parse(Sample)));
 }
 
 void TestRegistryFile::keysParentsAndValueOrder()
@@ -562,6 +571,32 @@ void TestRegistryFile::failedWriteKeepsTheOldFile()
     QCOMPARE(QDir(folder + "/Quellmark").entryList(QDir::Files | QDir::Hidden),
              QStringList({"registry.reg"}));
     QCOMPARE(reg.queryValue(Settings, "Kept")->text, QString("old"));
+}
+
+// Every read of a value parses the whole file, so its size must cost no more
+// than linear time, however many keys or values other programs keep in it.
+void TestRegistryFile::benchmarkParseLargeFile_data()
+{
+    QTest::addColumn<bool>("keys");
+    QTest::newRow("20000 keys") << true;
+    QTest::newRow("20000 values in one key") << false;
+}
+
+void TestRegistryFile::benchmarkParseLargeFile()
+{
+    QFETCH(bool, keys);
+    const int count = 20000;
+    QByteArray bytes = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n";
+    for (int i = 0; i < count; ++i)
+        bytes += keys ? "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\n"
+                      : "\"V" + QByteArray::number(i) + "\"=\"x\"\n";
+    RegistryFile::Hive hive;
+    QBENCHMARK_ONCE
+    {
+        hive = RegistryFile::parse(bytes);
+    }
+    QCOMPARE(hive.keys.size(), keys ? count + 1 : 1);
+    QCOMPARE(hive.keys.first().entries.size(), keys ? 0 : count);
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)
