@@ -143,10 +143,12 @@ void TestLanguageModules::speakWithoutSoundServer()
         for (int call = 0; call < 2; ++call) {
             const qint64 ms = speakOnWorker(speak);
             QVERIFY2(ms < 1000, qPrintable(QString("Speak took %1 ms").arg(ms)));
-            QCOMPARE(threadCount(), threadsBefore);
+            // A joined thread can linger in the task list for a moment.
+            QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
         }
         module.reset();
-        QCOMPARE(threadCount(), threadsBefore);
+        // A joined thread can linger in the task list for a moment.
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
     }
 }
 
@@ -168,7 +170,8 @@ void TestLanguageModules::speakWithSilentSoundServer()
         const qint64 ms = speakOnWorker(speak);
         QVERIFY2(ms < 1000, qPrintable(QString("Speak took %1 ms").arg(ms)));
     }
-    QCOMPARE(threadCount(), threadsBefore);
+    // A joined thread can linger in the task list for a moment.
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
     qputenv("PULSE_SERVER", previous);
 }
 
