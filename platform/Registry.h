@@ -5,7 +5,8 @@
 #include <optional>
 
 // Value types, numbered as the registry numbers them.
-enum class RegType : int {
+enum class RegType : int
+{
     None = 0,
     String = 1,       // REG_SZ
     ExpandString = 2, // REG_EXPAND_SZ
@@ -44,4 +45,9 @@ public:
                                                const QString& name) const = 0;
     // Writes a REG_SZ value into an existing key; false when that fails.
     virtual bool setString(const QString& keyPath, const QString& name, const QString& text) = 0;
+    // Bracket a load or store of many values, so that another copy of the
+    // program storing at the same moment cannot interleave its writes with
+    // them. Pairs nest.
+    virtual void beginUpdate() {}
+    virtual void endUpdate() {}
 };
