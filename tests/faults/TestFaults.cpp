@@ -329,6 +329,7 @@ private slots:
     void catalogueNamesCannotReachOtherLibraries_data();
     void catalogueNamesCannotReachOtherLibraries();
     void waveFileNameIsOnlyEverAFileName();
+    void fontNameIsOnlyAFamilyName();
 };
 
 void TestFaults::storeFailureIsToldAtClose_data()
@@ -858,6 +859,21 @@ void TestFaults::waveFileNameIsOnlyEverAFileName()
     QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::Event);
     QTest::qWait(200);
     QVERIFY(!QFileInfo::exists(marker));
+}
+
+// A stored font name that looks like a path is asked for as a typeface and
+// written back as it was; no file of that name is touched.
+void TestFaults::fontNameIsOnlyAFamilyName()
+{
+    const WorkingDir cwd(WorkingDir::Entries{});
+    const QString name = "../../etc/passwd";
+    Window w;
+    w.fake.registry.putString(Key, "DispFontName", name);
+    w.create();
+    QCOMPARE(w.ui().TimeLabel->font().family(), name);
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    w.form->FormClose();
+    QCOMPARE(w.fake.registry.text(Key, "DispFontName"), name);
 }
 
 QTEST_MAIN(TestFaults)
