@@ -1,10 +1,11 @@
 # Polyhora: `make run` builds and starts the clock, `make test` builds and
-# runs every test. Both install missing Debian packages first.
+# runs every test, `make soak` the long run. All install missing Debian
+# packages first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test clean format screenshots install package test-package fuzz test-asan test-tsan
+.PHONY: all deps build run test soak clean format screenshots install package test-package fuzz test-asan test-tsan
 
 all: build
 
@@ -64,6 +65,10 @@ test-tsan: deps
 	cd build-tsan && \
 	    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	    ctest --output-on-failure -j $(SAN_JOBS) -LE e2e --no-tests=error -R '$(TSAN_TESTS)'
+
+# A long run of the real program; SOAK_SECONDS sets its length (600).
+soak: build
+	cd $(BUILD) && POLYHORA_SOAK=1 ctest -V -R '^e2e_soak$$'
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

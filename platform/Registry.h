@@ -45,4 +45,9 @@ public:
                                                const QString& name) const = 0;
     // Writes a REG_SZ value into an existing key; false when that fails.
     virtual bool setString(const QString& keyPath, const QString& name, const QString& text) = 0;
+    // Bracket a load or store of many values, so that another copy of the
+    // program storing at the same moment cannot interleave its writes with
+    // them. Pairs nest.
+    virtual void beginUpdate() {}
+    virtual void endUpdate() {}
 };

@@ -17,6 +17,20 @@ void apply(const std::function<void(int32_t)>& hook, int32_t value)
         hook(value);
 }
 
+// Keeps a copy of the program that stores at the same moment from mixing its
+// values with the ones this load or store reads or writes.
+class UpdateHold
+{
+public:
+    explicit UpdateHold(Registry& registry) : m_registry(registry) { m_registry.beginUpdate(); }
+    ~UpdateHold() { m_registry.endUpdate(); }
+    UpdateHold(const UpdateHold&) = delete;
+    UpdateHold& operator=(const UpdateHold&) = delete;
+
+private:
+    Registry& m_registry;
+};
+
 int32_t within(int32_t value, int32_t low, int32_t high, int32_t replacement)
 {
     return value < low || value > high ? replacement : value;
@@ -62,6 +76,7 @@ bool SettingsStore::readBool(const QString& name, bool fallback) const
 
 void SettingsStore::load(ClockSettings& s, WindowPosition& position, const SettingsLoadHooks& hooks)
 {
+    const UpdateHold hold(m_registry);
     // Leaves the maker key behind even on a first run; a failure here shows
     // up later as missing values, which read as their defaults.
     m_registry.createKey(MakerKey);
@@ -121,6 +136,7 @@ void SettingsStore::writeInteger(const QString& name, int32_t value)
 
 void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
 {
+    const UpdateHold hold(m_registry);
     writeBool(QStringLiteral("AlarmStat"), s.AlarmStat);
     writeBool(QStringLiteral("AnnStat"), s.AnnStat);
     writeBool(QStringLiteral("DateStat"), s.DateStat);

@@ -12,7 +12,7 @@ packages=(
   libespeak-ng1 espeak-ng-data libcanberra-pulse sound-theme-freedesktop
   qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35
   # end-to-end tests
-  xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
+  xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils x11-apps
   pulseaudio pulseaudio-utils sox dbus-x11 python3
   # pictures for the README (make screenshots)
   imagemagick faketime

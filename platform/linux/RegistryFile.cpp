@@ -7,7 +7,13 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <chrono>
+#include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -311,6 +317,44 @@ QByteArray valueLine(const QString& name, const QString& text)
 } // namespace
 
 RegistryFile::RegistryFile(QString filePath) : m_filePath(std::move(filePath)) {}
+
+RegistryFile::~RegistryFile()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
+
+void RegistryFile::beginUpdate()
+{
+    if (m_updateDepth++ > 0)
+        return;
+    // The folder is locked rather than a file of its own, so that nothing is
+    // left behind. Without the folder, or when another copy holds the lock
+    // for long (stopped, say), the update goes ahead unlocked.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QDir().mkpath(folder);
+    m_lockFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lockFd < 0)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void RegistryFile::endUpdate()
+{
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
+        return;
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd); // releases the lock
+        m_lockFd = -1;
+    }
+}
 
 QString RegistryFile::defaultPath()
 {

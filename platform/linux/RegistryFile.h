@@ -37,6 +37,9 @@ public:
     };
 
     explicit RegistryFile(QString filePath);
+    ~RegistryFile() override;
+    RegistryFile(const RegistryFile&) = delete;
+    RegistryFile& operator=(const RegistryFile&) = delete;
 
     // $XDG_CONFIG_HOME (or ~/.config) + "/Quellmark/registry.reg".
     static QString defaultPath();
@@ -46,6 +49,9 @@ public:
     bool createKey(const QString& keyPath) override;
     std::optional<RegValue> queryValue(const QString& keyPath, const QString& name) const override;
     bool setString(const QString& keyPath, const QString& name, const QString& text) override;
+    // Holds an advisory lock on the file's folder, shared by every copy.
+    void beginUpdate() override;
+    void endUpdate() override;
 
     // Never fails: lines that cannot be read are left out, and bytes
     // without the header give an empty hive.
@@ -60,4 +66,6 @@ private:
     bool save(const Hive& hive) const;
 
     QString m_filePath;
+    int m_lockFd = -1;
+    int m_updateDepth = 0;
 };

@@ -1,0 +1,880 @@
+// Faults from outside: a settings file that cannot be written, is damaged,
+// is cut off by a kill or written by two copies at once; a sound server that
+// is missing or dies; a module that blocks; a clock that jumps; names from
+// the catalogue and the settings that try to reach other files.
+#include "BlockModule.h"
+#include "CanberraSound.h"
+#include "DlModuleLoader.h"
+#include "ErrorText.h"
+#include "FakeServices.h"
+#include "FaultSettings.h"
+#include "LanguageModuleHost.h"
+#include "RegistryFile.h"
+#include "SettingsStore.h"
+#include "TMainForm.h"
+#include "ui_main.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const QString Key = QStringLiteral("\\Software\\Quellmark\\Horavox");
+
+const QStringList ValueNames = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
+                                "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
+                                "WindowTop",  "WindowLeft",   "TimerInt",     "AlarmInt",
+                                "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
+                                "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A file as the store writes it: the header, nothing cut off, and read back
+// it gives the very same bytes.
+bool isWhole(const QByteArray& bytes)
+{
+    return bytes.startsWith("REGEDIT4\n") &&
+           RegistryFile::serialize(RegistryFile::parse(bytes)) == bytes;
+}
+
+// The settings' texts in a registry, by value name; missing values are absent.
+QHash<QString, QString> storedTexts(const Registry& registry)
+{
+    QHash<QString, QString> texts;
+    for (const QString& name : ValueNames)
+        if (const auto v = registry.queryValue(Key, name))
+            texts.insert(name, v->text);
+    return texts;
+}
+
+QHash<QString, QString> textsOfCopy(int tag)
+{
+    MemoryRegistry memory;
+    SettingsStore(memory).store(FaultSettings::settings(tag), FaultSettings::position(tag));
+    return storedTexts(memory);
+}
+
+// Unwritable for the test's life. Permissions do not hold root back, so root
+// uses the immutable attribute.
+class ReadOnly
+{
+public:
+    explicit ReadOnly(QString path) : m_path(std::move(path))
+    {
+        if (geteuid() == 0)
+            m_done = run("chattr", {"+i", m_path});
+        else
+            m_done = QFile::setPermissions(m_path, QFileInfo(m_path).isDir()
+                                                       ? QFile::ReadOwner | QFile::ExeOwner
+                                                       : QFile::ReadOwner);
+    }
+    ~ReadOnly()
+    {
+        if (m_done && geteuid() == 0)
+            run("chattr", {"-i", m_path});
+        else if (m_done)
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool done() const { return m_done; }
+
+private:
+    QString m_path;
+    bool m_done = false;
+};
+
+// A tiny tmpfs, filled up, for the test's life.
+class FullDisk
+{
+public:
+    explicit FullDisk(QString at) : m_at(std::move(at))
+    {
+        m_mounted = geteuid() == 0 && QDir().mkpath(m_at) &&
+                    run("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs", m_at});
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            run("umount", {m_at});
+    }
+    bool mounted() const { return m_mounted; }
+    void fill()
+    {
+        QFile f(m_at + "/filler");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray chunk(4096, 'x');
+        while (f.write(chunk) == chunk.size()) {
+        }
+        while (f.write("x", 1) == 1) {
+        }
+    }
+
+private:
+    QString m_at;
+    bool m_mounted = false;
+};
+
+// A working directory with a catalogue, entered for the test's life.
+class WorkingDir
+{
+public:
+    // `entries`: display name and check file; each check file is made.
+    using Entries = QList<std::pair<QByteArray, QByteArray>>;
+    explicit WorkingDir(const Entries& entries) : m_before(QDir::currentPath())
+    {
+        QByteArray catalogue;
+        for (const auto& [name, check] : entries) {
+            catalogue += name.leftJustified(20, ' ', true) + check + "\r\n";
+            if (!check.contains('/'))
+                writeAll(m_dir.filePath(QString::fromLatin1(check)), {});
+        }
+        writeAll(m_dir.filePath("LANG.DAT"), catalogue);
+        QDir::setCurrent(m_dir.path());
+    }
+    ~WorkingDir() { QDir::setCurrent(m_before); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_before;
+};
+
+// A main window over doubles, with the registry and the module loader
+// replaceable; dialogs are counted by title instead of run.
+struct Window
+{
+    FakeServices fake;
+    Registry* registry = nullptr;
+    ModuleLoader* modules = nullptr;
+    QStringList dialogs;
+    std::function<void(QDialog&)> duringDialog;
+    std::unique_ptr<TMainForm> form;
+
+    void create()
+    {
+        Services s = fake.services();
+        if (registry)
+            s.registry = registry;
+        if (modules)
+            s.modules = modules;
+        TMainForm::Options options;
+        options.execDialog = [this](QDialog& d) {
+            dialogs << d.windowTitle();
+            if (duringDialog)
+                duringDialog(d);
+            return int(QDialog::Accepted);
+        };
+        form = std::make_unique<TMainForm>(s, options);
+        form->createDialogs();
+    }
+    Ui::TMainForm& ui() { return form->ui(); }
+};
+
+// A Speak that counts its calls and how many ever ran at once.
+std::atomic<int> g_speaks{0};
+std::atomic<int> g_running{0};
+std::atomic<int> g_mostAtOnce{0};
+
+void countingSpeak()
+{
+    const int now = ++g_running;
+    int most = g_mostAtOnce;
+    while (now > most && !g_mostAtOnce.compare_exchange_weak(most, now)) {
+    }
+    ++g_speaks;
+    --g_running;
+}
+
+void resetSpeakCounts()
+{
+    g_speaks = 0;
+    g_running = 0;
+    g_mostAtOnce = 0;
+}
+
+// What the blocking module saw when it was unloaded.
+struct Unload
+{
+    bool happened = false;
+    int speaking = -1;
+    int calls = -1;
+};
+Unload g_unload;
+
+void recordUnload(int speaking, int calls, int)
+{
+    g_unload = {true, speaking, calls};
+}
+
+// A private sound server with a null sink, stopped by its own PID.
+class SoundServer
+{
+public:
+    bool start()
+    {
+        const QString exe = QStandardPaths::findExecutable("pulseaudio");
+        if (exe.isEmpty())
+            return false;
+        const QString runtime = m_dir.filePath("runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_socket = m_dir.filePath("native");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("HOME", m_dir.path());
+        env.remove("PULSE_SERVER");
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                              "--use-pid-file=no", "--disable-shm=yes", "--log-level=error", "-L",
+                              "module-native-protocol-unix auth-anonymous=1 socket=" + m_socket,
+                              "-L", "module-null-sink sink_name=nullsink"});
+        if (!m_process.waitForStarted(5000))
+            return false;
+        for (int i = 0; i < 100 && !QFileInfo::exists(m_socket); ++i)
+            QTest::qWait(50);
+        return QFileInfo::exists(m_socket);
+    }
+    ~SoundServer() { kill(); }
+    void kill()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    QByteArray address() const { return "unix:" + QFile::encodeName(m_socket); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_process;
+};
+
+// Sets an environment variable for the test's life.
+class EnvSetting
+{
+public:
+    EnvSetting(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvSetting()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storeFailureIsToldAtClose_data();
+    void storeFailureIsToldAtClose();
+    void damagedFileStaysUntilAWholeOneReplacesIt_data();
+    void damagedFileStaysUntilAWholeOneReplacesIt();
+    void killedWhileStoringLeavesAWholeFile();
+    void twoCopiesClosingTogetherLeaveOneCopysFile();
+    void blockingModuleLeavesTheWindowAnswering();
+    void soundServerMissingOrDying_data();
+    void soundServerMissingOrDying();
+    void clockJumps_data();
+    void clockJumps();
+    void aDayOfAnnouncementsAndOneAlarm_data();
+    void aDayOfAnnouncementsAndOneAlarm();
+    void catalogueNamesCannotReachOtherLibraries_data();
+    void catalogueNamesCannotReachOtherLibraries();
+    void waveFileNameIsOnlyEverAFileName();
+    void fontNameIsOnlyAFamilyName();
+};
+
+void TestFaults::storeFailureIsToldAtClose_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QString>("message");
+    const QString create = "Failed to create key Horavox.";
+    const QString alarmStat = "Failed to set data for 'AlarmStat'";
+    QTest::newRow("key cannot be made (double)") << "memory create" << true << create;
+    QTest::newRow("value cannot be set (double)")
+        << "memory write" << false << "Failed to set data for 'AnnMin'";
+    QTest::newRow("read-only folder, first run") << "folder" << true << create;
+    QTest::newRow("read-only folder") << "folder" << false << alarmStat;
+    QTest::newRow("read-only file") << "file" << false << alarmStat;
+    QTest::newRow("full disk") << "disk" << false << alarmStat;
+}
+
+// The close goes on, the user sees the store's error in the application's
+// error box, and the file stays as it was.
+void TestFaults::storeFailureIsToldAtClose()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, firstRun);
+    QFETCH(QString, message);
+    const WorkingDir cwd(WorkingDir::Entries{});
+    QTemporaryDir home;
+    const QString folder = home.filePath("config");
+    const QString path = folder + "/Quellmark/registry.reg";
+    Window w;
+
+    std::unique_ptr<FullDisk> disk;
+    if (fault == "disk") {
+        disk = std::make_unique<FullDisk>(folder);
+        if (!disk->mounted())
+            QSKIP("needs root to mount a small tmpfs");
+    }
+    RegistryFile file(path);
+    if (!firstRun && !fault.startsWith("memory")) {
+        SettingsStore(file).store(ClockSettings{}, WindowPosition{});
+    } else if (!fault.startsWith("memory")) {
+        QVERIFY(QDir().mkpath(folder + "/Quellmark"));
+    }
+    const QByteArray before = readAll(path);
+
+    std::unique_ptr<ReadOnly> lock;
+    if (fault == "folder")
+        lock = std::make_unique<ReadOnly>(folder + "/Quellmark");
+    if (fault == "file")
+        lock = std::make_unique<ReadOnly>(path);
+    if (lock && !lock->done())
+        QSKIP("cannot make the file or folder read-only here");
+    if (disk)
+        disk->fill();
+    if (fault == "memory create")
+        w.fake.registry.failCreate = true;
+    if (fault == "memory write") {
+        w.fake.registry.createKey(Key);
+        w.fake.registry.failWriteOf = "AnnMin";
+    }
+    if (!fault.startsWith("memory"))
+        w.registry = &file;
+
+    w.create();
+    QCOMPARE(w.form->FirstRun, firstRun);
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    w.form->settings.AlarmStat = true; // differs from what is stored
+    w.form->FormClose();
+    QVERIFY(w.form->isClosed());
+    QCOMPARE(w.fake.messages.applicationErrors, QStringList{message});
+    if (!fault.startsWith("memory")) {
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(QDir(folder + "/Quellmark").entryList(QDir::Files | QDir::Hidden),
+                 firstRun ? QStringList{} : QStringList{"registry.reg"});
+    }
+}
+
+void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("alarmHour"); // as loaded
+
+    const QByteArray good = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"
+                            "\"AlarmHour\"=\"7\"\r\n\"WaveFileName\"=\"/home/u/alarm.wav\"\r\n";
+    QRandomGenerator random(20260314);
+    QByteArray noise(8192, Qt::Uninitialized);
+    for (char& c : noise)
+        c = static_cast<char>(random.bounded(256));
+    QByteArray v5 = "\xFF\xFE";
+    for (const QChar c : QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                        "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"
+                                        "\"AlarmHour\"=\"7\"\r\n"))
+        v5 += QByteArray(reinterpret_cast<const char*>(&c), 2);
+
+    QTest::newRow("cut in a value") << good.left(good.size() - 10) << 7;
+    QTest::newRow("cut in the key line") << good.left(40) << 0;
+    QTest::newRow("cut in the header") << good.left(5) << 0;
+    QTest::newRow("binary") << noise << 0;
+    QTest::newRow("binary after the header") << "REGEDIT4\r\n" + noise << 0;
+    QTest::newRow("an ini file") << QByteArray("[General]\nAlarmHour=7\n") << 0;
+    QTest::newRow("UTF-16 export") << v5 << 0;
+}
+
+// No crash, defaults for what cannot be read, and the damaged file is only
+// ever replaced by a whole one.
+void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, alarmHour);
+    const WorkingDir cwd(WorkingDir::Entries{});
+    QTemporaryDir home;
+    const QString path = home.filePath("Quellmark/registry.reg");
+    QVERIFY(writeAll(path, bytes));
+    RegistryFile file(path);
+    Window w;
+    w.registry = &file;
+    w.create();
+
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    QCOMPARE(w.form->settings.AlarmHour, alarmHour);
+    ClockSettings expected;
+    expected.AlarmHour = alarmHour;
+    if (alarmHour == 0)
+        QCOMPARE(w.form->settings, expected);
+    const QByteArray started = readAll(path);
+    QVERIFY2(started == bytes || isWhole(started), started.left(200).constData());
+
+    w.form->settings.DispFontName = "Kept Font";
+    w.form->FormClose();
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    const QByteArray closed = readAll(path);
+    QVERIFY(isWhole(closed));
+    QCOMPARE(storedTexts(file).size(), ValueNames.size());
+    ClockSettings reloaded;
+    WindowPosition position;
+    SettingsStore(file).load(reloaded, position, {});
+    QCOMPARE(reloaded, w.form->settings);
+}
+
+// A copy that stores without end is killed at random moments: every time,
+// the file is whole and each value is the old one or a new one.
+void TestFaults::killedWhileStoringLeavesAWholeFile()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath("Quellmark/registry.reg");
+    RegistryFile file(path);
+    SettingsStore(file).store(FaultSettings::settings(0), FaultSettings::position(0));
+    const QList<QHash<QString, QString>> copies = {textsOfCopy(0), textsOfCopy(1), textsOfCopy(2)};
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo("seed %u", seed);
+    QRandomGenerator random(seed);
+    int cutMidStore = 0;
+    for (int round = 0; round < 60; ++round) {
+        QProcess child;
+        child.start(FAULTS_STORE_CHILD, {path, "1", "0"});
+        QVERIFY(child.waitForStarted());
+        child.write("go\n");
+        QVERIFY(child.waitForBytesWritten());
+        QThread::usleep(random.bounded(1000, 60000));
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray bytes = readAll(path);
+        QVERIFY2(isWhole(bytes), qPrintable(QString("round %1").arg(round)));
+        const QHash<QString, QString> texts = storedTexts(file);
+        QCOMPARE(texts.size(), ValueNames.size());
+        bool oneCopy = false;
+        for (const QString& name : ValueNames) {
+            const QString text = texts.value(name);
+            QVERIFY2(std::any_of(copies.begin(), copies.end(),
+                                 [&](const auto& c) { return c.value(name) == text; }),
+                     qPrintable(name));
+        }
+        for (const auto& c : copies)
+            oneCopy = oneCopy || c == texts;
+        cutMidStore += oneCopy ? 0 : 1;
+        ClockSettings loaded;
+        WindowPosition position;
+        SettingsStore(file).load(loaded, position, {});
+    }
+    qInfo(
+        "%d of 60 kills landed in the middle of a store; %lld unfinished new files left",
+        cutMidStore,
+        static_cast<long long>(
+            QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size() - 1));
+}
+
+// Two copies close at the same moment, many times over: the file ends up as
+// the one or the other copy wrote it, never a mixture.
+void TestFaults::twoCopiesClosingTogetherLeaveOneCopysFile()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath("Quellmark/registry.reg");
+    RegistryFile file(path);
+    SettingsStore(file).store(FaultSettings::settings(0), FaultSettings::position(0));
+    const QHash<QString, QString> a = textsOfCopy(1), b = textsOfCopy(2);
+    int lastA = 0;
+    const int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess first, second;
+        first.start(FAULTS_STORE_CHILD, {path, "1", "1"});
+        second.start(FAULTS_STORE_CHILD, {path, "2", "1"});
+        QVERIFY(first.waitForStarted() && second.waitForStarted());
+        first.write("go\n");
+        second.write("go\n");
+        QVERIFY(first.waitForBytesWritten() && second.waitForBytesWritten());
+        QVERIFY(first.waitForFinished() && second.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(isWhole(readAll(path)));
+        const QHash<QString, QString> texts = storedTexts(file);
+        QVERIFY2(texts == a || texts == b, qPrintable(QString("round %1").arg(round)));
+        lastA += texts == a ? 1 : 0;
+    }
+    qInfo("the first copy was last in %d of %d rounds", lastA, rounds);
+}
+
+// A Speak that takes long: the window keeps handling its events while the
+// module speaks, and the close waits for Speak before unloading the module.
+void TestFaults::blockingModuleLeavesTheWindowAnswering()
+{
+    const WorkingDir cwd(WorkingDir::Entries{{"Block", "Block.DLL"}});
+    DlModuleLoader loader({QStringLiteral(BLOCK_MODULE_DIR)});
+    Window w;
+    w.modules = &loader;
+    w.create();
+    QVERIFY(w.fake.messages.all().isEmpty());
+    auto control = loader.load("Block.DLL"); // the same copy the window holds
+    QVERIFY(control);
+    const auto hold = reinterpret_cast<BlockHoldFn>(control->symbol(BlockHoldName));
+    const auto speaking = reinterpret_cast<BlockCountFn>(control->symbol(BlockSpeakingName));
+    reinterpret_cast<BlockSetHooksFn>(control->symbol(BlockSetHooksName))(nullptr, recordUnload);
+    control.reset();
+    g_unload = {};
+    hold(60000);
+
+    w.ui().AnnounceButton->click();
+    QTRY_COMPARE(speaking(), 1);
+    QTRY_VERIFY(!w.ui().LangCombo->isEnabled() && !w.ui().AnnounceButton->isEnabled());
+    int fired = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++fired; });
+    probe.start(20);
+    w.fake.clock.advance(3);
+    QTRY_VERIFY(fired >= 5);
+    QTRY_COMPARE(w.ui().TimeLabel->text(), w.fake.clock.timeToStr(w.fake.clock.now().time()));
+    QCOMPARE(speaking(), 1);
+
+    // The close blocks the test's thread: the speech ends from another one.
+    std::thread release([hold] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        hold(0);
+    });
+    w.form->FormClose();
+    release.join();
+    QVERIFY(w.form->isClosed());
+    QVERIFY(g_unload.happened);
+    QCOMPARE(g_unload.speaking, 0);
+    QCOMPARE(g_unload.calls, 1);
+    QVERIFY(w.fake.messages.all().isEmpty());
+}
+
+void TestFaults::soundServerMissingOrDying_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("no server") << false;
+    QTest::newRow("server dies while speaking") << true;
+}
+
+// The real English module without a sound server, and with one that is
+// killed in the middle of a speech: the speech ends, the controls come back,
+// the window keeps answering, and the close ends.
+void TestFaults::soundServerMissingOrDying()
+{
+    QFETCH(bool, server);
+    SoundServer pulse;
+    QTemporaryDir nowhere;
+    if (server && !pulse.start())
+        QSKIP("no private sound server could be started");
+    const EnvSetting address("PULSE_SERVER",
+                             server ? pulse.address()
+                                    : "unix:" + QFile::encodeName(nowhere.filePath("none")));
+    const WorkingDir cwd(WorkingDir::Entries{{"English", "Engli.DLL"}});
+    DlModuleLoader loader({QStringLiteral(POLYHORA_MODULE_DIR)});
+    Window w;
+    w.modules = &loader;
+    w.create();
+    QVERIFY(w.fake.messages.all().isEmpty());
+
+    bool wentOff = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { wentOff = wentOff || !w.ui().LangCombo->isEnabled(); });
+    watch.start(1);
+    w.ui().AnnounceButton->click();
+    if (server) {
+        QTRY_VERIFY(wentOff);
+        QTest::qWait(400); // into the speech
+        pulse.kill();
+    }
+    // Without a server Speak may end before the watch ever sees it begin.
+    QTRY_VERIFY_WITH_TIMEOUT(w.ui().LangCombo->isEnabled() && w.ui().AnnounceButton->isEnabled(),
+                             15000);
+    int fired = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++fired; });
+    probe.start(10);
+    QTRY_VERIFY(fired >= 3);
+    // A second request after the fault is served as well.
+    w.ui().AnnounceButton->click();
+    w.form->FormClose();
+    QVERIFY(w.form->isClosed());
+    QVERIFY(w.fake.messages.all().isEmpty());
+}
+
+void TestFaults::clockJumps_data()
+{
+    QTest::addColumn<int>("annMin");
+    QTest::addColumn<QTime>("alarm");
+    QTest::addColumn<QStringList>("times"); // the first one is the start
+    QTest::addColumn<int>("speaks");
+    QTest::addColumn<int>("alerts");
+    const QString d = "2026-03-14T", n = "2026-03-15T";
+    QTest::newRow("forward over the alarm")
+        << 5 << QTime(9, 10)
+        << QStringList{d + "09:05:30", d + "09:20:10", d + "09:20:40", d + "09:31:00"} << 1 << 0;
+    QTest::newRow("forward into the alarm minute")
+        << 5 << QTime(9, 10) << QStringList{d + "09:05:30", d + "09:10:20", d + "09:10:40"} << 1
+        << 1;
+    QTest::newRow("back into the alarm minute after it rang")
+        << 5 << QTime(9, 10)
+        << QStringList{d + "09:09:58", d + "09:10:00", d + "09:11:00", d + "09:10:30"} << 2 << 2;
+    QTest::newRow("back within the alarm minute")
+        << 5 << QTime(9, 10) << QStringList{d + "09:10:00", d + "09:10:20", d + "09:10:05"} << 0
+        << 1;
+    QTest::newRow("back an hour to the same minute")
+        << 60 << QTime(8, 0) << QStringList{d + "10:00:30", d + "09:00:10", d + "08:00:10"} << 0
+        << 1;
+    QTest::newRow("back across midnight")
+        << 1 << QTime(23, 59)
+        << QStringList{n + "00:00:10", d + "23:59:50", n + "00:00:05", d + "23:59:30"} << 3 << 2;
+    QTest::newRow("a day forward to the same minute")
+        << 1 << QTime(9, 10) << QStringList{d + "09:10:10", d + "09:10:20", n + "09:10:30"} << 0
+        << 1;
+}
+
+// The clock set forward and back between two ticks: an announcement and an
+// alarm come only for a change of minute that a tick sees, and never twice
+// for one change.
+void TestFaults::clockJumps()
+{
+    QFETCH(int, annMin);
+    QFETCH(QTime, alarm);
+    QFETCH(QStringList, times);
+    QFETCH(int, speaks);
+    QFETCH(int, alerts);
+    const WorkingDir cwd(WorkingDir::Entries{{"Count", "Count.DLL"}});
+    resetSpeakCounts();
+    Window w;
+    w.fake.modules.add("Count.DLL", countingSpeak);
+    MemoryRegistry& r = w.fake.registry;
+    r.putString(Key, "AnnStat", "1");
+    r.putString(Key, "AnnMin", QString::number(annMin));
+    r.putString(Key, "AlarmStat", "1");
+    r.putString(Key, "AlarmHour", QString::number(alarm.hour()));
+    r.putString(Key, "AlarmMin", QString::number(alarm.minute()));
+    w.fake.clock.set(QDateTime::fromString(times.takeFirst(), Qt::ISODate));
+    w.create();
+    for (const QString& t : std::as_const(times)) {
+        w.fake.clock.set(QDateTime::fromString(t, Qt::ISODate));
+        w.form->Timer1Timer();
+        w.form->Timer1Timer(); // a second tick at the same time changes nothing
+    }
+    w.form->FormClose();
+    QCOMPARE(g_speaks.load(), speaks);
+    QCOMPARE(w.dialogs.count("Alarm!"), alerts);
+    QCOMPARE(w.dialogs.size(), alerts);
+}
+
+void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
+{
+    QTest::addColumn<int>("annMin");
+    QTest::addColumn<QTime>("alarm");
+    QTest::addColumn<int>("speaks");
+    QTest::newRow("every minute, alarm 07:30") << 1 << QTime(7, 30) << 1440;
+    QTest::newRow("every minute, alarm at midnight") << 1 << QTime(0, 0) << 1440;
+    QTest::newRow("every 7 minutes") << 7 << QTime(12, 0) << 24 * 9;
+    QTest::newRow("hourly") << 60 << QTime(22, 59) << 24;
+}
+
+// A whole day tick by tick. The alert is left standing for 90 seconds while
+// its own loop keeps ticking: the announcements go on meanwhile, and the
+// alarm rings once.
+void TestFaults::aDayOfAnnouncementsAndOneAlarm()
+{
+    QFETCH(int, annMin);
+    QFETCH(QTime, alarm);
+    QFETCH(int, speaks);
+    const WorkingDir cwd(WorkingDir::Entries{{"Count", "Count.DLL"}});
+    resetSpeakCounts();
+    Window w;
+    w.fake.modules.add("Count.DLL", countingSpeak);
+    MemoryRegistry& r = w.fake.registry;
+    r.putString(Key, "AnnStat", "1");
+    r.putString(Key, "AnnMin", QString::number(annMin));
+    r.putString(Key, "AlarmStat", "1");
+    r.putString(Key, "AlarmHour", QString::number(alarm.hour()));
+    r.putString(Key, "AlarmMin", QString::number(alarm.minute()));
+    const QDateTime start(QDate(2026, 3, 14), QTime(23, 59, 50));
+    const QDateTime end = start.addDays(1);
+    w.fake.clock.set(start);
+    w.create();
+
+    QDateTime alertAt;
+    w.duringDialog = [&](QDialog&) {
+        alertAt = w.fake.clock.now();
+        for (int i = 0; i < 9; ++i) {
+            w.fake.clock.advance(10);
+            w.form->Timer1Timer();
+        }
+    };
+    while (w.fake.clock.now() < end) {
+        w.fake.clock.advance(10);
+        w.form->Timer1Timer();
+    }
+    w.form->FormClose();
+    QCOMPARE(g_speaks.load(), speaks);
+    QCOMPARE(g_mostAtOnce.load(), 1);
+    QCOMPARE(w.dialogs, QStringList{"Alarm!"});
+    QCOMPARE(alertAt.time(), alarm);
+    QVERIFY(w.fake.messages.all().isEmpty());
+}
+
+void TestFaults::catalogueNamesCannotReachOtherLibraries_data()
+{
+    QTest::addColumn<QByteArray>("name");      // display name in the catalogue
+    QTest::addColumn<QString>("planted");      // where a real library lies, from the folder
+    QTest::addColumn<QByteArray>("checkFile"); // the entry's check file
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("parent folder")
+        << QByteArray("../Bl") << "../Bl.DLL" << QByteArray("ok.dat") << true;
+    QTest::newRow("subfolder") << QByteArray("sub/B") << "sub/B.DLL" << QByteArray("ok.dat")
+                               << true;
+    QTest::newRow("check file in the parent")
+        << QByteArray("Block") << "" << QByteArray("../ok.dat") << false;
+    QTest::newRow("absolute check file")
+        << QByteArray("Block") << "" << QByteArray("/bin/bash") << false;
+}
+
+// Names from the catalogue stay bare file names: an entry whose check file
+// lies elsewhere is not listed, and a module name with a folder in it is
+// not loaded even when a library lies there.
+void TestFaults::catalogueNamesCannotReachOtherLibraries()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, planted);
+    QFETCH(QByteArray, checkFile);
+    QFETCH(bool, listed);
+    const WorkingDir cwd(WorkingDir::Entries{{name, checkFile}});
+    writeAll(cwd.filePath("../ok.dat"), {});
+    if (!planted.isEmpty()) {
+        QDir().mkpath(QFileInfo(cwd.filePath(planted)).absolutePath());
+        QVERIFY(QFile::copy(BLOCK_MODULE_DIR "/Block.DLL", cwd.filePath(planted)));
+    }
+    DlModuleLoader loader({QStringLiteral(BLOCK_MODULE_DIR)});
+    Window w;
+    w.modules = &loader;
+    w.create();
+    QCOMPARE(w.ui().LangCombo->count(), listed ? 1 : 0);
+    if (listed) {
+        QCOMPARE(w.fake.messages.errors,
+                 QStringList{"Could not load " + QString::fromLatin1(name) + ".DLL"});
+        QVERIFY(!w.form->languageModule().speakProc());
+    }
+    if (!planted.isEmpty())
+        QFile::remove(cwd.filePath(planted));
+    QFile::remove(cwd.filePath("../ok.dat"));
+    w.form->FormClose();
+}
+
+// Shell metacharacters in the wave file's name: the stored text comes back
+// unchanged and reaches the sound layer as one file name, which plays that
+// file and runs nothing.
+void TestFaults::waveFileNameIsOnlyEverAFileName()
+{
+    const WorkingDir cwd(WorkingDir::Entries{});
+    const QString marker = cwd.filePath("ran");
+    const QString name = cwd.filePath("a;touch ran;$(touch ran)`touch ran`|'\"\n&.wav");
+    {
+        QFile wave(name);
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        QDataStream out(&wave);
+        out.setByteOrder(QDataStream::LittleEndian);
+        const quint32 samples = 800;
+        out.writeRawData("RIFF", 4);
+        out << quint32(36 + samples * 2);
+        out.writeRawData("WAVEfmt ", 8);
+        out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000)
+            << quint16(2) << quint16(16);
+        out.writeRawData("data", 4);
+        out << quint32(samples * 2);
+        for (quint32 i = 0; i < samples; ++i)
+            out << qint16(0);
+    }
+    RegistryFile file(cwd.filePath("registry.reg"));
+    ClockSettings s;
+    s.WaveFileName = name;
+    SettingsStore(file).store(s, {});
+    ClockSettings loaded;
+    WindowPosition position;
+    SettingsStore(file).load(loaded, position, {});
+    QCOMPARE(loaded.WaveFileName, name);
+
+    SoundServer pulse;
+    if (!pulse.start())
+        QSKIP("no private sound server could be started");
+    const EnvSetting address("PULSE_SERVER", pulse.address());
+    const EnvSetting driver("CANBERRA_DRIVER", "pulse");
+    CanberraSound sound;
+    if (!sound.open())
+        QSKIP("libcanberra cannot reach the sound server");
+    sound.playWave(loaded.WaveFileName);
+    QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::File);
+    sound.playWave(loaded.WaveFileName + ".missing");
+    QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::Event);
+    QTest::qWait(200);
+    QVERIFY(!QFileInfo::exists(marker));
+}
+
+// A stored font name that looks like a path is asked for as a typeface and
+// written back as it was; no file of that name is touched.
+void TestFaults::fontNameIsOnlyAFamilyName()
+{
+    const WorkingDir cwd(WorkingDir::Entries{});
+    const QString name = "../../etc/passwd";
+    Window w;
+    w.fake.registry.putString(Key, "DispFontName", name);
+    w.create();
+    QCOMPARE(w.ui().TimeLabel->font().family(), name);
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    w.form->FormClose();
+    QCOMPARE(w.fake.registry.text(Key, "DispFontName"), name);
+}
+
+QTEST_MAIN(TestFaults)
+#include "TestFaults.moc"
