@@ -45,9 +45,15 @@ public:
                                                const QString& name) const = 0;
     // Writes a REG_SZ value into an existing key; false when that fails.
     virtual bool setString(const QString& keyPath, const QString& name, const QString& text) = 0;
-    // Bracket a load or store of many values, so that another copy of the
-    // program storing at the same moment cannot interleave its writes with
-    // them. Pairs nest.
+    // Bracket a load or store of many values. Another copy of the program
+    // storing at the same moment cannot interleave its writes with them, and
+    // a store reaches the disk as one whole: all of its values or none.
+    // Pairs nest; the outermost end writes what changed (nothing when
+    // commit is false) and returns false when that write failed.
     virtual void beginUpdate() {}
-    virtual void endUpdate() {}
+    virtual bool endUpdate(bool commit = true)
+    {
+        (void)commit;
+        return true;
+    }
 };

@@ -18,17 +18,28 @@ void apply(const std::function<void(int32_t)>& hook, int32_t value)
 }
 
 // Keeps a copy of the program that stores at the same moment from mixing its
-// values with the ones this load or store reads or writes.
+// values with the ones this load or store reads or writes, and makes a store
+// reach the disk whole. Unless finished, it drops what was gathered.
 class UpdateHold
 {
 public:
     explicit UpdateHold(Registry& registry) : m_registry(registry) { m_registry.beginUpdate(); }
-    ~UpdateHold() { m_registry.endUpdate(); }
+    ~UpdateHold()
+    {
+        if (!m_finished)
+            m_registry.endUpdate(false);
+    }
+    bool finish()
+    {
+        m_finished = true;
+        return m_registry.endUpdate(true);
+    }
     UpdateHold(const UpdateHold&) = delete;
     UpdateHold& operator=(const UpdateHold&) = delete;
 
 private:
     Registry& m_registry;
+    bool m_finished = false;
 };
 
 int32_t within(int32_t value, int32_t low, int32_t high, int32_t replacement)
@@ -76,7 +87,7 @@ bool SettingsStore::readBool(const QString& name, bool fallback) const
 
 void SettingsStore::load(ClockSettings& s, WindowPosition& position, const SettingsLoadHooks& hooks)
 {
-    const UpdateHold hold(m_registry);
+    UpdateHold hold(m_registry);
     // Leaves the maker key behind even on a first run; a failure here shows
     // up later as missing values, which read as their defaults.
     m_registry.createKey(MakerKey);
@@ -110,18 +121,29 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     s.WaveFileName = readString(QStringLiteral("WaveFileName"), d.WaveFileName);
     s.DispFontName = readString(QStringLiteral("DispFontName"), d.DispFontName);
     s.DispFontSize = readInteger(QStringLiteral("DispFontSize"), d.DispFontSize);
+    // Writes the maker key, if it was missing; a failure shows up as before.
+    hold.finish();
 
     if (!m_loadError.isEmpty())
         throw PolyhoraError(std::exchange(m_loadError, QString()));
 }
 
+QString SettingsStore::createKeyFailure()
+{
+    return QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox"));
+}
+
+QString SettingsStore::setDataFailure(const QString& name)
+{
+    return QStringLiteral("Failed to set data for '%1'").arg(name);
+}
+
 void SettingsStore::write(const QString& name, const QString& text)
 {
     if (!m_registry.createKey(SettingsKey))
-        throw PolyhoraError(
-            QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox")));
+        throw PolyhoraError(createKeyFailure());
     if (!m_registry.setString(SettingsKey, name, text))
-        throw PolyhoraError(QStringLiteral("Failed to set data for '%1'").arg(name));
+        throw PolyhoraError(setDataFailure(name));
 }
 
 void SettingsStore::writeBool(const QString& name, bool value)
@@ -136,7 +158,10 @@ void SettingsStore::writeInteger(const QString& name, int32_t value)
 
 void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
 {
-    const UpdateHold hold(m_registry);
+    UpdateHold hold(m_registry);
+    // Gathered first and written in one go: a failure of that write is the
+    // failure the first write would have met.
+    const bool keyExisted = m_registry.keyExists(SettingsKey);
     writeBool(QStringLiteral("AlarmStat"), s.AlarmStat);
     writeBool(QStringLiteral("AnnStat"), s.AnnStat);
     writeBool(QStringLiteral("DateStat"), s.DateStat);
@@ -157,4 +182,9 @@ void SettingsStore::store(const ClockSettings& s, const WindowPosition& position
     write(QStringLiteral("WaveFileName"), s.WaveFileName);
     write(QStringLiteral("DispFontName"), s.DispFontName);
     writeInteger(QStringLiteral("DispFontSize"), s.DispFontSize);
+    if (!hold.finish()) {
+        if (!keyExisted)
+            throw PolyhoraError(createKeyFailure());
+        throw PolyhoraError(setDataFailure(QStringLiteral("AlarmStat")));
+    }
 }

@@ -38,6 +38,8 @@ public:
     void store(const ClockSettings& settings, const WindowPosition& position);
 
 private:
+    static QString createKeyFailure();
+    static QString setDataFailure(const QString& name);
     // The value's text; nothing when it is missing. Throws when it is no text.
     std::optional<QString> readText(const QString& name) const;
     QString readString(const QString& name, const QString& fallback) const;

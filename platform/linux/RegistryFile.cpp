@@ -344,16 +344,39 @@ void RegistryFile::beginUpdate()
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    m_pendingReadable = read(m_pending);
+    m_pendingChanged = false;
 }
 
-void RegistryFile::endUpdate()
+bool RegistryFile::endUpdate(bool commit)
 {
     if (m_updateDepth == 0 || --m_updateDepth > 0)
-        return;
+        return true;
+    const bool written = !commit || !m_pendingChanged || save(m_pending);
+    m_pending = Hive();
+    m_pendingChanged = false;
     if (m_lockFd >= 0) {
         ::close(m_lockFd); // releases the lock
         m_lockFd = -1;
     }
+    return written;
+}
+
+bool RegistryFile::load(Hive& hive) const
+{
+    if (m_updateDepth == 0)
+        return read(hive);
+    hive = m_pending;
+    return m_pendingReadable;
+}
+
+bool RegistryFile::change(const Hive& hive)
+{
+    if (m_updateDepth == 0)
+        return save(hive);
+    m_pending = hive;
+    m_pendingChanged = true;
+    return true;
 }
 
 QString RegistryFile::defaultPath()
@@ -499,7 +522,7 @@ bool RegistryFile::save(const Hive& hive) const
 bool RegistryFile::keyExists(const QString& keyPath) const
 {
     Hive hive;
-    read(hive);
+    load(hive);
     return keyParts(keyPath).isEmpty() || keyPresent(hive, fullParts(keyPath));
 }
 
@@ -510,7 +533,7 @@ bool RegistryFile::createKey(const QString& keyPath)
             return false; // would break the key line
     const QStringList parts = fullParts(keyPath);
     Hive hive;
-    if (!read(hive))
+    if (!load(hive))
         return false;
     if (parts.size() == 1 || keyPresent(hive, parts))
         return true;
@@ -519,13 +542,13 @@ bool RegistryFile::createKey(const QString& keyPath)
         if (!keyPresent(hive, upper))
             hive.keys.append(Key{upper.join(QLatin1Char('\\')), {}});
     }
-    return save(hive);
+    return change(hive);
 }
 
 std::optional<RegValue> RegistryFile::queryValue(const QString& keyPath, const QString& name) const
 {
     Hive hive;
-    read(hive);
+    load(hive);
     const qsizetype k = findKey(hive, fullParts(keyPath));
     if (k < 0)
         return std::nullopt;
@@ -539,7 +562,7 @@ bool RegistryFile::setString(const QString& keyPath, const QString& name, const 
 {
     const QStringList parts = fullParts(keyPath);
     Hive hive;
-    if (parts.size() == 1 || !read(hive) || !keyPresent(hive, parts))
+    if (parts.size() == 1 || !load(hive) || !keyPresent(hive, parts))
         return false;
     qsizetype k = findKey(hive, parts);
     if (k < 0) {
@@ -564,5 +587,5 @@ bool RegistryFile::setString(const QString& keyPath, const QString& name, const 
         key.entries[at] = entry;
     else
         key.entries.append(entry);
-    return save(hive);
+    return change(hive);
 }

@@ -49,9 +49,10 @@ public:
     bool createKey(const QString& keyPath) override;
     std::optional<RegValue> queryValue(const QString& keyPath, const QString& name) const override;
     bool setString(const QString& keyPath, const QString& name, const QString& text) override;
-    // Holds an advisory lock on the file's folder, shared by every copy.
+    // Holds an advisory lock on the file's folder, shared by every copy, and
+    // gathers the changes in memory until the end writes them in one go.
     void beginUpdate() override;
-    void endUpdate() override;
+    bool endUpdate(bool commit = true) override;
 
     // Never fails: lines that cannot be read are left out, and bytes
     // without the header give an empty hive.
@@ -64,8 +65,14 @@ private:
     // False when the file exists but cannot be read; a missing file is empty.
     bool read(Hive& hive) const;
     bool save(const Hive& hive) const;
+    // Within an update, the gathered hive stands for the file.
+    bool load(Hive& hive) const;
+    bool change(const Hive& hive);
 
     QString m_filePath;
     int m_lockFd = -1;
     int m_updateDepth = 0;
+    Hive m_pending;
+    bool m_pendingReadable = false;
+    bool m_pendingChanged = false;
 };

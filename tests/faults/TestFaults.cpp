@@ -470,7 +470,7 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
 }
 
 // A copy that stores without end is killed at random moments: every time,
-// the file is whole and each value is the old one or a new one.
+// the file is whole and holds exactly one store's values, never a mix.
 void TestFaults::killedWhileStoringLeavesAWholeFile()
 {
     QTemporaryDir home;
@@ -482,7 +482,6 @@ void TestFaults::killedWhileStoringLeavesAWholeFile()
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
-    int cutMidStore = 0;
     for (int round = 0; round < 60; ++round) {
         QProcess child;
         child.start(FAULTS_STORE_CHILD, {path, "1", "0"});
@@ -507,14 +506,13 @@ void TestFaults::killedWhileStoringLeavesAWholeFile()
         }
         for (const auto& c : copies)
             oneCopy = oneCopy || c == texts;
-        cutMidStore += oneCopy ? 0 : 1;
+        QVERIFY2(oneCopy, qPrintable(QString("round %1: two stores mixed").arg(round)));
         ClockSettings loaded;
         WindowPosition position;
         SettingsStore(file).load(loaded, position, {});
     }
     qInfo(
-        "%d of 60 kills landed in the middle of a store; %lld unfinished new files left",
-        cutMidStore,
+        "%lld unfinished new files left by 60 kills",
         static_cast<long long>(
             QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden).size() - 1));
 }
