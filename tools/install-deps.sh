@@ -14,6 +14,8 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # benchmarks: the peer programs and the window probe
+  x11-apps espeak-ng libx11-dev
 )
 
 missing=()
