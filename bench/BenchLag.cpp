@@ -2,7 +2,8 @@
 // each true change of second a tick first saw the new second.
 // Usage: bench_lag INTERVAL_MS SECONDS
 // Prints: interval, changes seen, ticks per second, median, 90th percentile
-// and worst lag in milliseconds.
+// and worst lag in milliseconds, and the longest a plain thread sleeping 1 ms
+// at a time overslept meanwhile: a stall of the machine, not of the timer.
 
 #include "TickTimer.h"
 
@@ -11,9 +12,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,17 +60,31 @@ int main(int argc, char** argv)
             lastSecond = second;
         }
     });
+    std::atomic<bool> done = false;
+    double stallMs = 0;
+    std::thread watchdog([&] {
+        using namespace std::chrono;
+        while (!done) {
+            const auto before = steady_clock::now();
+            std::this_thread::sleep_for(milliseconds(1));
+            const double overslept =
+                duration<double, std::milli>(steady_clock::now() - before).count() - 1.0;
+            stallMs = std::max(stallMs, overslept);
+        }
+    });
     timer.setEnabled(true);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
+    done = true;
+    watchdog.join();
 
     if (lags.empty()) {
         std::fprintf(stderr, "no change of second seen\n");
         return 1;
     }
-    std::printf(
-        "interval %d changes %zu ticks_per_s %.2f median_ms %.3f p90_ms %.3f worst_ms %.3f\n",
-        interval, lags.size(), static_cast<double>(ticks) / seconds, percentile(lags, 0.5),
-        percentile(lags, 0.9), *std::max_element(lags.begin(), lags.end()));
+    std::printf("interval %d changes %zu ticks_per_s %.2f median_ms %.3f p90_ms %.3f worst_ms %.3f"
+                " stall_ms %.3f\n",
+                interval, lags.size(), static_cast<double>(ticks) / seconds, percentile(lags, 0.5),
+                percentile(lags, 0.9), *std::max_element(lags.begin(), lags.end()), stallMs);
     return 0;
 }

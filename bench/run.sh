@@ -14,4 +14,10 @@ if [ -z "${POLYHORA_BENCH_IN_PULSE:-}" ]; then
 fi
 . "$root/tests/e2e/harness.sh"
 harness_start || exit 1
+# A session bus as on a desktop. Without one, Qt's first use of D-Bus has
+# libdbus autolaunch a bus daemon, which costs every start and outlives it.
+bus="$HARNESS_DIR/session-bus"
+harness_spawn dbus-daemon --session --nofork --address="unix:path=$bus"
+harness_wait_for 10 test -S "$bus" || { harness_log "no session bus"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
 python3 "$root/bench/run_bench.py" --build "$build" --out "$out"

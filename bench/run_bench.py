@@ -246,7 +246,7 @@ def measure_speech(programs, results, polyhora):
             firsts[way].append(first)
         # The worker enables the button again just after the sound has gone.
         time.sleep(0.3)
-        if n in (1, 10, SPEAKS):
+        if n in (1, 10, SPEAKS) or n % 25 == 0:
             rss_at[n] = rss_kib(polyhora.pid)
         if n % 20 == 0:
             log("  %d speaks, median first sample: key %.1f ms, click %.1f ms"
@@ -255,6 +255,7 @@ def measure_speech(programs, results, polyhora):
         log("polyhora %s first samples %s" % (way, ["%.0f" % f for f in values[:20]]))
         results["polyhora_%s_ms" % way] = median(values)
         results["polyhora_%s_worst_ms" % way] = max(values) if values else float("nan")
+    log("polyhora resident KiB after n speaks: %s" % rss_at)
     results["polyhora_speak_misses"] = misses
     results["polyhora_rss_after_1"] = rss_at.get(1, 0)
     results["polyhora_rss_after_10"] = rss_at.get(10, 0)
@@ -288,6 +289,7 @@ def measure_lag(programs, results):
         results["lag%d_median_ms" % interval] = float(fields["median_ms"])
         results["lag%d_worst_ms" % interval] = float(fields["worst_ms"])
         results["lag%d_ticks_s" % interval] = float(fields["ticks_per_s"])
+        results["lag%d_stall_ms" % interval] = float(fields["stall_ms"])
 
 
 def measure_micro(programs, results):
@@ -335,6 +337,9 @@ def table(r):
         ("Resident memory after 10 speaks (KiB)", r["polyhora_rss_after_10"], None, None),
         ("Resident memory after %d speaks (KiB)" % SPEAKS, r["polyhora_rss_after_all"],
          "xclock after %d s idle" % IDLE_SECONDS, r["xclock_rss_idle"]),
+        ("Resident growth per speak, speaks 10 to %d (KiB)" % SPEAKS,
+         (r["polyhora_rss_after_all"] - r["polyhora_rss_after_10"]) / max(1, SPEAKS - 10),
+         None, None),
         ("Idle CPU time per minute (ms)", r["polyhora_cpu_ms_min"], " ".join(PEER_CLOCK),
          r["xclock_cpu_ms_min"]),
         ("Idle wakeups per second (all threads)", r["polyhora_wakeups_s"], " ".join(PEER_CLOCK),
@@ -350,6 +355,8 @@ def table(r):
         ("Display lag at TimerInt 100, worst (ms)", r["lag100_worst_ms"], None, None),
         ("Display lag at TimerInt 1000, median (ms)", r["lag1000_median_ms"], None, None),
         ("Display lag at TimerInt 1000, worst (ms)", r["lag1000_worst_ms"], None, None),
+        ("Longest machine stall meanwhile (ms)", max(r["lag100_stall_ms"], r["lag1000_stall_ms"]),
+         None, None),
         ("Tick that changes nothing (us)", r["tick_unchanged_us"], None, None),
         ("Tick with its clock read (us)", r["tick_with_clock_read_us"], None, None),
         ("Seconds draw, graphical panel (us)", r["seconds_draw_us"], None, None),
