@@ -367,7 +367,8 @@ def table(r):
     lines = ["| Figure | Polyhora | Peer | Peer's figure | Ratio |",
              "|---|---:|---|---:|---:|"]
     for name, ours, peer, theirs in rows:
-        fmt = "%.0f" if ours >= 100 or "KiB" in name else ("%.1f" if ours >= 1 else "%.3f")
+        whole = ours >= 100 or ("KiB" in name and "per" not in name)
+        fmt = "%.0f" if whole else ("%.1f" if ours >= 1 else "%.3f")
         if peer is None:
             lines.append("| %s | %s | | | |" % (name, fmt % ours))
         else:
