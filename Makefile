@@ -1,11 +1,12 @@
 # Polyhora: `make run` builds and starts the clock, `make test` builds and
-# runs every test, `make soak` the long run. All install missing Debian
-# packages first.
+# runs every test, `make bench` measures a release build beside its peers,
+# `make soak` is the long run. All install missing Debian packages first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+BENCH_BUILD ?= build-release
 
-.PHONY: all deps build run test soak clean format screenshots install package test-package fuzz test-asan test-tsan
+.PHONY: all deps build run test bench soak clean format screenshots install package test-package fuzz test-asan test-tsan
 
 all: build
 
@@ -69,6 +70,13 @@ test-tsan: deps
 # A long run of the real program; SOAK_SECONDS sets its length (600).
 soak: build
 	cd $(BUILD) && POLYHORA_SOAK=1 ctest -V -R '^e2e_soak$$'
+
+# Not part of `test`: it takes minutes and prints figures, it checks nothing.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target polyhora polyhora_modules bench_programs
+	bash bench/run.sh $(BENCH_BUILD)
+	bash bench/modules/run.sh $(BENCH_BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -22,6 +22,8 @@ packages=(
   at-spi2-core python3-pyatspi
   # fuzzing (make fuzz)
   clang libclang-rt-14-dev
+  # benchmarks: the peer programs and the window probe
+  x11-apps espeak-ng libx11-dev
 )
 
 missing=()

@@ -1,0 +1,90 @@
+// Drives the clock's tick timer with the real clock and prints how long after
+// each true change of second a tick first saw the new second.
+// Usage: bench_lag INTERVAL_MS SECONDS
+// Prints: interval, changes seen, ticks per second, median, 90th percentile
+// and worst lag in milliseconds, and the longest a plain thread sleeping 1 ms
+// at a time overslept meanwhile: a stall of the machine, not of the timer.
+
+#include "TickTimer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+long long microsecondsSinceEpoch()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int interval = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
+
+    // The same source of ms-past-the-second as the main window's timer.
+    TickTimer timer([] { return QDateTime::currentDateTime().time().msec(); });
+    timer.setInterval(interval);
+
+    std::vector<double> lags;
+    long long ticks = 0;
+    long long lastSecond = microsecondsSinceEpoch() / 1'000'000;
+    QObject::connect(&timer, &TickTimer::timeout, [&] {
+        ++ticks;
+        const long long now = microsecondsSinceEpoch();
+        const long long second = now / 1'000'000;
+        if (second != lastSecond) {
+            // Measured from the first change after the last second seen, so a
+            // second that no tick saw counts as a lag of over a second.
+            lags.push_back(static_cast<double>(now - (lastSecond + 1) * 1'000'000) / 1000.0);
+            lastSecond = second;
+        }
+    });
+    std::atomic<bool> done = false;
+    double stallMs = 0;
+    std::thread watchdog([&] {
+        using namespace std::chrono;
+        while (!done) {
+            const auto before = steady_clock::now();
+            std::this_thread::sleep_for(milliseconds(1));
+            const double overslept =
+                duration<double, std::milli>(steady_clock::now() - before).count() - 1.0;
+            stallMs = std::max(stallMs, overslept);
+        }
+    });
+    timer.setEnabled(true);
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    done = true;
+    watchdog.join();
+
+    if (lags.empty()) {
+        std::fprintf(stderr, "no change of second seen\n");
+        return 1;
+    }
+    std::printf("interval %d changes %zu ticks_per_s %.2f median_ms %.3f p90_ms %.3f worst_ms %.3f"
+                " stall_ms %.3f\n",
+                interval, lags.size(), static_cast<double>(ticks) / seconds, percentile(lags, 0.5),
+                percentile(lags, 0.9), *std::max_element(lags.begin(), lags.end()), stallMs);
+    return 0;
+}
