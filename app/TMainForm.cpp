@@ -61,7 +61,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
 
     m_timer1 = std::make_unique<TickTimer>(
-        [clock = m_services.clock] { return clock->now().time().msec(); });
+        [clock = m_services.clock] { return clock->microsecondsOfSecond(); });
     m_timer1->setInterval(100);
 
     MainDisplayWidgets w;
@@ -472,7 +472,9 @@ void TMainForm::LangComboChange()
 void TMainForm::AlarmButtonClick()
 {
     AlarmFormTarget& target = *this;
-    m_alarmForm->AlarmButtonClick(settings, target);
+    if (m_alarmForm->AlarmButtonClick(settings, target))
+        // An alarm set for this very minute is tested at once.
+        Timer1Timer();
 }
 
 void TMainForm::showAlarmLabel(const QString& text)
@@ -586,6 +588,13 @@ void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A button's access key normally clicks it after a 100 ms animation;
+    // the Speak buttons speak at once.
+    if (event->type() == QEvent::Shortcut &&
+        (watched == m_ui->AnnounceButton || watched == m_ui->MiniAnnButton)) {
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
     // Key preview: presses for the window or any of its controls pass here
     // first and then go on to the control. A press that a menu shortcut
     // took never arrives, so each press runs its command once.

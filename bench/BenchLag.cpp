@@ -43,7 +43,11 @@ int main(int argc, char** argv)
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
 
     // The same source of ms-past-the-second as the main window's timer.
-    TickTimer timer([] { return QDateTime::currentDateTime().time().msec(); });
+    TickTimer timer([] {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::microseconds>(since).count() % 1'000'000);
+    });
     timer.setInterval(interval);
 
     std::vector<double> lags;

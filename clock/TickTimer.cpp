@@ -1,23 +1,19 @@
 #include "TickTimer.h"
 
+#include <algorithm>
+
 namespace {
-// How long after the change of second a phased tick falls; enough to be sure
-// the clock reads the new second.
-constexpr int PhaseMs = 1;
-constexpr int DefaultInterval = 100;
+// How long after the change of second the tick is aimed, so that the clock
+// surely reads the new second.
+constexpr int PhaseUs = 300;
 } // namespace
 
-TickTimer::TickTimer(std::function<int()> msOfSecond, QObject* parent)
-    : QObject(parent), m_msOfSecond(std::move(msOfSecond))
+TickTimer::TickTimer(std::function<int()> usOfSecond, QObject* parent)
+    : QObject(parent), m_usOfSecond(std::move(usOfSecond))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &TickTimer::fire);
-}
-
-int TickTimer::effectiveInterval() const
-{
-    return m_interval > 0 ? m_interval : DefaultInterval;
 }
 
 void TickTimer::setInterval(int ms)
@@ -36,23 +32,16 @@ void TickTimer::setEnabled(bool on)
         m_timer.stop();
 }
 
-int TickTimer::delayToNextTick(int msOfSecond, int interval)
+int TickTimer::delayToNextTick(int usOfSecond)
 {
-    if (interval <= 0)
-        interval = DefaultInterval;
-    // Ticks of this second fall at PhaseMs, PhaseMs + interval, ...; the next
-    // second starts the series again.
-    int next = PhaseMs;
-    while (next <= msOfSecond)
-        next += interval;
-    if (next >= 1000 + PhaseMs)
-        next = 1000 + PhaseMs;
-    return next - msOfSecond;
+    const int us = std::clamp(usOfSecond, 0, 999'999);
+    // Rounded up: a timer may fire late, never early.
+    return (1'000'000 + PhaseUs - us + 999) / 1000;
 }
 
 void TickTimer::arm()
 {
-    m_timer.start(delayToNextTick(m_msOfSecond(), effectiveInterval()));
+    m_timer.start(delayToNextTick(m_usOfSecond()));
 }
 
 void TickTimer::fire()

@@ -4,28 +4,29 @@
 #include <QTimer>
 #include <functional>
 
-// The clock's periodic tick. Ticks come every interval milliseconds on the
-// thread that owns the timer, but are phased so that one always falls just
-// after each change of second: the display then follows the real clock
-// within a few milliseconds instead of up to a whole interval late.
-// Ticks never pile up: the next one is armed only after the last has run.
+// The clock's tick. Everything a tick does follows from a change of the
+// second, so a tick between two changes could never change anything: the
+// timer sleeps until just after the next change of second and wakes once a
+// second. The display then follows the real clock within a millisecond or
+// two whatever the interval, and an idle clock costs one wake-up a second.
+// The interval is kept as the user set it; it can only make ticks rarer,
+// which a second never is. Ticks never pile up: each arms the next.
 class TickTimer final : public QObject
 {
     Q_OBJECT
 public:
-    // msOfSecond returns the milliseconds past the current second (0-999).
-    explicit TickTimer(std::function<int()> msOfSecond, QObject* parent = nullptr);
+    // usOfSecond returns the microseconds past the current second.
+    explicit TickTimer(std::function<int()> usOfSecond, QObject* parent = nullptr);
 
-    // Takes effect at once, also while running. Zero or less runs at the
-    // default 100 ms: such a stored value would otherwise stop the clock.
+    // Takes effect at once, also while running.
     void setInterval(int ms);
     int interval() const { return m_interval; }
-    int effectiveInterval() const;
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
 
-    // Milliseconds from msOfSecond to the next tick for the given interval.
-    static int delayToNextTick(int msOfSecond, int interval);
+    // Milliseconds from usOfSecond to the tick just after the next change of
+    // second.
+    static int delayToNextTick(int usOfSecond);
 
 signals:
     void timeout();
@@ -34,7 +35,7 @@ private:
     void arm();
     void fire();
 
-    std::function<int()> m_msOfSecond;
+    std::function<int()> m_usOfSecond;
     QTimer m_timer;
     int m_interval = 100;
     bool m_enabled = false;

@@ -3,9 +3,18 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <chrono>
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+int SystemClock::microsecondsOfSecond() const
+{
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(since).count() %
+                            1'000'000);
 }
 
 QString SystemClock::timeText(const QTime& time, const QLocale& locale)

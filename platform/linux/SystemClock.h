@@ -8,6 +8,7 @@ class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override;
+    int microsecondsOfSecond() const override;
     QString timeToStr(const QTime& time) const override;
 
     // A time in a locale's long time format, without its time-zone fields:

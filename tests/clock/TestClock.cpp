@@ -258,26 +258,23 @@ void TestClock::minuteNoTickSeesTriggersNothing()
 
 void TestClock::timerPhasesTicksAfterSecondChange_data()
 {
-    QTest::addColumn<int>("msOfSecond");
-    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("usOfSecond");
     QTest::addColumn<int>("delay");
-    QTest::newRow("1000 ms from mid-second") << 500 << 1000 << 501;
-    QTest::newRow("1000 ms just after the change") << 1 << 1000 << 1000;
-    QTest::newRow("100 ms inside the series") << 150 << 100 << 51;
-    QTest::newRow("100 ms at the end of the second") << 950 << 100 << 51;
-    QTest::newRow("300 ms: last gap of the second is shorter") << 902 << 300 << 99;
-    QTest::newRow("zero interval runs at 100 ms") << 0 << 0 << 1;
-    QTest::newRow("negative interval runs at 100 ms") << 10 << -5 << 91;
+    QTest::newRow("mid-second") << 500'000 << 501;
+    QTest::newRow("just after the change") << 1'000 << 1000;
+    QTest::newRow("at the change") << 0 << 1001;
+    QTest::newRow("just before the change") << 999'900 << 1;
+    QTest::newRow("a fraction rounds up") << 250'400 << 750;
 }
 
 void TestClock::timerPhasesTicksAfterSecondChange()
 {
-    QFETCH(int, msOfSecond);
-    QFETCH(int, interval);
+    QFETCH(int, usOfSecond);
     QFETCH(int, delay);
-    const int got = TickTimer::delayToNextTick(msOfSecond, interval);
+    const int got = TickTimer::delayToNextTick(usOfSecond);
     QCOMPARE(got, delay);
-    QVERIFY(got > 0 && got <= std::max(interval, 100) + 1);
+    // The tick lands after the change of second, never before it.
+    QVERIFY(usOfSecond + got * 1000 >= 1'000'000);
 }
 
 QTEST_GUILESS_MAIN(TestClock)
