@@ -152,8 +152,26 @@ def describe_focus():
     return "nothing" if acc is None else "%s %r" % (acc.getRoleName(), acc.name)
 
 
-def expect_focus(role, name, what, seconds=3):
+def focused_in(root):
+    """The node of a tree that says it has the focus, or None."""
+    for n in nodes(root):
+        try:
+            if n.getState().contains(pyatspi.STATE_FOCUSED):
+                return n
+        except Exception:
+            pass
+    return None
+
+
+def expect_focus(role, name, what, seconds=3, root=None):
     ok = until(seconds, lambda: focused_is(role, name))
+    if not ok and root is not None:
+        # A focus event sent before the listener saw the window is lost; the
+        # tree itself still says where the focus is.
+        acc = focused_in(root)
+        if acc is not None:
+            focus["acc"] = acc
+            ok = focused_is(role, name)
     return check(bool(ok), "%s: focus on %s %r (got %s)" % (what, role, name, describe_focus()))
 
 
@@ -214,7 +232,7 @@ def main_phase():
     check(len(time_label) == 1 and time_label[0].description == "Current time",
           "the time label reads the time and is described as the current time")
 
-    expect_focus("push button", "Alarm setup", "main window opens")
+    expect_focus("push button", "Alarm setup", "main window opens", root=main)
     tab_order("main window", [("push button", "Alarm setup"), ("push button", "Settings"),
                               ("push button", "Help/About"), ("combo box", None), ("push button", "Speak")])
 
