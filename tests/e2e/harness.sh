@@ -70,6 +70,9 @@ harness_start() {
     fi
     export QT_QPA_PLATFORM=xcb
     unset QT_QPA_PLATFORMTHEME
+    # Without a session bus of its own a program under X launches one that
+    # outlives it; this one is stopped with the rest.
+    harness_session_bus || harness_log "no private session bus"
 }
 
 # The X window id of a top-level window by its title.
