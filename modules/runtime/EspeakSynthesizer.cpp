@@ -5,6 +5,10 @@
 #include <clocale>
 #include <dlfcn.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using InitializeFn = int (*)(espeak_AUDIO_OUTPUT, int, const char*, int);
@@ -62,6 +66,24 @@ int collectSamples(short* samples, int count, espeak_EVENT* events)
     return 0;
 }
 
+// The speech library loses a little memory at every initialisation, and it
+// is unloaded again before the program ends, so the leak checker of a
+// sanitizer build could not even name it. Allocations made while it runs
+// are not counted there; in other builds this does nothing.
+class LibraryLeaksIgnored
+{
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    LibraryLeaksIgnored() { __lsan_disable(); }
+    ~LibraryLeaksIgnored() { __lsan_enable(); }
+#else
+    LibraryLeaksIgnored() = default;
+    ~LibraryLeaksIgnored() {} // user-provided, so the guard counts as used
+#endif
+    LibraryLeaksIgnored(const LibraryLeaksIgnored&) = delete;
+    LibraryLeaksIgnored& operator=(const LibraryLeaksIgnored&) = delete;
+};
+
 } // namespace
 
 EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
@@ -69,6 +91,7 @@ EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
 {
     Result result;
     const CtypeGuard ctype;
+    const LibraryLeaksIgnored leaks;
     const Library lib;
     const auto initialize = lib.get<InitializeFn>("espeak_Initialize");
     const auto setCallback = lib.get<SetSynthCallbackFn>("espeak_SetSynthCallback");
