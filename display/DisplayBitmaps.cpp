@@ -55,19 +55,31 @@ QSize DisplayBitmaps::bitmapSize(int entry)
 void DisplayBitmaps::load(const QString& folder)
 {
     initDisplayResources();
+    m_folder = folder;
+    m_denseLoaded = false;
     const QDir dir(folder);
     for (int i = 0; i < Count; ++i) {
         const auto n = static_cast<size_t>(i);
-        const QString number = QString::number(Entries[n].number);
-        QImage plain(dir.filePath(number + QStringLiteral(".png")));
-        QImage dense(dir.filePath(number + QStringLiteral("@2x.png")));
+        QImage plain(dir.filePath(QString::number(Entries[n].number) + QStringLiteral(".png")));
         // Pictures are copied opaquely at their own size; a wrong-sized file
         // would misplace the whole face, so it counts as missing.
         if (plain.size() != bitmapSize(i))
             plain = QImage();
-        if (plain.isNull() || dense.size() != bitmapSize(i) * 2)
-            dense = QImage();
         m_images[n] = plain.convertToFormat(QImage::Format_RGB32);
+        m_images2x[n] = QImage();
+    }
+}
+
+void DisplayBitmaps::loadDense() const
+{
+    // Only a dense screen needs these: they load at their first use.
+    m_denseLoaded = true;
+    const QDir dir(m_folder);
+    for (int i = 0; i < Count; ++i) {
+        const auto n = static_cast<size_t>(i);
+        QImage dense(dir.filePath(QString::number(Entries[n].number) + QStringLiteral("@2x.png")));
+        if (m_images[n].isNull() || dense.size() != bitmapSize(i) * 2)
+            dense = QImage();
         m_images2x[n] = dense.convertToFormat(QImage::Format_RGB32);
     }
 }
@@ -78,6 +90,8 @@ void DisplayBitmaps::release()
         m_images[static_cast<size_t>(i)] = QImage();
         m_images2x[static_cast<size_t>(i)] = QImage();
     }
+    m_folder.clear();
+    m_denseLoaded = false;
 }
 
 const QImage& DisplayBitmaps::image(int entry) const
@@ -87,5 +101,7 @@ const QImage& DisplayBitmaps::image(int entry) const
 
 const QImage& DisplayBitmaps::image2x(int entry) const
 {
+    if (!m_denseLoaded && !m_folder.isEmpty())
+        loadDense();
     return inRange(entry) ? m_images2x[static_cast<size_t>(entry)] : nullImage();
 }

@@ -45,8 +45,12 @@ public:
     const QImage& image2x(int entry) const;
 
 private:
+    void loadDense() const;
+
     std::array<QImage, Count> m_images;
-    std::array<QImage, Count> m_images2x;
+    mutable std::array<QImage, Count> m_images2x;
+    QString m_folder; // empty when nothing is loaded
+    mutable bool m_denseLoaded = false;
 };
 
 // Makes the display's compiled-in resources available; safe to call often.
