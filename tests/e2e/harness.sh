@@ -37,6 +37,14 @@ harness_wait_for() { # seconds, command...
     return 1
 }
 
+# Runs the calling script again inside a private sound server (with-pulse.sh)
+# unless it already runs in one: call it first, with "$0" "$@".
+harness_in_pulse() {
+    if [ -z "${POLYHORA_IN_PULSE:-}" ]; then
+        POLYHORA_IN_PULSE=1 exec bash "$(dirname "${BASH_SOURCE[0]}")/with-pulse.sh" bash "$@"
+    fi
+}
+
 harness_start() {
     HARNESS_DIR=$(mktemp -d /tmp/polyhora-e2e.XXXXXX)
     trap harness_stop EXIT

@@ -6,10 +6,8 @@ set -u
 bindir=$1
 moduledir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${POLYHORA_IN_PULSE:-}" ]; then
-    POLYHORA_IN_PULSE=1 exec bash "$here/with-pulse.sh" bash "$0" "$@"
-fi
 . "$here/harness.sh"
+harness_in_pulse "$0" "$@"
 HARNESS_NO_TRAY=1 harness_start || exit 1
 export CANBERRA_DRIVER=pulse
 

@@ -6,10 +6,8 @@ set -u
 bindir=$1
 moduledir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${POLYHORA_IN_PULSE:-}" ]; then
-    POLYHORA_IN_PULSE=1 exec bash "$here/with-pulse.sh" bash "$0" "$@"
-fi
 . "$here/harness.sh"
+harness_in_pulse "$0" "$@"
 harness_start || exit 1
 
 # English is third in the sorted list of the shipped languages.

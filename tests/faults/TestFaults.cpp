@@ -9,6 +9,7 @@
 #include "FakeServices.h"
 #include "FaultSettings.h"
 #include "LanguageModuleHost.h"
+#include "ReadOnlyPath.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
 #include "TMainForm.h"
@@ -55,13 +56,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // A file as the store writes it: the header, nothing cut off, and read back
 // it gives the very same bytes.
 bool isWhole(const QByteArray& bytes)
@@ -87,34 +81,6 @@ QHash<QString, QString> textsOfCopy(int tag)
     return storedTexts(memory);
 }
 
-// Unwritable for the test's life. Permissions do not hold root back, so root
-// uses the immutable attribute.
-class ReadOnly
-{
-public:
-    explicit ReadOnly(QString path) : m_path(std::move(path))
-    {
-        if (geteuid() == 0)
-            m_done = run("chattr", {"+i", m_path});
-        else
-            m_done = QFile::setPermissions(m_path, QFileInfo(m_path).isDir()
-                                                       ? QFile::ReadOwner | QFile::ExeOwner
-                                                       : QFile::ReadOwner);
-    }
-    ~ReadOnly()
-    {
-        if (m_done && geteuid() == 0)
-            run("chattr", {"-i", m_path});
-        else if (m_done)
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool done() const { return m_done; }
-
-private:
-    QString m_path;
-    bool m_done = false;
-};
-
 // A tiny tmpfs, filled up, for the test's life.
 class FullDisk
 {
@@ -122,12 +88,12 @@ public:
     explicit FullDisk(QString at) : m_at(std::move(at))
     {
         m_mounted = geteuid() == 0 && QDir().mkpath(m_at) &&
-                    run("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs", m_at});
+                    runCommand("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs", m_at});
     }
     ~FullDisk()
     {
         if (m_mounted)
-            run("umount", {m_at});
+            runCommand("umount", {m_at});
     }
     bool mounted() const { return m_mounted; }
     void fill()
@@ -375,11 +341,11 @@ void TestFaults::storeFailureIsToldAtClose()
     }
     const QByteArray before = readAll(path);
 
-    std::unique_ptr<ReadOnly> lock;
+    std::unique_ptr<ReadOnlyPath> lock;
     if (fault == "folder")
-        lock = std::make_unique<ReadOnly>(folder + "/Quellmark");
+        lock = std::make_unique<ReadOnlyPath>(folder + "/Quellmark");
     if (fault == "file")
-        lock = std::make_unique<ReadOnly>(path);
+        lock = std::make_unique<ReadOnlyPath>(path);
     if (lock && !lock->done())
         QSKIP("cannot make the file or folder read-only here");
     if (disk)

@@ -1,4 +1,5 @@
 #include "ClockSettings.h"
+#include "ReadOnlyPath.h"
 #include "RegistryFile.h"
 #include "SettingsStore.h"
 
@@ -31,43 +32,6 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// Makes a file or folder unwritable for the test's life. Permissions do not
-// hold root back, so root uses the immutable attribute instead.
-class ReadOnly
-{
-public:
-    explicit ReadOnly(QString path) : m_path(std::move(path))
-    {
-        if (geteuid() == 0)
-            m_done = run("chattr", {"+i", m_path});
-        else
-            m_done = QFile::setPermissions(m_path, QFileInfo(m_path).isDir()
-                                                       ? QFile::ReadOwner | QFile::ExeOwner
-                                                       : QFile::ReadOwner);
-    }
-    ~ReadOnly()
-    {
-        if (!m_done)
-            return;
-        if (geteuid() == 0)
-            run("chattr", {"-i", m_path});
-        else
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool done() const { return m_done; }
-
-private:
-    QString m_path;
-    bool m_done = false;
-};
-
 // A tiny tmpfs mounted for the test's life.
 class SmallDisk
 {
@@ -75,12 +39,12 @@ public:
     explicit SmallDisk(const QString& at) : m_at(at)
     {
         m_mounted = geteuid() == 0 && QDir().mkpath(at) &&
-                    run("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", at});
+                    runCommand("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", at});
     }
     ~SmallDisk()
     {
         if (m_mounted)
-            run("umount", {m_at});
+            runCommand("umount", {m_at});
     }
     bool mounted() const { return m_mounted; }
 
@@ -556,11 +520,11 @@ void TestRegistryFile::failedWriteKeepsTheOldFile()
     QVERIFY(reg.setString(Settings, "Kept", "old"));
     const QByteArray old = readAll(path);
 
-    std::unique_ptr<ReadOnly> lock;
+    std::unique_ptr<ReadOnlyPath> lock;
     if (fault == "full")
         fillDisk(folder + "/filler");
     else
-        lock = std::make_unique<ReadOnly>(fault == "folder" ? folder + "/Quellmark" : path);
+        lock = std::make_unique<ReadOnlyPath>(fault == "folder" ? folder + "/Quellmark" : path);
     if (lock && !lock->done())
         QSKIP("cannot make the file or folder read-only here");
 
