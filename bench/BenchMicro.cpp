@@ -20,20 +20,8 @@
 
 namespace {
 
-class NullTarget final : public TickTarget
+class NullTarget final : public QuietTickTarget
 {
-public:
-    void secondsDraw() override {}
-    void showTimeText() override {}
-    void showMiniTime() override {}
-    void minutesDraw() override {}
-    void startAnnouncement() override {}
-    void hoursDraw() override {}
-    void amPmDraw() override {}
-    void weekDayDraw(int, int) override {}
-    void dateDraw() override {}
-    void showDateText() override {}
-    void alarm() override {}
 };
 
 constexpr int Rounds = 7;

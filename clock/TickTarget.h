@@ -18,3 +18,20 @@ public:
     virtual void showDateText() = 0;
     virtual void alarm() = 0;
 };
+
+// A target that ignores every effect; derive from it to watch only some.
+class QuietTickTarget : public TickTarget
+{
+public:
+    void secondsDraw() override {}
+    void showTimeText() override {}
+    void showMiniTime() override {}
+    void minutesDraw() override {}
+    void startAnnouncement() override {}
+    void hoursDraw() override {}
+    void amPmDraw() override {}
+    void weekDayDraw(int, int) override {}
+    void dateDraw() override {}
+    void showDateText() override {}
+    void alarm() override {}
+};

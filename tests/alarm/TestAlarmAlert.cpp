@@ -180,20 +180,10 @@ void TestAlarmAlert::okClosesRealModalRun()
 
 namespace {
 // A main window reduced to what the alarm needs from the tick.
-class AlarmOnlyTarget final : public TickTarget
+class AlarmOnlyTarget final : public QuietTickTarget
 {
 public:
     explicit AlarmOnlyTarget(std::function<void()> onAlarm) : m_onAlarm(std::move(onAlarm)) {}
-    void secondsDraw() override {}
-    void showTimeText() override {}
-    void showMiniTime() override {}
-    void minutesDraw() override {}
-    void startAnnouncement() override {}
-    void hoursDraw() override {}
-    void amPmDraw() override {}
-    void weekDayDraw(int, int) override {}
-    void dateDraw() override {}
-    void showDateText() override {}
     void alarm() override { m_onAlarm(); }
 
 private:
