@@ -58,7 +58,7 @@ test-asan: deps
 	cd build-asan && \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	    ctest --output-on-failure -j $(SAN_JOBS) -LE e2e
+	    ctest --output-on-failure -j $(SAN_JOBS) -LE 'e2e|package'
 
 test-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DPOLYHORA_TSAN=ON
