@@ -90,13 +90,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SOURCE\n", argv[0]);
         return 2;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, Rate, 1};
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, Rate, 1};
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
     attributes.fragsize = sizeof(std::int16_t) * BlockSamples;
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "bench_first_sound", PA_STREAM_RECORD, argv[1],
-                                      "first sound", &spec, nullptr, &attributes, &error);
+                                      "first sound", &sampleFormat, nullptr, &attributes, &error);
     if (!stream) {
         std::fprintf(stderr, "cannot record %s: %s\n", argv[1], pa_strerror(error));
         return 1;

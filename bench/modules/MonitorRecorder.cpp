@@ -64,8 +64,8 @@ bool MonitorRecorder::start(const std::string& source, std::string& error)
         pa_threaded_mainloop_wait(m_loop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, SampleRate, 1};
-    m_stream = pa_stream_new(m_context, "monitor recorder", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, SampleRate, 1};
+    m_stream = pa_stream_new(m_context, "monitor recorder", &sampleFormat, nullptr);
     pa_stream_set_state_callback(
         m_stream, [](pa_stream*, void* loop) { signalLoop(loop); }, m_loop);
     pa_stream_set_read_callback(

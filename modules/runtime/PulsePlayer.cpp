@@ -80,8 +80,8 @@ bool PulsePlayer::play(const std::vector<std::int16_t>& samples, int sampleRate,
     const auto length = milliseconds(1000LL * static_cast<long long>(samples.size()) / sampleRate);
     const auto deadline = steady_clock::now() + length + slack;
 
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sampleRate), 1};
-    m_stream = pa_stream_new(m_context, "Time announcement", &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sampleRate), 1};
+    m_stream = pa_stream_new(m_context, "Time announcement", &sampleFormat, nullptr);
     if (!m_stream)
         return false;
     m_samples = &samples;
