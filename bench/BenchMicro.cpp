@@ -21,8 +21,7 @@
 namespace {
 
 class NullTarget final : public QuietTickTarget
-{
-};
+{};
 
 constexpr int Rounds = 7;
 

@@ -74,8 +74,14 @@ class LibraryLeaksIgnored
 {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    LibraryLeaksIgnored() { __lsan_disable(); }
-    ~LibraryLeaksIgnored() { __lsan_enable(); }
+    LibraryLeaksIgnored()
+    {
+        __lsan_disable();
+    }
+    ~LibraryLeaksIgnored()
+    {
+        __lsan_enable();
+    }
 #else
     LibraryLeaksIgnored() = default;
     ~LibraryLeaksIgnored() {} // user-provided, so the guard counts as used
