@@ -1,5 +1,7 @@
 #include "FinnishPhrase.h"
 
+#include "NumberWords.h"
+
 #include <string>
 
 // The speaking-clock form: "Kello on viisitoista kaksikymmentäyksi", bare
@@ -19,12 +21,7 @@ const char* const Tens[] = {
 
 std::string number(int n)
 {
-    if (n < 20)
-        return Ones[n];
-    std::string word = Tens[n / 10];
-    if (n % 10 != 0)
-        word += Ones[n % 10];
-    return word;
+    return joinedNumber(Ones, Tens, n);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SwedishPhrase.h"
 
+#include "NumberWords.h"
+
 #include <string>
 
 // The 24-hour digital reading: "Klockan är femton tjugoett", the bare hour
@@ -19,12 +21,7 @@ const char* const Tens[] = {"", "", "tjugo", "trettio", "fyrtio", "femtio"};
 
 std::string number(int n)
 {
-    if (n < 20)
-        return Ones[n];
-    std::string word = Tens[n / 10];
-    if (n % 10 != 0)
-        word += Ones[n % 10];
-    return word;
+    return joinedNumber(Ones, Tens, n);
 }
 
 std::string twoDigits(int n)
