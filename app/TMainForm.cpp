@@ -305,9 +305,8 @@ void TMainForm::loadSettings()
     hooks.setWindowLeft = [this](int32_t left) { position.WindowLeft = left; };
     hooks.setTimerInterval = [this](int32_t ms) { m_timer1->setInterval(ms); };
     hooks.selectLanguage = [this](int32_t index) { selectLanguage(index); };
-    // A value of the wrong type is reported, takes its default, and every
-    // other value still loads; so the close may store them all.
-    m_settingsLoaded = true;
+    // A value of the wrong type is reported and takes its default while every
+    // other value still loads, so the close may store them all.
     guarded([&] { SettingsStore(*m_services.registry).load(settings, position, hooks); });
     placeWindow();
 }
@@ -371,8 +370,6 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::storeSettings()
 {
-    if (!m_settingsLoaded)
-        return;
     position.WindowLeft = pos().x();
     position.WindowTop = pos().y();
     SettingsStore(*m_services.registry).store(settings, position);

@@ -186,5 +186,4 @@ private:
     std::unique_ptr<LanguageModuleHost> m_langModule;
     std::unique_ptr<SpeakStarter> m_speech;
     bool m_closed = false;
-    bool m_settingsLoaded = false;
 };
