@@ -252,7 +252,7 @@ def main_phase():
     key("ctrl+a")
     dlg = window("dialog", "Alarm settings", 5)
     if check(dlg is not None, "Ctrl+A opens 'Alarm settings'"):
-        expect_focus("check box", "Alarm on", "alarm settings open")
+        expect_focus("check box", "Alarm on", "alarm settings open", root=dlg)
         key("space")  # "Alarm on": the hour and minute fields open up
         until(1, lambda: False)
         dump("alarm settings", dlg)
@@ -275,8 +275,9 @@ def main_phase():
         key("Escape")
         check(until(3, lambda: window("dialog", "Alarm settings", 0) is None), "Esc closes alarm settings")
         key("ctrl+a")
-        if window("dialog", "Alarm settings", 5):
-            expect_focus("check box", "Alarm on", "alarm settings reopened")
+        dlg = window("dialog", "Alarm settings", 5)
+        if dlg:
+            expect_focus("check box", "Alarm on", "alarm settings reopened", root=dlg)
             key("Escape")
             until(3, lambda: window("dialog", "Alarm settings", 0) is None)
 
@@ -285,7 +286,7 @@ def main_phase():
     key("ctrl+s")
     dlg = window("dialog", "Settings", 5)
     if check(dlg is not None, "Ctrl+S opens 'Settings'"):
-        expect_focus("check box", "Graphical display", "settings open")
+        expect_focus("check box", "Graphical display", "settings open", root=dlg)
         dump("display settings", dlg)
         upd = find(dlg, "text", "Update frequency")
         check(upd is not None, "update interval edit named 'Update frequency'")
@@ -315,7 +316,7 @@ def welcome_phase():
     if not check(dlg is not None, "welcome dialog shows"):
         return
     activate("Welcome!")
-    expect_focus("push button", "OK", "welcome opens")
+    expect_focus("push button", "OK", "welcome opens", root=dlg)
     dump("welcome dialog", dlg)
     names_present(dlg, [("label", "Welcome to the Polyhora!"), ("panel", "")], "welcome dialog")
     key("Tab")
@@ -334,7 +335,7 @@ def alert_phase(ready):
         return
     check(bool(until(3, lambda: ("window:activate", "alert", "Alarm!") in events)),
           "the alert is announced as the active window")
-    expect_focus("push button", "OK", "alert opens")
+    expect_focus("push button", "OK", "alert opens", root=dlg)
     dump("alarm alert", dlg)
     names_present(dlg, [("label", "Your alarm time has arrived!"), ("label", "Press OK to confirm the alarm.")],
                   "alarm alert")
