@@ -15,6 +15,10 @@ if [ "$(id -u)" -ne 0 ]; then
     log "skipped: installing a package needs root"
     exit 77
 fi
+# One package test at a time on a machine: several build trees may run their
+# suites at once, and they share the one system package.
+exec 9>/tmp/polyhora-package-test.lock
+flock -w 280 9 || fail "another package test held the machine for too long"
 if dpkg-query -W -f='${Status}' polyhora 2>/dev/null | grep -q 'ok installed'; then
     log "skipped: a polyhora package is installed already; leaving it alone"
     exit 77
