@@ -222,6 +222,8 @@ void TMainForm::showContextMenu(const QPoint& globalPos)
 
 void TMainForm::createDialogs()
 {
+    if (m_alarmTrigger)
+        return;
     std::unique_ptr<FontChooser> fonts;
     if (m_services.makeFontChooser)
         fonts = m_services.makeFontChooser(this);
@@ -330,6 +332,12 @@ void TMainForm::placeWindow()
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    if (!m_dialogsQueued) {
+        // The dialogs are not needed for the first frame: they are built in
+        // the step just after it, ahead of anything that first paint starts.
+        m_dialogsQueued = true;
+        QTimer::singleShot(0, this, handler(&TMainForm::createDialogs));
+    }
     guarded([this] { FormPaint(); });
 }
 
@@ -355,8 +363,8 @@ void TMainForm::FormPaint()
 
 void TMainForm::showWelcome()
 {
-    if (m_infoForm)
-        execDialog(*m_infoForm);
+    createDialogs();
+    execDialog(*m_infoForm);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -447,8 +455,9 @@ void TMainForm::showDateText()
 
 void TMainForm::alarm()
 {
-    if (m_alarmTrigger)
-        m_alarmTrigger->Alarm(flags);
+    // An alarm due at start may come before the first paint.
+    createDialogs();
+    m_alarmTrigger->Alarm(flags);
 }
 
 // ---- Commands ----
@@ -468,6 +477,7 @@ void TMainForm::LangComboChange()
 
 void TMainForm::AlarmButtonClick()
 {
+    createDialogs();
     AlarmFormTarget& target = *this;
     if (m_alarmForm->AlarmButtonClick(settings, target))
         // An alarm set for this very minute is tested at once.
@@ -493,6 +503,7 @@ void TMainForm::paintNow()
 
 void TMainForm::SetupButtonClick()
 {
+    createDialogs();
     m_settingsForm->runSetup(reading);
 }
 

@@ -58,7 +58,9 @@ public:
     TMainForm(const Services& services, Options options, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The four dialogs, created after the main window, in this order.
+    // The four dialogs, created after the main window, in this order: in
+    // the step after the first paint, or earlier by the first command that
+    // needs one. Later calls do nothing.
     void createDialogs();
 
     // Creation, paint and close duties.
@@ -186,4 +188,5 @@ private:
     std::unique_ptr<LanguageModuleHost> m_langModule;
     std::unique_ptr<SpeakStarter> m_speech;
     bool m_closed = false;
+    bool m_dialogsQueued = false;
 };

@@ -76,8 +76,8 @@ int main(int argc, char** argv)
     TMainForm::Options options;
     options.webAddress = QStringLiteral(POLYHORA_WEBSITE);
     TMainForm mainForm(services, options);
+    // The dialogs follow the first paint (TMainForm::createDialogs).
     mainForm.show();
-    mainForm.createDialogs();
 
     // A session that ends, or a polite kill, still keeps the user's settings.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,

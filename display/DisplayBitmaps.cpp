@@ -54,10 +54,15 @@ QSize DisplayBitmaps::bitmapSize(int entry)
 
 void DisplayBitmaps::load(const QString& folder)
 {
-    initDisplayResources();
+    release();
     m_folder = folder;
-    m_denseLoaded = false;
-    const QDir dir(folder);
+}
+
+void DisplayBitmaps::loadPlain() const
+{
+    initDisplayResources();
+    m_plainLoaded = true;
+    const QDir dir(m_folder);
     for (int i = 0; i < Count; ++i) {
         const auto n = static_cast<size_t>(i);
         QImage plain(dir.filePath(QString::number(Entries[n].number) + QStringLiteral(".png")));
@@ -74,6 +79,8 @@ void DisplayBitmaps::loadDense() const
 {
     // Only a dense screen needs these: they load at their first use.
     m_denseLoaded = true;
+    if (!m_plainLoaded)
+        loadPlain();
     const QDir dir(m_folder);
     for (int i = 0; i < Count; ++i) {
         const auto n = static_cast<size_t>(i);
@@ -91,11 +98,14 @@ void DisplayBitmaps::release()
         m_images2x[static_cast<size_t>(i)] = QImage();
     }
     m_folder.clear();
+    m_plainLoaded = false;
     m_denseLoaded = false;
 }
 
 const QImage& DisplayBitmaps::image(int entry) const
 {
+    if (!m_plainLoaded && !m_folder.isEmpty())
+        loadPlain();
     return inRange(entry) ? m_images[static_cast<size_t>(entry)] : nullImage();
 }
 

@@ -9,7 +9,9 @@
 // The 37 pictures the graphical panel is assembled from. Big digit d is
 // entry d, small digit d is entry 11 + d, the label of weekday w (1 = Sunday)
 // is entry 21 + w. Each entry comes from the resource picture of its number,
-// with an optional double-resolution twin for dense screens.
+// with an optional double-resolution twin for dense screens. Pictures are
+// decoded at their first use, so a clock that shows only the text display
+// never pays for them.
 class DisplayBitmaps final
 {
 public:
@@ -34,9 +36,12 @@ public:
     static int bitmapNumber(int entry);
     static QSize bitmapSize(int entry);
 
-    // Loads every entry from "<folder>/<number>.png" (and "<number>@2x.png"
-    // when present). A picture that cannot be read leaves its entry empty.
+    // Takes every entry from "<folder>/<number>.png" (and "<number>@2x.png"
+    // when present), read at the first image() call. A picture that cannot be
+    // read leaves its entry empty.
     void load(const QString& folder = QStringLiteral(":/bitmaps"));
+    // Whether the plain pictures have been decoded yet.
+    bool decoded() const { return m_plainLoaded; }
     void release();
 
     // Null when the entry is empty or out of range.
@@ -45,11 +50,13 @@ public:
     const QImage& image2x(int entry) const;
 
 private:
+    void loadPlain() const;
     void loadDense() const;
 
-    std::array<QImage, Count> m_images;
+    mutable std::array<QImage, Count> m_images;
     mutable std::array<QImage, Count> m_images2x;
     QString m_folder; // empty when nothing is loaded
+    mutable bool m_plainLoaded = false;
     mutable bool m_denseLoaded = false;
 };
 

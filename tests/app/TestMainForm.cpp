@@ -28,7 +28,8 @@ struct Fixture
     QStringList dialogs;
     std::unique_ptr<TMainForm> form;
 
-    void create()
+    // dialogsNow false leaves the dialogs to the window's own start-up.
+    void create(bool dialogsNow = true)
     {
         TMainForm::Options options;
         options.webAddress = QStringLiteral("https://example.org/");
@@ -37,7 +38,8 @@ struct Fixture
             return int(QDialog::Accepted);
         };
         form = std::make_unique<TMainForm>(fake.services(), options);
-        form->createDialogs();
+        if (dialogsNow)
+            form->createDialogs();
     }
 };
 
@@ -66,6 +68,10 @@ private slots:
     void exitWhileHiddenStoresTrayStat();
     void missingCatalogueGivesNoLanguage();
     void languageListSelectsSwitchesAndSpeaks();
+    void dialogsComeJustAfterTheFirstPaint_data();
+    void dialogsComeJustAfterTheFirstPaint();
+    void whatComesBeforeTheFirstPaintFindsItsDialog_data();
+    void whatComesBeforeTheFirstPaintFindsItsDialog();
 };
 
 void TestMainForm::applicationErrorText_data()
@@ -451,6 +457,101 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     f.form->close();
     QCOMPARE(f.fake.modules.loaded, 0);
     QCOMPARE(f.fake.registry.text(Key, "SelLang"), QStringLiteral("0"));
+}
+
+namespace {
+// Records, at each paint of the window, which dialogs exist by then.
+class PaintWatch final : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    QList<int> dialogsAtPaint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint)
+            dialogsAtPaint << int(m_window->findChildren<QDialog*>().size());
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+} // namespace
+
+void TestMainForm::dialogsComeJustAfterTheFirstPaint_data()
+{
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<bool>("graph");
+    QTest::newRow("text display") << false << false;
+    QTest::newRow("panel") << false << true;
+    QTest::newRow("first run, welcome") << true << false;
+}
+
+void TestMainForm::dialogsComeJustAfterTheFirstPaint()
+{
+    QFETCH(bool, firstRun);
+    QFETCH(bool, graph);
+    Fixture f;
+    if (!firstRun)
+        f.fake.registry.putString(Key, "GraphStat", graph ? "1" : "0");
+    f.fake.clock.set(QTime(12, 0, 0));
+    f.create(false);
+    QVERIFY(f.form->findChildren<QDialog*>().isEmpty());
+    // Nothing decodes the panel's pictures before the panel first shows.
+    QVERIFY(!f.form->bitmaps.decoded());
+    PaintWatch watch(f.form.get());
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QTRY_COMPARE(f.form->findChildren<QDialog*>().size(), 4);
+    QVERIFY(!watch.dialogsAtPaint.isEmpty());
+    QCOMPARE(watch.dialogsAtPaint.first(), 0);
+    QStringList order;
+    for (QDialog* d : f.form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        order << d->windowTitle();
+    QCOMPARE(order, (QStringList{"Settings", "Alarm settings", "Alarm!", "Welcome!"}));
+    // The welcome dialog still comes once, at the first paint.
+    QTRY_COMPARE(f.dialogs, firstRun ? QStringList{"Welcome!"} : QStringList{});
+    QCOMPARE(f.form->bitmaps.decoded(), graph);
+    if (graph)
+        QCOMPARE(f.form->ui().PaintBox1->image().pixelColor(60, 80).rgb() != 0, true);
+}
+
+void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("Ctrl+A") << "key Ctrl+A" << QStringList{"Alarm settings"};
+    QTest::newRow("Ctrl+S") << "key Ctrl+S" << QStringList{"Settings"};
+    QTest::newRow("alarm due at start") << "tick" << QStringList{"Alarm!"};
+}
+
+void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
+{
+    // A key pressed or an alarm falling due in the first moments may come
+    // before the window has painted, so before its dialogs exist.
+    QFETCH(QString, source);
+    QFETCH(QStringList, dialogs);
+    Fixture f;
+    f.fake.registry.putString(Key, "AlarmStat", "1");
+    f.fake.registry.putString(Key, "AlarmHour", "0");
+    f.fake.registry.putString(Key, "AlarmMin", "0");
+    f.fake.clock.set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    f.create(false);
+    if (source == "tick") {
+        f.fake.clock.set(QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)));
+        f.form->Timer1Timer();
+        QVERIFY(f.form->flags.AlarmDone);
+    } else {
+        runSource(*f.form, source);
+    }
+    QCOMPARE(f.dialogs, dialogs);
+    // The step after the first paint does not build them a second time.
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QTest::qWait(20);
+    QCOMPARE(f.form->findChildren<QDialog*>().size(), 4);
 }
 
 QTEST_MAIN(TestMainForm)
