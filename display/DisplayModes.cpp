@@ -6,7 +6,6 @@
 #include "TextDisplay.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QTime>
@@ -15,9 +14,7 @@
 
 DisplayModes::DisplayModes(const MainDisplayWidgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets)
-{
-    m_w.window->installEventFilter(this);
-}
+{}
 
 DisplayModes::~DisplayModes() = default;
 
@@ -115,7 +112,7 @@ void DisplayModes::MakeSmall(ClockSettings& settings)
     m_w.Panel2->hide();
     m_w.Bevel1->hide();
     m_w.AnnounceButton->hide();
-    setOuterSize(CompactOuterSize);
+    m_w.window->setFixedSize(CompactClientSize);
     m_w.window->setWindowTitle(QStringLiteral("Clock"));
     m_w.MiniTime->show();
     m_w.MiniAnnButton->show();
@@ -129,7 +126,7 @@ void DisplayModes::MakeSmall(ClockSettings& settings)
 void DisplayModes::MakeNormal(ClockSettings& settings,
                               const std::function<void()>& reselectLanguage)
 {
-    setOuterSize(NormalOuterSize);
+    m_w.window->setFixedSize(NormalClientSize);
     m_w.window->setWindowTitle(QStringLiteral("Polyhora"));
     m_w.Panel1->show();
     if (settings.GraphStat) {
@@ -141,33 +138,15 @@ void DisplayModes::MakeNormal(ClockSettings& settings,
     m_w.AnnounceButton->show();
     m_w.MiniTime->hide();
     m_w.MiniAnnButton->hide();
-    if (settings.OnTop)
+    // Always back to the normal style: OnTop may have been turned off while
+    // the window was compact, and a normal window must never stay on top.
+    if (m_stayOnTop)
         setStayOnTop(false);
     settings.MiniStat = false;
     m_w.MI_mini->setEnabled(true);
     m_w.MI_normal->setEnabled(false);
     if (reselectLanguage)
         reselectLanguage();
-}
-
-void DisplayModes::setOuterSize(QSize outer)
-{
-    m_outer = outer;
-    applyOuterSize();
-}
-
-void DisplayModes::applyOuterSize()
-{
-    QWidget* win = m_w.window;
-    if (win->isVisible()) {
-        const QSize measured = win->frameGeometry().size() - win->geometry().size();
-        // Before the window manager has framed the window both are equal;
-        // keep the estimate until a real frame shows up.
-        if (measured.width() > 0 || measured.height() > 0)
-            m_frameExtra = measured;
-    }
-    m_appliedExtra = m_frameExtra;
-    win->setFixedSize(m_outer - m_frameExtra);
 }
 
 void DisplayModes::setStayOnTop(bool on)
@@ -179,35 +158,4 @@ void DisplayModes::setStayOnTop(bool on)
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
     else
         m_w.window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-}
-
-bool DisplayModes::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_w.window && m_outer.isValid() && !m_correctionQueued) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Paint: {
-            const QSize measured =
-                m_w.window->frameGeometry().size() - m_w.window->geometry().size();
-            if (m_w.window->isVisible() && (measured.width() > 0 || measured.height() > 0) &&
-                measured != m_appliedExtra) {
-                // Resize outside the event at hand, once the frame is known.
-                m_correctionQueued = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        m_correctionQueued = false;
-                        applyOuterSize();
-                    },
-                    Qt::QueuedConnection);
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -36,15 +36,16 @@ struct MainDisplayWidgets
 
 // Which display shows, the display font, the label texts, and the switch
 // between the normal and the compact window. It holds the one record of
-// whether the window stays on top, and keeps the window's outer size right
-// once the window manager's frame is known.
+// whether the window stays on top.
 class DisplayModes final : public QObject
 {
 public:
-    static constexpr QSize CompactOuterSize{140, 60};
-    static constexpr QSize NormalOuterSize{298, 191};
-    // Frame assumed until the window is mapped (a thin border and a title bar).
-    static constexpr QSize FallbackFrame{2, 21};
+    // Client areas, not outer sizes: window managers draw frames of every
+    // width and height, and only a fixed client area keeps the content whole
+    // under all of them. The compact one is what a 140 x 60 outer size
+    // leaves inside a 3 px frame with a 22 px title.
+    static constexpr QSize CompactClientSize{134, 35};
+    static constexpr QSize NormalClientSize{292, 166};
 
     explicit DisplayModes(const MainDisplayWidgets& widgets, QObject* parent = nullptr);
     ~DisplayModes() override;
@@ -72,21 +73,10 @@ public:
     void MakeNormal(ClockSettings& settings, const std::function<void()>& reselectLanguage);
 
     bool stayOnTop() const { return m_stayOnTop; }
-    // The frame size last measured or assumed.
-    QSize frameExtra() const { return m_frameExtra; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setOuterSize(QSize outer);
-    void applyOuterSize();
     void setStayOnTop(bool on);
 
     MainDisplayWidgets m_w;
-    QSize m_outer;
-    QSize m_frameExtra = FallbackFrame;
-    QSize m_appliedExtra;
     bool m_stayOnTop = false;
-    bool m_correctionQueued = false;
 };

@@ -643,7 +643,7 @@ private slots:
         QVERIFY(s.MiniStat);
         QVERIFY(!f.w.MI_mini->isEnabled());
         QVERIFY(f.w.MI_normal->isEnabled());
-        QCOMPARE(f.window->size() + f.modes->frameExtra(), DisplayModes::CompactOuterSize);
+        QCOMPARE(f.window->size(), DisplayModes::CompactClientSize);
         QCOMPARE(f.window->pos(), place);
         QCOMPARE(reselected, 0);
 
@@ -656,24 +656,29 @@ private slots:
         QVERIFY(!s.MiniStat);
         QVERIFY(f.w.MI_mini->isEnabled());
         QVERIFY(!f.w.MI_normal->isEnabled());
-        QCOMPARE(f.window->size() + f.modes->frameExtra(), DisplayModes::NormalOuterSize);
+        QCOMPARE(f.window->size(), DisplayModes::NormalClientSize);
         QCOMPARE(f.window->pos(), place);
         QCOMPARE(reselected, 1);
     }
 
-    void onTopTurnedOffWhileCompactStaysOnTop()
+    void leavingCompactModeAlwaysEndsStayOnTop()
     {
+        // OnTop turned off while compact, as the settings dialog may do: the
+        // normal window must not keep the compact one's style.
         ModesFixture f;
         ClockSettings s;
         s.OnTop = true;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.modes->MakeSmall(s);
+        QVERIFY(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         s.OnTop = false;
         f.modes->MakeNormal(s, {});
-        QVERIFY(f.modes->stayOnTop());
-        s.OnTop = true;
-        f.modes->MakeSmall(s);
-        f.modes->MakeNormal(s, {});
         QVERIFY(!f.modes->stayOnTop());
+        QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
+        // Turned off before entering: compact mode does not stay on top either.
+        f.modes->MakeSmall(s);
+        QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     }
 
     void startup_data()

@@ -65,7 +65,17 @@ harness_start() {
     export DISPLAY=":$n"
     harness_wait_for 10 xdpyinfo || { harness_log "Xvfb did not start"; return 1; }
 
-    harness_spawn openbox --sm-disable
+    # HARNESS_OPENBOX_RC names an openbox configuration; the themes in its
+    # folder are found as the user's own.
+    local obargs=(--sm-disable) theme
+    if [ -n "${HARNESS_OPENBOX_RC:-}" ]; then
+        mkdir -p "$HOME/.themes"
+        for theme in "$(dirname "$HARNESS_OPENBOX_RC")"/*/openbox-3; do
+            ln -s "$(dirname "$theme")" "$HOME/.themes/"
+        done
+        obargs+=(--config-file "$HARNESS_OPENBOX_RC")
+    fi
+    harness_spawn openbox "${obargs[@]}"
     harness_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
         { harness_log "openbox did not start"; return 1; }
 
