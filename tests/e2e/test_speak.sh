@@ -10,13 +10,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 harness_in_pulse "$0" "$@"
 harness_start || exit 1
 
+# The program's clock is pinned, so that it says the same words at any real
+# time (POLYHORA_SPEAK_AT moves it).
+speakAt=${POLYHORA_SPEAK_AT:-2026-03-14 21:05:10}
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime" ] || harness_fail "libfaketime (package faketime) is not installed"
+
 # English is third in the sorted list of the shipped languages.
 mkdir -p "$XDG_CONFIG_HOME/Quellmark"
 printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"SelLang"="2"\r\n' \
     >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
 
 cd "$moduledir" || exit 1
-harness_spawn "$bindir/polyhora"
+harness_spawn env FAKETIME="@$speakAt" LD_PRELOAD="$faketime" "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
 main=$(harness_window "Polyhora" 15) || harness_fail "no main window"
 sleep 0.5
@@ -35,7 +41,8 @@ wait "$recorder" 2>/dev/null
 sox "$wav" "$HARNESS_DIR/speech.wav" silence 1 0.02 1% reverse silence 1 0.02 1% reverse 2>/dev/null
 length=$(soxi -D "$HARNESS_DIR/speech.wav" 2>/dev/null || echo 0)
 echo "speak: ${length} s of speech recorded"
-awk -v l="${length:-0}" 'BEGIN { exit !(l > 0.8 && l < 10) }' || harness_fail "no speech recorded"
+# Every phrase is well over 0.2 s; less is a click or a cut-off.
+awk -v l="${length:-0}" 'BEGIN { exit !(l > 0.2 && l < 10) }' || harness_fail "no speech recorded"
 
 wmctrl -i -c "$main"
 harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on close"

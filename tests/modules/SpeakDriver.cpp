@@ -1,6 +1,7 @@
 // speak-driver MODULE_DIR FILE...: loads each language module by its file
 // name, has it say the time twice, each time on a thread of its own as the
-// clock does, and unloads it. Exits 1 when a module or its Speak is missing, when a
+// clock does, a second and a half apart so that a recording shows the two
+// phrases apart, and unloads it. Exits 1 when a module or its Speak is missing, when a
 // thread of the module outlives the call, or when the call changed the
 // program's character-type locale.
 #include "DlModuleLoader.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -43,6 +45,8 @@ int main(int argc, char** argv)
             return 1;
         }
         for (int call = 0; call < 2; ++call) {
+            if (call > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             std::thread worker(speak);
             worker.join();
         }
