@@ -56,14 +56,18 @@ harness_start() {
     chmod 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 
-    # A display number nobody uses.
-    local n
-    for n in $(seq 50 99); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    harness_spawn Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp
+    # The server takes the first free display itself and writes its number
+    # once it accepts clients, so tests running side by side never race for
+    # one.
+    local displayfd n
+    exec {displayfd}>"$HARNESS_DIR/display"
+    harness_spawn Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp
+    exec {displayfd}>&-
+    harness_wait_for 10 grep -q '^[0-9]' "$HARNESS_DIR/display" ||
+        { harness_log "Xvfb did not start"; return 1; }
+    n=$(head -n1 "$HARNESS_DIR/display")
     export DISPLAY=":$n"
-    harness_wait_for 10 xdpyinfo || { harness_log "Xvfb did not start"; return 1; }
+    harness_wait_for 10 xdpyinfo || { harness_log "Xvfb did not answer on $DISPLAY"; return 1; }
 
     # HARNESS_OPENBOX_RC names an openbox configuration; the themes in its
     # folder are found as the user's own.
