@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -77,6 +78,28 @@ void TAlarmAlertForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     ModalDialog::keyPressEvent(event);
+}
+
+void TAlarmAlertForm::closeEvent(QCloseEvent* event)
+{
+    // A close request from the window manager (Alt+F4, a panel's menu) is
+    // the same escape as Esc: only OK confirms the alarm.
+    event->ignore();
+}
+
+void TAlarmAlertForm::changeEvent(QEvent* event)
+{
+    ModalDialog::changeEvent(event);
+    // A minimized alert would ring on with nothing to confirm it by, and
+    // the window behind it takes no input: it stays on screen.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && (windowState() & Qt::WindowMinimized)) {
+                showNormal();
+                raise();
+                activateWindow();
+            }
+        });
 }
 
 void TAlarmAlertForm::FormShow()

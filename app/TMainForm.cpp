@@ -350,6 +350,9 @@ void TMainForm::FormPaint()
     }
     if (!settings.GraphStat)
         return;
+    if (settings.TrayStat && !m_shell->isTrayAvailable())
+        // Nowhere to hide in: the window stays, and is not hidden either.
+        settings.TrayStat = false;
     if (settings.TrayStat) {
         // Hidden from a zero-delay timer, not from inside the paint.
         QTimer::singleShot(0, this, [this] {
@@ -579,6 +582,36 @@ void TMainForm::SPIconDblClick()
     }
     setFocus();
     settings.TrayStat = false;
+}
+
+void TMainForm::restoreFromCommand()
+{
+    if (m_closed)
+        return;
+    if (m_shell->isApplicationMinimized()) {
+        // Hidden in the tray: the same as a double-click on the icon.
+        SPIconDblClick();
+    } else {
+        if (isMinimized() || !isVisible())
+            showNormal();
+        raise();
+        activateWindow();
+    }
+    // A dialog that was up stays in front of the window it belongs to.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    // A window manager that keeps the focus where it is marks the window.
+    QApplication::alert(this);
+}
+
+bool TMainForm::speakFromCommand()
+{
+    if (m_closed)
+        return true;
+    guarded([this] { AnnounceButtonClick(); });
+    return m_langModule->speakProc() != nullptr;
 }
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)

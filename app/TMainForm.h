@@ -88,6 +88,13 @@ public:
     // Keys the window sees before its controls; true when it took the key.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
+    // Asked by a later start of the program: bring the window back from the
+    // tray or from being minimized, raise it and give it the focus.
+    void restoreFromCommand();
+    // Asked by a later start: speak as the Speak button does. False when no
+    // language is loaded; the usual message is shown all the same.
+    bool speakFromCommand();
+
     // Stores the settings without closing, for the end of a session.
     void storeSettings();
     bool isClosed() const { return m_closed; }

@@ -1,12 +1,16 @@
 #include "CanberraSound.h"
+#include "CommandLine.h"
 #include "DesktopHelpViewer.h"
 #include "DisplayIcons.h"
 #include "DlModuleLoader.h"
+#include "PulseServerProbe.h"
 #include "QtFileChooser.h"
 #include "QtMessageBoxes.h"
 #include "QtShellIcon.h"
 #include "RegistryFile.h"
 #include "Services.h"
+#include "SessionInstance.h"
+#include "SpeakOnce.h"
 #include "SystemClock.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
@@ -15,6 +19,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,13 +45,137 @@ QStringList programDirs(const QStringList& relatives)
     return dirs;
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("polyhora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(POLYHORA_VERSION));
+}
+
+void printLine(std::FILE* to, const QString& text)
+{
+    std::fprintf(to, "%s\n", text.toLocal8Bit().constData());
+}
+
+void printError(const QString& text)
+{
+    printLine(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + text);
+}
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The language modules' folders: beside the program when installed, in
+// ../lib/polyhora in the build tree.
+QStringList moduleDirs()
+{
+    return programDirs({QStringLiteral("."), QStringLiteral("../lib/polyhora")});
+}
+
+// Help, version or a refused command line: printed, and the program ends.
+int printAndEnd(int argc, char** argv, const CommandLine& commandLine)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    switch (commandLine.status()) {
+    case CommandLine::Status::Help:
+        std::fputs(commandLine.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Status::Version:
+        printLine(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                              QCoreApplication::applicationVersion());
+        return 0;
+    case CommandLine::Status::Error:
+    case CommandLine::Status::Run:
+        break;
+    }
+    printError(commandLine.error());
+    std::fputs(commandLine.helpText().toLocal8Bit().constData(), stderr);
+    return 2;
+}
+
+// Longest a phrase takes to say, with room to spare: a module that is still
+// speaking after it has hung.
+constexpr std::chrono::seconds SpeakLimit(10);
+
+// --speak alone: the running copy speaks, or this process speaks once with
+// no window.
+int speakAndEnd(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    const bool soundServerUp = PulseServerProbe::reachable();
+    if (!soundServerUp) {
+        printError(QStringLiteral("No sound server is running, so the time cannot be spoken."));
+        return 1;
+    }
+    QString why;
+    switch (SessionInstance::callRunning(QStringLiteral("Speak"), &why)) {
+    case SessionInstance::Call::Done:
+        return 0;
+    case SessionInstance::Call::Failed:
+        printError(why);
+        return 1;
+    case SessionInstance::Call::NotRunning:
+        break;
+    }
+    RegistryFile registry(RegistryFile::defaultPath());
+    DlModuleLoader modules(moduleDirs());
+    SpeakOnce once(
+        registry, modules, [soundServerUp] { return soundServerUp; }, SpeakLimit);
+    const SpeakOnce::Result result = once.run(QDir::currentPath());
+    if (!result.message.isEmpty())
+        printError(result.message);
+    if (result.abandoned) {
+        // A module still inside Speak must not be unloaded under it.
+        std::fflush(stderr);
+        std::_Exit(result.exitStatus);
+    }
+    return result.exitStatus;
+}
+
+// A copy runs already: it shows itself (and speaks, if asked); this one ends.
+int handOver(const CommandLine& commandLine)
+{
+    QString why;
+    SessionInstance::Call call = SessionInstance::callRunning(QStringLiteral("Show"), &why);
+    if (call == SessionInstance::Call::Done && commandLine.speak())
+        call = SessionInstance::callRunning(QStringLiteral("Speak"), &why);
+    if (call == SessionInstance::Call::Failed) {
+        printError(why);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     preferX11();
+    CommandLine commandLine;
+    commandLine.parse(argumentsOf(argc, argv));
+    if (commandLine.status() != CommandLine::Status::Run)
+        return printAndEnd(argc, argv, commandLine);
+    if (commandLine.speak() && !commandLine.show())
+        return speakAndEnd(argc, argv);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("polyhora"));
+    nameApplication();
+    // Only the main window's own close ends the program: a message box
+    // closed while the window is hidden in the tray is not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One copy per session; without a session bus every copy runs, and the
+    // settings file's lock keeps it whole.
+    SessionInstance instance;
+    if (instance.claim() == SessionInstance::Claim::AlreadyRunning)
+        return handOver(commandLine);
+
     QApplication::setDesktopFileName(QStringLiteral("polyhora"));
     QApplication::setWindowIcon(DisplayIcons::appIcon());
     WindowFonts::installSubstitutes();
@@ -54,7 +186,7 @@ int main(int argc, char** argv)
     RegistryFile registry(RegistryFile::defaultPath());
     // Installed, the program sits beside its modules; in the build tree they
     // are in ../lib/polyhora.
-    DlModuleLoader modules(programDirs({QStringLiteral("."), QStringLiteral("../lib/polyhora")}));
+    DlModuleLoader modules(moduleDirs());
     CanberraSound sound;
     QtMessageBoxes messages(QString::fromLatin1(TMainForm::ApplicationTitle));
     DesktopHelpViewer help(programDirs({QStringLiteral("../share/doc/polyhora/manual"),
@@ -78,6 +210,10 @@ int main(int argc, char** argv)
     TMainForm mainForm(services, options);
     // The dialogs follow the first paint (TMainForm::createDialogs).
     mainForm.show();
+    instance.onShow = [&mainForm] { mainForm.restoreFromCommand(); };
+    instance.onSpeak = [&mainForm] { return mainForm.speakFromCommand(); };
+    if (commandLine.speak())
+        QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
 
     // A session that ends, or a polite kill, still keeps the user's settings.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,

@@ -110,10 +110,16 @@ public:
     // the hooks set before; empty functions detach.
     virtual void setApplicationHooks(Hook onMinimize, Hook onRestore) = 0;
 
+    // Whether a notification area is there to hold the icon now. It may come
+    // and go while the program runs (a panel started late or restarted).
+    virtual bool isTrayAvailable() const = 0;
+
     // The application's own minimize and restore commands. Minimize runs the
     // minimize hook (which is expected to hide the window); restore does
     // nothing unless the application is minimized, else shows the window
-    // and runs the restore hook.
+    // and runs the restore hook. With no notification area, or while a modal
+    // window is up, a minimize (the user's or this one) hides nothing: the
+    // taskbar entry is then the only way back, so it stays.
     virtual void minimizeApplication() = 0;
     virtual void restoreApplication() = 0;
     virtual bool isApplicationMinimized() const = 0;

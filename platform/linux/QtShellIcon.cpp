@@ -220,9 +220,21 @@ void QtShellIcon::setApplicationHooks(Hook onMinimize, Hook onRestore)
     m_onRestore = std::move(onRestore);
 }
 
+bool QtShellIcon::isTrayAvailable() const
+{
+    return m_trayPresent ? m_trayPresent() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtShellIcon::mayHide() const
+{
+    // Without a tray nothing would bring a hidden window back; behind a
+    // modal window the icon takes no clicks, so the taskbar entry must stay.
+    return isTrayAvailable() && !QApplication::activeModalWidget();
+}
+
 void QtShellIcon::minimizeApplication()
 {
-    if (m_minimized || !m_window)
+    if (m_minimized || !m_window || !mayHide())
         return;
     m_minimized = true;
     if (m_onMinimize)
@@ -263,7 +275,7 @@ void QtShellIcon::windowStateChanged(Qt::WindowStates oldState)
 {
     const bool wasMinimized = oldState.testFlag(Qt::WindowMinimized);
     const bool isMinimized = m_window->windowState().testFlag(Qt::WindowMinimized);
-    if (isMinimized && !wasMinimized && !m_minimized) {
+    if (isMinimized && !wasMinimized && !m_minimized && mayHide()) {
         m_minimized = true;
         // The hook hides the window; let the state change finish first.
         QMetaObject::invokeMethod(

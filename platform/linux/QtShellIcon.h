@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     QtShellIcon(QWidget* appWindow, Host host, QObject* parent = nullptr);
     ~QtShellIcon() override;
 
+    // Where isTrayAvailable() takes its answer from: Qt's look at the
+    // desktop unless a test pins it.
+    void setTrayPresence(std::function<bool()> present) { m_trayPresent = std::move(present); }
+
     // The kind of host Qt uses in this session.
     static Host detectHost();
     Host host() const { return m_host; }
@@ -71,6 +76,7 @@ public:
     void popupMenu(QMenu* menu, QPoint at) override;
     void offerMenu(QMenu* menu) override;
     void setApplicationHooks(Hook onMinimize, Hook onRestore) override;
+    bool isTrayAvailable() const override;
     void minimizeApplication() override;
     void restoreApplication() override;
     bool isApplicationMinimized() const override { return m_minimized; }
@@ -80,6 +86,7 @@ protected:
 
 private:
     void apply(const ShellIconData& data);
+    bool mayHide() const;
     void deliver(ShellMessage& message);
     void deliverMouse(unsigned mouseMessage);
     void windowStateChanged(Qt::WindowStates oldState);
@@ -95,6 +102,7 @@ private:
     Hook m_onMinimize;
     Hook m_onRestore;
     QPointer<QMenu> m_offeredMenu;
+    std::function<bool()> m_trayPresent;
     bool m_present = false;
     std::uint32_t m_id = 0;
     bool m_sendsMessages = false;

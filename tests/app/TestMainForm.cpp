@@ -64,6 +64,7 @@ private slots:
     void trayMenuOpensOnlyWhileHidden();
     void storedTrayStatHidesAtFirstPaintOnlyWithThePanel_data();
     void storedTrayStatHidesAtFirstPaintOnlyWithThePanel();
+    void laterStartBringsTheWindowBackAndSpeaks();
     void alarmRingsOnceAndTheClockGoesOn();
     void exitWhileHiddenStoresTrayStat();
     void missingCatalogueGivesNoLanguage();
@@ -310,21 +311,52 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
 void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel_data()
 {
     QTest::addColumn<bool>("graph");
-    QTest::newRow("panel hides") << true;
-    QTest::newRow("text display stays") << false;
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("trayStat");
+    QTest::newRow("panel hides") << true << true << true << true;
+    QTest::newRow("text display stays") << false << true << false << true;
+    // Nowhere to hide: the window shows, and is no longer counted as hidden.
+    QTest::newRow("panel without a tray stays") << true << false << false << false;
 }
 
 void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel()
 {
     QFETCH(bool, graph);
+    QFETCH(bool, tray);
+    QFETCH(bool, hidden);
+    QFETCH(bool, trayStat);
     Fixture f;
     f.fake.registry.putString(Key, "TrayStat", "1");
     f.fake.registry.putString(Key, "GraphStat", graph ? "1" : "0");
     f.create();
+    f.fake.shell->trayAvailable = tray;
     f.form->FormPaint();
     QCoreApplication::processEvents();
-    QCOMPARE(f.fake.shell->minimized, graph);
+    QCOMPARE(f.fake.shell->minimized, hidden);
+    QCOMPARE(f.form->settings.TrayStat, trayStat);
+    f.form->close();
+    QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QString::number(trayStat));
+}
+
+void TestMainForm::laterStartBringsTheWindowBackAndSpeaks()
+{
+    Fixture f;
+    f.create();
+    f.form->show();
+    FakeShellIcon& shell = *f.fake.shell;
+    shell.minimizeApplication();
+    QVERIFY(!shell.windowVisible);
     QVERIFY(f.form->settings.TrayStat);
+    f.form->restoreFromCommand();
+    QVERIFY(!shell.minimized);
+    QVERIFY(shell.windowVisible);
+    QVERIFY(!f.form->settings.TrayStat);
+
+    // No module is loaded in this fixture: the caller is told, and the
+    // window shows its usual message.
+    QVERIFY(!f.form->speakFromCommand());
+    QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
 }
 
 void TestMainForm::alarmRingsOnceAndTheClockGoesOn()

@@ -81,9 +81,10 @@ public:
         onMinimize = std::move(m);
         onRestore = std::move(r);
     }
+    bool isTrayAvailable() const override { return trayAvailable; }
     void minimizeApplication() override
     {
-        if (minimized)
+        if (minimized || !trayAvailable)
             return;
         minimized = true;
         if (onMinimize)
@@ -116,6 +117,7 @@ public:
     bool alt = false;
     QPoint cursor;
     bool windowVisible = true;
+    bool trayAvailable = true;
 
     // What was done.
     bool present = false;

@@ -2,6 +2,7 @@
 
 #include "QtShellIcon.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -39,6 +40,8 @@ struct Rig
 {
     explicit Rig(QtShellIcon::Host host) : shell(&window, host)
     {
+        // The offscreen platform has no tray; each test says whether one is there.
+        shell.setTrayPresence([this] { return trayThere; });
         shell.setMessageHandler([this](ShellMessage& m) {
             using K = ShellIcon::ModifierKey;
             const QPoint at = shell.cursorPos();
@@ -56,6 +59,7 @@ struct Rig
     }
 
     QSystemTrayIcon* tray() { return shell.findChild<QSystemTrayIcon*>(); }
+    bool trayThere = true;
 
     void sendMouse(QObject* target, QEvent::Type type, Qt::MouseButton button,
                    Qt::KeyboardModifiers mods = {}, QPointF global = {500, 20})
@@ -264,6 +268,51 @@ void TestQtShellIcon::windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore()
     QTest::qWait(50);
     QCOMPARE(hooks, QStringList{"res"});
     QVERIFY(!rig.shell.isApplicationMinimized());
+}
+
+void TestQtShellIcon::minimizeHidesNothingWithoutTrayOrBehindModal_data()
+{
+    QTest::addColumn<bool>("trayThere");
+    QTest::addColumn<bool>("modalUp");
+    QTest::newRow("no tray") << false << false;
+    QTest::newRow("modal dialog up") << true << true;
+}
+
+void TestQtShellIcon::minimizeHidesNothingWithoutTrayOrBehindModal()
+{
+    QFETCH(bool, trayThere);
+    QFETCH(bool, modalUp);
+    Rig rig(QtShellIcon::Host::XEmbed);
+    rig.trayThere = trayThere;
+    QStringList hooks;
+    rig.shell.setApplicationHooks(
+        [&] {
+            hooks << "min";
+            rig.shell.hideAppWindow();
+        },
+        [&] { hooks << "res"; });
+    rig.window.show();
+    QDialog modal(&rig.window);
+    if (modalUp)
+        modal.open();
+
+    // An ordinary minimize: the window keeps its taskbar entry.
+    rig.window.showMinimized();
+    QTest::qWait(50);
+    rig.shell.minimizeApplication();
+    QCOMPARE(hooks, QStringList{});
+    QVERIFY(rig.window.isVisible());
+    QVERIFY(!rig.shell.isApplicationMinimized());
+    QVERIFY(rig.shell.isTrayAvailable() == trayThere);
+
+    // Once a tray is there and nothing modal is up, the next minimize hides.
+    modal.hide();
+    rig.trayThere = true;
+    rig.window.showNormal();
+    QTest::qWait(50);
+    rig.window.showMinimized();
+    QTRY_COMPARE(hooks, QStringList{"min"});
+    QVERIFY(!rig.window.isVisible());
 }
 
 void TestQtShellIcon::applicationMinimizeAndRestore()

@@ -16,4 +16,6 @@ private slots:
     void menuHandOverDependsOnHost();
     void windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore();
     void applicationMinimizeAndRestore();
+    void minimizeHidesNothingWithoutTrayOrBehindModal_data();
+    void minimizeHidesNothingWithoutTrayOrBehindModal();
 };

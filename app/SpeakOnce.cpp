@@ -1,0 +1,109 @@
+#include "SpeakOnce.h"
+
+#include "Error.h"
+#include "LanguageCatalogue.h"
+#include "LanguageModuleHost.h"
+#include "MessageBoxes.h"
+#include "SettingsStore.h"
+#include "SortedLanguageList.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// With no window to put them in, the clock's messages are kept; the first
+// one tells the user why nothing was said.
+class KeptMessages final : public MessageBoxes
+{
+public:
+    void error(const QString& text) override { keep(text); }
+    void errorNoWait(const QString& text) override { keep(text); }
+    void applicationError(const QString& text) override { keep(text); }
+    QString first;
+
+private:
+    void keep(const QString& text)
+    {
+        if (first.isEmpty())
+            first = text;
+    }
+};
+
+QString noLanguage(const QString& why)
+{
+    QString line = QStringLiteral("No language loaded");
+    if (!why.isEmpty())
+        line += QStringLiteral(": ") + why;
+    if (!line.endsWith(QLatin1Char('.')) && !line.endsWith(QLatin1Char('!')))
+        line += QLatin1Char('.');
+    return line;
+}
+
+} // namespace
+
+SpeakOnce::SpeakOnce(Registry& registry, ModuleLoader& modules,
+                     std::function<bool()> soundServerUp, std::chrono::milliseconds limit)
+    : m_registry(registry), m_modules(modules), m_soundServerUp(std::move(soundServerUp)),
+      m_limit(limit)
+{}
+
+SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
+{
+    KeptMessages messages;
+    QStringList languages;
+    ClockSettings settings;
+    WindowPosition position;
+    int selected = -1;
+    try {
+        languages = SortedLanguageList::ordered(LanguageCatalogue::build(catalogueDir, messages));
+    } catch (const PolyhoraError& e) {
+        return {1, noLanguage(e.message())};
+    }
+    try {
+        SettingsLoadHooks hooks;
+        hooks.selectLanguage = [&selected](int32_t index) { selected = index; };
+        SettingsStore(m_registry).load(settings, position, hooks);
+    } catch (const PolyhoraError&) {
+        // A value of the wrong type after SelLang does not matter here; one
+        // before it leaves the default selection, as in the clock.
+    }
+    // An index outside the list selects nothing, as in the clock's list.
+    const QString selLangName =
+        selected >= 0 && selected < languages.size() ? languages.at(selected) : QString();
+
+    auto host = std::make_unique<LanguageModuleHost>(m_modules, messages);
+    host->load(selLangName);
+    const ::SpeakProc speak = host->speakProc();
+    if (!speak)
+        return {1, noLanguage(messages.first)};
+    if (m_soundServerUp && !m_soundServerUp())
+        return {1, QStringLiteral("No sound server is running, so the time cannot be spoken.")};
+
+    struct Done
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool finished = false;
+    };
+    auto done = std::make_shared<Done>();
+    std::thread worker([speak, done] {
+        speak();
+        const std::lock_guard lock(done->mutex);
+        done->finished = true;
+        done->changed.notify_all();
+    });
+    std::unique_lock lock(done->mutex);
+    if (done->changed.wait_for(lock, m_limit, [&] { return done->finished; })) {
+        lock.unlock();
+        worker.join();
+        return {};
+    }
+    lock.unlock();
+    // Unloading the module under a running Speak would crash: leave both.
+    worker.detach();
+    (void)host.release();
+    return {1, QStringLiteral("Speaking did not finish in time."), true};
+}
