@@ -33,7 +33,8 @@ void CommandLine::parse(const QStringList& arguments)
     }
     if (!m_parser.positionalArguments().isEmpty()) {
         m_status = Status::Error;
-        m_error = QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first());
+        m_error =
+            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first());
         return;
     }
     if (m_parser.isSet(m_helpOption)) {

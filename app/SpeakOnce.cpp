@@ -44,8 +44,8 @@ QString noLanguage(const QString& why)
 
 } // namespace
 
-SpeakOnce::SpeakOnce(Registry& registry, ModuleLoader& modules,
-                     std::function<bool()> soundServerUp, std::chrono::milliseconds limit)
+SpeakOnce::SpeakOnce(Registry& registry, ModuleLoader& modules, std::function<bool()> soundServerUp,
+                     std::chrono::milliseconds limit)
     : m_registry(registry), m_modules(modules), m_soundServerUp(std::move(soundServerUp)),
       m_limit(limit)
 {}
@@ -74,6 +74,8 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
     const QString selLangName =
         selected >= 0 && selected < languages.size() ? languages.at(selected) : QString();
 
+    if (selLangName.isEmpty())
+        return {1, noLanguage(QStringLiteral("none is chosen in the clock's language list"))};
     auto host = std::make_unique<LanguageModuleHost>(m_modules, messages);
     host->load(selLangName);
     const ::SpeakProc speak = host->speakProc();

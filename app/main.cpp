@@ -176,7 +176,8 @@ int main(int argc, char** argv)
     if (instance.claim() == SessionInstance::Claim::AlreadyRunning)
         return handOver(commandLine);
 
-    QApplication::setDesktopFileName(QStringLiteral("polyhora"));
+    // The desktop entry, the AppStream id and the bus name are one id.
+    QApplication::setDesktopFileName(QString::fromLatin1(SessionInstance::ServiceName));
     QApplication::setWindowIcon(DisplayIcons::appIcon());
     WindowFonts::installSubstitutes();
     // Every window of the program is laid out for this face and size.

@@ -8,7 +8,7 @@ set(POLYHORA_INSTALLED_APPLICATIONS_DIR "${CMAKE_INSTALL_PREFIX}/${POLYHORA_DATA
 
 set(src "${POLYHORA_SOURCE_DIR}/packaging")
 configure_file("${src}/polyhora.sh.in" "${POLYHORA_GEN_DIR}/polyhora" @ONLY)
-configure_file("${src}/polyhora.desktop.in" "${POLYHORA_GEN_DIR}/polyhora.desktop" @ONLY)
+configure_file("${src}/org.polyhora.Polyhora.desktop.in" "${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.desktop" @ONLY)
 configure_file("${src}/polyhora.1.in" "${POLYHORA_GEN_DIR}/polyhora.1" @ONLY)
 configure_file("${src}/polyhora-manual.doc-base.in" "${POLYHORA_GEN_DIR}/polyhora-manual" @ONLY)
 

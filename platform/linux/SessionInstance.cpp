@@ -56,9 +56,8 @@ SessionInstance::Call SessionInstance::callRunning(const QString& method, QStrin
     const QString service = QString::fromLatin1(ServiceName);
     if (!bus.interface()->isServiceRegistered(service).value())
         return Call::NotRunning;
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(service, QString::fromLatin1(ObjectPath),
-                                       QString::fromLatin1(InterfaceName), method);
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        service, QString::fromLatin1(ObjectPath), QString::fromLatin1(InterfaceName), method);
     const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return Call::Done;

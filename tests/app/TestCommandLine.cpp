@@ -17,11 +17,11 @@ private slots:
         QTest::newRow("none") << QStringList{} << int(S::Run) << false << false << QString();
         QTest::newRow("speak") << QStringList{"--speak"} << int(S::Run) << true << false
                                << QString();
-        QTest::newRow("show and speak") << QStringList{"--show", "--speak"} << int(S::Run) << true
-                                        << true << QString();
+        QTest::newRow("show and speak")
+            << QStringList{"--show", "--speak"} << int(S::Run) << true << true << QString();
         QTest::newRow("help") << QStringList{"-h"} << int(S::Help) << false << false << QString();
-        QTest::newRow("help wins") << QStringList{"--speak", "--help"} << int(S::Help) << false
-                                   << false << QString();
+        QTest::newRow("help wins")
+            << QStringList{"--speak", "--help"} << int(S::Help) << false << false << QString();
         QTest::newRow("version") << QStringList{"--version"} << int(S::Version) << false << false
                                  << QString();
         QTest::newRow("unknown") << QStringList{"--speek"} << int(S::Error) << false << false

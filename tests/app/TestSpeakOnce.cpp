@@ -68,7 +68,8 @@ private slots:
         FakeModuleLoader modules;
         modules.add(QStringLiteral("Engli.DLL"), &countingSpeak);
         modules.add(QStringLiteral("Germa.DLL"), &countingSpeak);
-        SpeakOnce once(registry, modules, [] { return true; }, 2s);
+        SpeakOnce once(
+            registry, modules, [] { return true; }, 2s);
         const SpeakOnce::Result r = once.run(cat.dir.path());
         QCOMPARE(r.exitStatus, 0);
         QVERIFY(r.message.isEmpty());
@@ -85,7 +86,8 @@ private slots:
         QTest::addColumn<bool>("soundServer");
         QTest::addColumn<QString>("message");
         QTest::newRow("no language selected")
-            << "7" << true << true << "No language loaded: Could not load .DLL.";
+            << "7" << true << true
+            << "No language loaded: none is chosen in the clock's language list.";
         QTest::newRow("module missing")
             << "0" << false << true << "No language loaded: Could not load Engli.DLL.";
         QTest::newRow("no sound server")
@@ -104,7 +106,8 @@ private slots:
         FakeModuleLoader modules;
         if (moduleThere)
             modules.add(QStringLiteral("Engli.DLL"), &countingSpeak);
-        SpeakOnce once(registry, modules, [soundServer] { return soundServer; }, 2s);
+        SpeakOnce once(
+            registry, modules, [soundServer] { return soundServer; }, 2s);
         const SpeakOnce::Result r = once.run(cat.dir.path());
         QCOMPARE(r.exitStatus, 1);
         QCOMPARE(r.message, message);
@@ -119,7 +122,8 @@ private slots:
         FakeModuleLoader modules;
         modules.add(QStringLiteral("Engli.DLL"), &hangingSpeak);
         hold = true;
-        SpeakOnce once(registry, modules, [] { return true; }, 100ms);
+        SpeakOnce once(
+            registry, modules, [] { return true; }, 100ms);
         const auto started = std::chrono::steady_clock::now();
         const SpeakOnce::Result r = once.run(cat.dir.path());
         QCOMPARE(r.exitStatus, 1);

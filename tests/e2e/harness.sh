@@ -226,3 +226,27 @@ harness_window_any() { # title [seconds]
     done
     return 1
 }
+
+# ---- Sound ----
+
+# Counts the separate sounds in a recording: runs of loud 20 ms blocks, with
+# quiet runs shorter than the gap (in ms) counted as part of one sound, so
+# that the pauses between a phrase's words do not split it.
+harness_count_sounds() { # wav [gap-ms]
+    sox "$1" -t raw -r 16000 -c 1 -b 16 -e signed - 2>/dev/null | python3 -c '
+import sys, struct, math
+gap = int(sys.argv[1]) // 20
+data = sys.stdin.buffer.read()
+n = len(data) // 2
+s = struct.unpack("<%dh" % n, data[: n * 2])
+block, sounds, quiet = 320, 0, None
+for i in range(0, n - block, block):
+    rms = math.sqrt(sum(x * x for x in s[i : i + block]) / block)
+    if rms > 800:
+        if quiet is None or quiet > gap:
+            sounds += 1
+        quiet = 0
+    elif quiet is not None:
+        quiet += 1
+print(sounds)' "${2:-0}"
+}

@@ -15,23 +15,6 @@ tone="$HARNESS_DIR/tone.wav"
 sox -n -r 16000 -c 1 -b 16 "$tone" synth 0.25 sine 880 vol 0.8 2>/dev/null ||
     harness_fail "sox could not make the tone"
 
-# Counts the separate sounds in a recording: runs of loud 20 ms blocks.
-count_sounds() { # wav
-    sox "$1" -t raw -r 16000 -c 1 -b 16 -e signed - 2>/dev/null | python3 -c '
-import sys, struct, math
-data = sys.stdin.buffer.read()
-n = len(data) // 2
-s = struct.unpack("<%dh" % n, data[: n * 2])
-block, sounds, loud = 320, 0, False
-for i in range(0, n - block, block):
-    rms = math.sqrt(sum(x * x for x in s[i : i + block]) / block)
-    now = rms > 800
-    if now and not loud:
-        sounds += 1
-    loud = now
-print(sounds)'
-}
-
 ring() { # wave-file seconds-to-record -> prints the number of sounds heard
     local wave=$1 seconds=$2 now h m app alert wav
     # Due now: the first tick rings, well before the minute can change.
@@ -58,7 +41,7 @@ ring() { # wave-file seconds-to-record -> prints the number of sounds heard
     wait $recorder 2>/dev/null
     kill -TERM $app
     wait $app 2>/dev/null
-    count_sounds "$wav"
+    harness_count_sounds "$wav"
 }
 
 heard=$(ring "$tone" 3.2)

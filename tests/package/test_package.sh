@@ -59,7 +59,7 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
 
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
-out=$(desktop-file-validate "$work/root/usr/share/applications/polyhora.desktop" 2>&1) ||
+out=$(desktop-file-validate "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop" 2>&1) ||
     fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >"$work/as.log" 2>&1 ||
@@ -72,7 +72,7 @@ dpkg -L polyhora >"$work/files"
 for f in /usr/bin/polyhora /usr/lib/polyhora/polyhora /usr/lib/polyhora/LANG.DAT \
     /usr/share/doc/polyhora/manual/index.html /usr/share/doc/polyhora/copyright \
     /usr/share/doc/polyhora/changelog.Debian.gz /usr/share/man/man1/polyhora.1.gz \
-    /usr/share/applications/polyhora.desktop /usr/share/icons/hicolor/scalable/apps/polyhora.svg \
+    /usr/share/applications/org.polyhora.Polyhora.desktop /usr/share/icons/hicolor/scalable/apps/polyhora.svg \
     /usr/share/icons/hicolor/48x48/apps/polyhora.png; do
     grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# One copy per session, and the command line. With trayer: a second start
+# while the clock is hidden in the tray brings the window back and ends with
+# status 0, leaving the first copy the only one; "polyhora --speak" is heard
+# once through the running copy, and once without a copy, with no display at
+# all; refused command lines end with 2, and --speak without a language or a
+# sound server ends with 1 and one line, quickly.
+set -u
+bindir=$1
+moduledir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/harness.sh"
+harness_in_pulse "$0" "$@"
+harness_start || exit 1
+cd "$moduledir" || exit 1
+
+# English is third in the sorted list of the shipped languages.
+harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
+
+record_start() { # wav
+    parecord --latency-msec=20 -d nullsink.monitor --file-format=wav --rate=16000 \
+        --channels=1 "$1" &
+    recorder=$!
+    sleep 0.3
+}
+record_stop() {
+    kill -INT "$recorder"
+    wait "$recorder" 2>/dev/null
+}
+
+# ---- A second start brings the hidden window back ----
+harness_spawn "$bindir/polyhora"
+app=${HARNESS_PIDS[-1]}
+main=$(harness_window Polyhora 15) || harness_fail "no main window"
+harness_wait_for 10 sh -c "xwininfo -root -tree | grep -q '\"polyhora\" \"polyhora\").*22x22'" ||
+    harness_fail "no icon docked in the tray"
+xdotool windowminimize "$main"
+harness_wait_for 5 harness_is_hidden "$main" || harness_fail "the minimize did not hide the window"
+
+"$bindir/polyhora"
+status=$?
+[ "$status" -eq 0 ] || harness_fail "the second start ended with status $status"
+harness_wait_for 5 harness_is_shown "$main" || harness_fail "the second start did not bring the window back"
+harness_wait_for 5 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# *//')\" = $(harness_hex "$main") ]" ||
+    harness_fail "the window came back without the focus"
+kill -0 "$app" 2>/dev/null || harness_fail "the first copy ended"
+echo "single: the second start brought the window back and ended with 0"
+
+# --show with the window shown keeps it shown.
+"$bindir/polyhora" --show || harness_fail "--show with a copy running failed"
+harness_is_shown "$main" || harness_fail "--show hid the window"
+
+# ---- --speak with a copy running ----
+wav="$HARNESS_DIR/running.wav"
+record_start "$wav"
+"$bindir/polyhora" --speak
+status=$?
+sleep 4
+record_stop
+[ "$status" -eq 0 ] || harness_fail "--speak with a copy running ended with $status"
+n=$(harness_count_sounds "$wav" 1000)
+echo "single: --speak with a copy running: $n phrase(s) heard"
+[ "$n" -eq 1 ] || harness_fail "--speak with a copy running was heard $n times"
+
+wmctrl -i -c "$main"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not end on close"
+
+# ---- --speak without a copy: no display is needed, so no window can map ----
+wav="$HARNESS_DIR/alone.wav"
+record_start "$wav"
+env -u DISPLAY "$bindir/polyhora" --speak
+status=$?
+sleep 0.5
+record_stop
+[ "$status" -eq 0 ] || harness_fail "--speak without a copy ended with $status"
+n=$(harness_count_sounds "$wav" 1000)
+echo "single: --speak without a copy: $n phrase(s) heard"
+[ "$n" -eq 1 ] || harness_fail "--speak without a copy was heard $n times"
+# And with a display: still no window, and nothing stored.
+before=$(md5sum <"$(harness_settings_file)")
+"$bindir/polyhora" --speak &
+speaker=$!
+while kill -0 "$speaker" 2>/dev/null; do
+    xdotool search --name '^Polyhora$' >/dev/null 2>&1 && harness_fail "--speak opened a window"
+    sleep 0.05
+done
+[ "$before" = "$(md5sum <"$(harness_settings_file)")" ] || harness_fail "--speak changed the settings"
+
+# ---- Refused and failing command lines ----
+"$bindir/polyhora" --bogus >"$HARNESS_DIR/out" 2>"$HARNESS_DIR/err"
+status=$?
+[ "$status" -eq 2 ] || harness_fail "an unknown option ended with $status"
+[ -s "$HARNESS_DIR/out" ] && harness_fail "an unknown option printed to standard output"
+grep -q "Unknown option 'bogus'" "$HARNESS_DIR/err" || harness_fail "no reason for the refusal"
+grep -q -- "--speak" "$HARNESS_DIR/err" || harness_fail "no usage on standard error"
+
+fails_with_one_line() { # label expected-text command...
+    local label=$1 text=$2 start end
+    shift 2
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>"$HARNESS_DIR/err"
+    status=$?
+    end=$(date +%s%N)
+    [ "$status" -eq 1 ] || harness_fail "$label: status $status"
+    [ "$(wc -l <"$HARNESS_DIR/err")" -eq 1 ] || { cat "$HARNESS_DIR/err" >&2; harness_fail "$label: not one line"; }
+    grep -q "$text" "$HARNESS_DIR/err" || harness_fail "$label: $(cat "$HARNESS_DIR/err")"
+    echo "single: $label: '$(cat "$HARNESS_DIR/err")' after $(((end - start) / 1000000)) ms"
+}
+fails_with_one_line "no sound server" "No sound server" \
+    env PULSE_SERVER="unix:$HARNESS_DIR/nothing-here" "$bindir/polyhora" --speak
+harness_write_settings SelLang=40
+fails_with_one_line "no language" "No language loaded" "$bindir/polyhora" --speak
+echo "single: ok"
