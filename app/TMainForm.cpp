@@ -12,6 +12,7 @@
 #include "FontChooser.h"
 #include "HelpViewer.h"
 #include "LanguageCatalogue.h"
+#include "LanguageListAccessible.h"
 #include "LanguageModuleHost.h"
 #include "LcdPanel.h"
 #include "MessageBoxes.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -43,6 +45,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 {
     m_ui->setupUi(this);
     Accessibility::describeMainWindow(this);
+    LanguageListAccessible::install(m_ui->LangCombo);
     setFont(WindowFonts::dialogFont());
     // A fixed single border with the system menu and the minimise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,6 +62,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
           std::pair{m_ui->HelpButton, "HelpButton"}})
         button->setIcon(DisplayIcons::buttonIcon(QString::fromLatin1(name)));
     m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
+    setUpKeyboardPaths();
 
     m_timer1 = std::make_unique<TickTimer>(
         [clock = m_services.clock] { return clock->microsecondsOfSecond(); });
@@ -215,6 +219,29 @@ void TMainForm::connectCommands()
     qApp->installEventFilter(this);
 }
 
+void TMainForm::setUpKeyboardPaths()
+{
+    // The shown time is reachable with Tab in every display, so that a
+    // screen reader reads it; the line marks where the focus is.
+    for (QLabel* time : {m_ui->TimeLabel, m_ui->MiniTime}) {
+        time->setFocusPolicy(Qt::TabFocus);
+        time->setStyleSheet(
+            QStringLiteral("QLabel:focus { border: 1px dotted palette(highlight); }"));
+    }
+    // In the order of the screen: the time below the list, before Speak.
+    QWidget::setTabOrder(m_ui->LangCombo, m_ui->PaintBox1);
+    QWidget::setTabOrder(m_ui->PaintBox1, m_ui->TimeLabel);
+    QWidget::setTabOrder(m_ui->TimeLabel, m_ui->AnnounceButton);
+    QWidget::setTabOrder(m_ui->AnnounceButton, m_ui->MiniTime);
+    QWidget::setTabOrder(m_ui->MiniTime, m_ui->MiniAnnButton);
+    // F1 opens the help as everywhere on the desktop, beside Ctrl+H.
+    m_ui->MenuItem5->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)});
+    // The tooltips name the keys that do the same.
+    m_ui->AlarmButton->setToolTip(QStringLiteral("Alarm setup (Ctrl+A)"));
+    m_ui->SetupButton->setToolTip(QStringLiteral("Settings (Ctrl+S)"));
+    m_ui->HelpButton->setToolTip(QStringLiteral("Help/About (F1)"));
+}
+
 void TMainForm::showContextMenu(const QPoint& globalPos)
 {
     m_mainPopupMenu->popup(globalPos);
@@ -265,7 +292,7 @@ void TMainForm::FormCreate()
     loadSettings();
     guarded([this] { m_modes->SetDispFont(settings); });
     guarded([this] {
-        SelLangName = m_ui->LangCombo->currentText();
+        SelLangName = selectedLanguageText();
         m_langModule->load(SelLangName);
     });
     ClockTick::startupSample(reading, m_services.clock->now());
@@ -280,9 +307,23 @@ void TMainForm::FormCreate()
 void TMainForm::buildLanguageList()
 {
     m_ui->LangCombo->clear();
-    // The catalogue's entries in the order a sorted list keeps them.
-    m_ui->LangCombo->addItems(SortedLanguageList::ordered(
-        LanguageCatalogue::build(QDir::currentPath(), *m_services.messages)));
+    // The catalogue's entries in the order a sorted list keeps them. The
+    // names are padded to their column in the catalogue, and the module's
+    // file name is made from the padded text: the list shows and announces
+    // the name without the blanks and keeps the padded text beside it.
+    const QStringList entries = SortedLanguageList::ordered(
+        LanguageCatalogue::build(QDir::currentPath(), *m_services.messages));
+    for (const QString& entry : entries) {
+        qsizetype end = entry.size();
+        while (end > 0 && entry.at(end - 1).isSpace())
+            --end;
+        m_ui->LangCombo->addItem(entry.left(end), entry);
+    }
+}
+
+QString TMainForm::selectedLanguageText() const
+{
+    return m_ui->LangCombo->currentData().toString();
 }
 
 bool TMainForm::SpeakThreadMade() const
@@ -292,12 +333,12 @@ bool TMainForm::SpeakThreadMade() const
 
 void TMainForm::setLangComboEnabled(bool enabled)
 {
-    m_ui->LangCombo->setEnabled(enabled);
+    m_focusKeeper.setEnabled(m_ui->LangCombo, enabled);
 }
 
 void TMainForm::setAnnounceButtonEnabled(bool enabled)
 {
-    m_ui->AnnounceButton->setEnabled(enabled);
+    m_focusKeeper.setEnabled(m_ui->AnnounceButton, enabled);
 }
 
 void TMainForm::loadSettings()
@@ -474,7 +515,7 @@ void TMainForm::AnnounceButtonClick()
 void TMainForm::LangComboChange()
 {
     settings.SelLang = m_ui->LangCombo->currentIndex();
-    SelLangName = m_ui->LangCombo->currentText();
+    SelLangName = selectedLanguageText();
     m_speech->switchLanguage(SelLangName);
 }
 

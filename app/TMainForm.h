@@ -5,6 +5,7 @@
 #include "ClockTick.h"
 #include "DisplayBitmaps.h"
 #include "DisplaySettingsTarget.h"
+#include "FocusKeeper.h"
 #include "Services.h"
 #include "SpeakControls.h"
 #include "TickTarget.h"
@@ -161,7 +162,10 @@ private:
     void createTrayIcon();
     void buildMenus();
     void connectCommands();
+    void setUpKeyboardPaths();
     void buildLanguageList();
+    // SelLangName's text: the selected entry as the catalogue has it.
+    QString selectedLanguageText() const;
     void loadSettings();
     void placeWindow();
     void selectLanguage(int index);
@@ -194,6 +198,8 @@ private:
     std::unique_ptr<UiCallBridge> m_bridge;
     std::unique_ptr<LanguageModuleHost> m_langModule;
     std::unique_ptr<SpeakStarter> m_speech;
+    // Speaking disables the list and the Speak button; the focus stays put.
+    FocusKeeper m_focusKeeper;
     bool m_closed = false;
     bool m_dialogsQueued = false;
 };

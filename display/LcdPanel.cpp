@@ -59,6 +59,8 @@ LcdPanel::LcdPanel(QWidget* parent) : QWidget(parent)
     setFixedSize(PanelWidth, PanelHeight);
     resetImage(1);
     LcdPanelAccessible::install();
+    // Reachable with Tab, so that a screen reader can read the time.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LcdPanel::setBitmaps(const DisplayBitmaps* bitmaps)
@@ -279,7 +281,7 @@ void LcdPanel::shownChanged()
     if (text == m_shownText)
         return;
     m_shownText = text;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -294,4 +296,22 @@ void LcdPanel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(event->rect(), m_image,
                 QRect(event->rect().topLeft() * m_scale, event->rect().size() * m_scale));
+    if (hasFocus()) {
+        // Where the keyboard is, for those who also look.
+        QPen pen(palette().color(QPalette::Highlight), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LcdPanel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void LcdPanel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -15,7 +15,7 @@ QAccessibleInterface* panelFactory(const QString& className, QObject* object)
 } // namespace
 
 LcdPanelAccessible::LcdPanelAccessible(LcdPanel* panel)
-    : QAccessibleWidget(panel, QAccessible::Graphic)
+    : QAccessibleWidget(panel, QAccessible::StaticText)
 {}
 
 LcdPanel* LcdPanelAccessible::panel() const
@@ -25,8 +25,10 @@ LcdPanel* LcdPanelAccessible::panel() const
 
 QString LcdPanelAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Description || t == QAccessible::Value)
+    if (t == QAccessible::Name || t == QAccessible::Value)
         return panel()->shownText();
+    if (t == QAccessible::Description)
+        return panel()->accessibleName();
     return QAccessibleWidget::text(t);
 }
 

@@ -4,9 +4,10 @@
 
 class LcdPanel;
 
-// What assistive tools see of the painted clock face: its name from the
-// window layout, and the time and indicators it shows as its description
-// and value.
+// What assistive tools see of the painted clock face: a text, the time and
+// indicators it shows, named by that text so that a screen reader reads it
+// when the face gets the focus; the name from the window layout is its
+// description.
 class LcdPanelAccessible final : public QAccessibleWidget
 {
 public:

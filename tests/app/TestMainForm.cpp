@@ -7,6 +7,7 @@
 #include "alarmalert.h"
 #include "ui_main.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 
 namespace {
@@ -73,6 +75,9 @@ private slots:
     void dialogsComeJustAfterTheFirstPaint();
     void whatComesBeforeTheFirstPaintFindsItsDialog_data();
     void whatComesBeforeTheFirstPaintFindsItsDialog();
+    void languageListTellsTheChosenLanguage();
+    void speakingLeavesTheFocus_data();
+    void speakingLeavesTheFocus();
 };
 
 void TestMainForm::applicationErrorText_data()
@@ -166,6 +171,7 @@ void TestMainForm::commandsRunTheirHandlerOnce_data()
     QTest::newRow("help, window menu") << "action MenuItem5" << none << help;
     QTest::newRow("help, tray menu") << "action HelpAbout1" << none << help;
     QTest::newRow("Ctrl+H") << "key Ctrl+H" << none << help;
+    QTest::newRow("F1") << "key F1" << none << help;
 }
 
 namespace {
@@ -450,7 +456,8 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     QDir::setCurrent(before);
     QComboBox* list = f.form->ui().LangCombo;
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->itemText(0), QStringLiteral("English             "));
+    // The list shows the names without the catalogue's padding.
+    QCOMPARE(list->itemText(0), QStringLiteral("English"));
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(f.fake.messages.errors, QStringList{"Could not load .DLL"});
 
@@ -467,6 +474,7 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     // English speaks, once per request.
     list->setCurrentIndex(0);
     f.form->LangComboChange();
+    QCOMPARE(f.form->SelLangName, QStringLiteral("English             "));
     QCOMPARE(f.fake.modules.loads.last(), QStringLiteral("Engli.DLL"));
     QCOMPARE(f.fake.modules.loaded, 1);
     g_spoken = 0;
@@ -584,6 +592,121 @@ void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     QTest::qWait(20);
     QCOMPARE(f.form->findChildren<QDialog*>().size(), 4);
+}
+
+namespace {
+
+// A catalogue of English and German in a folder of its own, with the module
+// files it names.
+struct Catalogue
+{
+    QTemporaryDir dir;
+    Catalogue()
+    {
+        QFile cat(dir.filePath("LANG.DAT"));
+        if (cat.open(QIODevice::WriteOnly))
+            cat.write("German              Germa.DLL\r\nEnglish             Engli.DLL\r\n");
+        for (const char* m : {"Germa.DLL", "Engli.DLL"}) {
+            QFile module(dir.filePath(m));
+            (void)module.open(QIODevice::WriteOnly);
+        }
+    }
+    // Creates the window with the catalogue's folder as the working folder.
+    void create(Fixture& f)
+    {
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        f.create();
+        QDir::setCurrent(before);
+    }
+};
+
+std::atomic<bool> g_holdSpeech{false};
+void heldSpeak()
+{
+    while (g_holdSpeech)
+        QThread::msleep(1);
+}
+
+} // namespace
+
+void TestMainForm::languageListTellsTheChosenLanguage()
+{
+    Catalogue c;
+    Fixture f;
+    f.fake.registry.putString(Key, "SelLang", "0");
+    f.fake.modules.add("Engli.DLL", countingSpeak);
+    c.create(f);
+    QComboBox* list = f.form->ui().LangCombo;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Language"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("English"));
+    // Screen readers read the chosen language as the list's selected text.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, -1), QStringLiteral("English"));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 7));
+
+    list->setCurrentIndex(1);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("German"));
+    list->setCurrentIndex(-1);
+    QCOMPARE(text->characterCount(), 0);
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void TestMainForm::speakingLeavesTheFocus_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("movedTo");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Speak button") << "AnnounceButton"
+                                  << ""
+                                  << "AnnounceButton";
+    QTest::newRow("language list") << "LangCombo"
+                                   << ""
+                                   << "LangCombo";
+    QTest::newRow("moved by the user meanwhile") << "AnnounceButton"
+                                                 << "HelpButton"
+                                                 << "HelpButton";
+    QTest::newRow("another control") << "SetupButton"
+                                     << ""
+                                     << "SetupButton";
+}
+
+void TestMainForm::speakingLeavesTheFocus()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, movedTo);
+    QFETCH(QString, after);
+    Catalogue c;
+    Fixture f;
+    f.fake.registry.putString(Key, "SelLang", "0");
+    f.fake.modules.add("Engli.DLL", heldSpeak);
+    c.create(f);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    auto* start = f.form->findChild<QWidget*>(focused);
+    start->setFocus();
+    QCOMPARE(f.form->focusWidget(), start);
+
+    g_holdSpeech = true;
+    f.form->AnnounceButtonClick();
+    QTRY_VERIFY(!f.form->ui().LangCombo->isEnabled());
+    // Disabling passed the focus to no other control.
+    QWidget* during = f.form->focusWidget();
+    QVERIFY2(during == nullptr || during == start,
+             qPrintable(during ? during->objectName() : QString()));
+    if (!movedTo.isEmpty())
+        f.form->findChild<QWidget*>(movedTo)->setFocus();
+    g_holdSpeech = false;
+    QTRY_VERIFY(f.form->ui().AnnounceButton->isEnabled());
+    QWidget* now = f.form->focusWidget();
+    QCOMPARE(now ? now->objectName() : QString(), after);
+    f.form->close();
 }
 
 QTEST_MAIN(TestMainForm)

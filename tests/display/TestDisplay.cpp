@@ -447,9 +447,11 @@ private slots:
         m_panel->setAccessibleName(QStringLiteral("Clock face"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m_panel.get());
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Graphic);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Clock face"));
-        QCOMPARE(iface->text(QAccessible::Description), afterTick);
+        // A text that takes the focus and is named by what it shows.
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QVERIFY(iface->state().focusable);
+        QCOMPARE(iface->text(QAccessible::Name), afterTick);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Clock face"));
     }
     void shownTextNeedsPicturesAndAGraphicalDisplay()
     {

@@ -222,9 +222,10 @@ def main_phase():
                          ("label", "ALARM OFF"), ("label", "ANNOUNCE OFF"), ("separator", "")], "main window")
     combo = find(main, "combo box")
     check(combo is not None and labelled_by(combo) == ["Language"], "language list labelled by 'Language'")
-    for n in ("Alarm setup", "Settings", "Help/About"):
+    for n, keys in (("Alarm setup", "Ctrl+A"), ("Settings", "Ctrl+S"), ("Help/About", "F1")):
         b = find(main, "push button", n)
-        check(b is not None and b.description == n, "toolbar button %r describes itself by its hint" % n)
+        check(b is not None and b.description == "%s (%s)" % (n, keys),
+              "toolbar button %r describes itself by its hint and its keys" % n)
     speak = find(main, "push button", "Speak")
     check(speak is not None and speak.description == "Speak the time", "Speak button described")
     time_label = [n for n in nodes(main) if n.getRoleName() == "label" and re.fullmatch(TIME_RE, n.name.strip())
@@ -234,7 +235,8 @@ def main_phase():
 
     expect_focus("push button", "Alarm setup", "main window opens", root=main)
     tab_order("main window", [("push button", "Alarm setup"), ("push button", "Settings"),
-                              ("push button", "Help/About"), ("combo box", None), ("push button", "Speak")])
+                              ("push button", "Help/About"), ("combo box", None), ("label", None),
+                              ("push button", "Speak")])
 
     # The window menu by Shift+F10 and by the menu key; compact display and back.
     key("shift+F10")
@@ -301,13 +303,16 @@ def main_phase():
         key("Return")
         check(until(3, lambda: window("dialog", "Settings", 0) is None), "Return closes the settings with OK")
         main = window("frame", "Polyhora", 5)
-        face = until(3, lambda: find(main, "image", "Clock face"))
-        if check(face is not None, "graphical display: image 'Clock face' shows"):
+        face = until(3, lambda: next(n for n in nodes(main) if n.getRoleName() == "label"
+                                     and n.description == "Clock face"
+                                     and n.getState().contains(pyatspi.STATE_SHOWING)))
+        if check(face is not None, "graphical display: the clock face shows as a text"):
             pattern = TIME_RE + r" (AM|PM), \w+day, (date \d+, )?alarm (on|off), announce (on|off)"
-            first = face.description
-            check(re.fullmatch(pattern, first) is not None, "clock face describes what it shows: %r" % first)
-            later = until(3, lambda: face.description != first and face.description)
-            check(bool(later), "the description follows the clock: %r" % later)
+            first = face.name
+            check(re.fullmatch(pattern, first) is not None, "the clock face is named by what it shows: %r" % first)
+            check(face.getState().contains(pyatspi.STATE_FOCUSABLE), "the clock face takes the focus")
+            later = until(3, lambda: face.name != first and face.name)
+            check(bool(later), "the name follows the clock: %r" % later)
             dump("main window, graphical display", main)
 
 
