@@ -61,7 +61,9 @@ harness_start() {
     # one.
     local displayfd n
     exec {displayfd}>"$HARNESS_DIR/display"
-    harness_spawn Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp
+    # -noreset: the server would otherwise reset itself whenever its last
+    # client leaves (the probe below), and a client connecting just then fails.
+    harness_spawn Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset
     exec {displayfd}>&-
     harness_wait_for 10 grep -q '^[0-9]' "$HARNESS_DIR/display" ||
         { harness_log "Xvfb did not start"; return 1; }
@@ -80,7 +82,8 @@ harness_start() {
         obargs+=(--config-file "$HARNESS_OPENBOX_RC")
     fi
     harness_spawn openbox "${obargs[@]}"
-    harness_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    # xprop prints "no such atom on any window" without a window manager.
+    harness_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         { harness_log "openbox did not start"; return 1; }
 
     if [ -z "${HARNESS_NO_TRAY:-}" ]; then
