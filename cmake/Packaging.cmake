@@ -99,12 +99,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POLYHORA_WEBSITE}")
-# Qt, libcanberra and libpulse come from the linked libraries; the rest is
-# opened at run time: espeak-ng by every language module, the PulseAudio
-# driver and the sound theme by libcanberra, the X11 platform plugin by Qt.
+# Qt comes from the linked libraries; the rest is opened at run time:
+# libcanberra at the first alarm signal, espeak-ng and libpulse by the
+# language modules at their first Speak, the PulseAudio driver and the sound
+# theme by libcanberra, the X11 platform plugin by Qt.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libespeak-ng1, espeak-ng-data, libcanberra-pulse, sound-theme-freedesktop, qt6-qpa-plugins")
+    "libcanberra0, libpulse0, libespeak-ng1, espeak-ng-data, libcanberra-pulse, sound-theme-freedesktop, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -1,9 +1,10 @@
 #include "EspeakSynthesizer.h"
 
+#include "SharedLibrary.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <clocale>
-#include <dlfcn.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -34,27 +35,6 @@ public:
 
 private:
     std::string m_saved;
-};
-
-class Library final
-{
-public:
-    Library() : m_handle(dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL)) {}
-    ~Library()
-    {
-        if (m_handle)
-            dlclose(m_handle);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    template <typename Fn> Fn get(const char* name) const
-    {
-        return m_handle ? reinterpret_cast<Fn>(dlsym(m_handle, name)) : nullptr;
-    }
-
-private:
-    void* m_handle;
 };
 
 int collectSamples(short* samples, int count, espeak_EVENT* events)
@@ -98,7 +78,7 @@ EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
     Result result;
     const CtypeGuard ctype;
     const LibraryLeaksIgnored leaks;
-    const Library lib;
+    const SharedLibrary lib("libespeak-ng.so.1");
     const auto initialize = lib.get<InitializeFn>("espeak_Initialize");
     const auto setCallback = lib.get<SetSynthCallbackFn>("espeak_SetSynthCallback");
     const auto setVoice = lib.get<SetVoiceByNameFn>("espeak_SetVoiceByName");

@@ -32,10 +32,15 @@ public:
               std::chrono::milliseconds slack);
 
 private:
+    struct Api;
+    // Null when the library or one of its functions is missing.
+    static const Api* api();
+
     using Deadline = std::chrono::steady_clock::time_point;
     bool runUntil(const std::function<bool()>& done, Deadline deadline);
     void writeSome(std::size_t writable);
 
+    const Api* m_pa; // null without the sound server's library
     pa_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;

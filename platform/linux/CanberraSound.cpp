@@ -2,13 +2,52 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibrary>
 
 #include <canberra.h>
+
+// The library is opened at the first signal, not at start: with its sound
+// file codecs it is over a megabyte that a clock whose alarm never rings
+// would carry for nothing. Once opened it stays.
+struct CanberraSound::Api
+{
+    decltype(&::ca_context_create) create = nullptr;
+    decltype(&::ca_context_change_props) changeProps = nullptr;
+    decltype(&::ca_context_open) open = nullptr;
+    decltype(&::ca_context_destroy) destroy = nullptr;
+    decltype(&::ca_context_cancel) cancel = nullptr;
+    decltype(&::ca_context_play) play = nullptr;
+};
 
 namespace {
 // Every signal shares one id, so cancelling it cuts off whatever still plays.
 constexpr uint32_t kSignalId = 1;
+
+template <typename Fn> void resolve(QLibrary& lib, Fn& fn, const char* name)
+{
+    fn = reinterpret_cast<Fn>(lib.resolve(name));
+}
 } // namespace
+
+const CanberraSound::Api* CanberraSound::api()
+{
+    static const Api* const loaded = []() -> const Api* {
+        static QLibrary lib(QStringLiteral("canberra"), 0);
+        static Api a;
+        if (!lib.load())
+            return nullptr;
+        resolve(lib, a.create, "ca_context_create");
+        resolve(lib, a.changeProps, "ca_context_change_props");
+        resolve(lib, a.open, "ca_context_open");
+        resolve(lib, a.destroy, "ca_context_destroy");
+        resolve(lib, a.cancel, "ca_context_cancel");
+        resolve(lib, a.play, "ca_context_play");
+        const bool complete =
+            a.create && a.changeProps && a.open && a.destroy && a.cancel && a.play;
+        return complete ? &a : nullptr;
+    }();
+    return loaded;
+}
 
 CanberraSound::CanberraSound() = default;
 
@@ -21,13 +60,16 @@ bool CanberraSound::open()
 {
     if (m_context)
         return true;
-    ca_context* context = nullptr;
-    if (ca_context_create(&context) != CA_SUCCESS)
+    m_api = api();
+    if (!m_api)
         return false;
-    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Polyhora", CA_PROP_APPLICATION_ID,
-                            "org.polyhora.Polyhora", nullptr);
-    if (ca_context_open(context) != CA_SUCCESS) {
-        ca_context_destroy(context);
+    ca_context* context = nullptr;
+    if (m_api->create(&context) != CA_SUCCESS)
+        return false;
+    m_api->changeProps(context, CA_PROP_APPLICATION_NAME, "Polyhora", CA_PROP_APPLICATION_ID,
+                       "org.polyhora.Polyhora", nullptr);
+    if (m_api->open(context) != CA_SUCCESS) {
+        m_api->destroy(context);
         return false;
     }
     m_context = context;
@@ -37,7 +79,7 @@ bool CanberraSound::open()
 void CanberraSound::close()
 {
     if (m_context) {
-        ca_context_destroy(m_context);
+        m_api->destroy(m_context);
         m_context = nullptr;
     }
 }
@@ -55,7 +97,7 @@ void CanberraSound::playWave(const QString& path)
 void CanberraSound::signal(const QString& path)
 {
     if (open()) {
-        ca_context_cancel(m_context, kSignalId);
+        m_api->cancel(m_context, kSignalId);
         // A request naming both a file and an event would play the event even
         // for a good file, so the file goes alone and the bell follows only
         // when the file was refused.
@@ -79,8 +121,8 @@ bool CanberraSound::playFile(const QString& path)
     if (path.contains(QChar(u'\0')))
         return false;
     const QByteArray file = QFile::encodeName(path);
-    const int result = ca_context_play(m_context, kSignalId, CA_PROP_MEDIA_FILENAME,
-                                       file.constData(), CA_PROP_MEDIA_ROLE, "event", nullptr);
+    const int result = m_api->play(m_context, kSignalId, CA_PROP_MEDIA_FILENAME, file.constData(),
+                                   CA_PROP_MEDIA_ROLE, "event", nullptr);
     dropIfLost(result);
     return result == CA_SUCCESS;
 }
@@ -88,8 +130,8 @@ bool CanberraSound::playFile(const QString& path)
 bool CanberraSound::playBell()
 {
     const int result =
-        ca_context_play(m_context, kSignalId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                        "Alarm", CA_PROP_MEDIA_ROLE, "event", nullptr);
+        m_api->play(m_context, kSignalId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                    "Alarm", CA_PROP_MEDIA_ROLE, "event", nullptr);
     dropIfLost(result);
     return result == CA_SUCCESS;
 }

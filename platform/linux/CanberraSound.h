@@ -33,12 +33,16 @@ public:
     Outcome lastOutcome() const { return m_last; }
 
 private:
+    struct Api;
+    static const Api* api();
+
     void signal(const QString& path);
     bool playFile(const QString& path);
     bool playBell();
     void dropIfLost(int result);
     void close();
 
+    const Api* m_api = nullptr;
     ca_context* m_context = nullptr;
     Outcome m_last = Outcome::None;
 };
