@@ -44,6 +44,8 @@ const char* noun(int n, const char* one, const char* few, const char* many)
 
 SpokenTime czechTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = (hour >= 2 && hour <= 4) ? "Jsou " : "Je ";
     text += number(hour) + " " + noun(hour, "hodina", "hodiny", "hodin");
     if (minute != 0)

@@ -32,6 +32,8 @@ std::string number(int n)
 
 SpokenTime dutchTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = "Het is " + number(hour) + " uur";
     if (minute != 0)
         text += " " + number(minute);

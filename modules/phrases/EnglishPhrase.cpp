@@ -28,6 +28,8 @@ std::string number(int n)
 
 SpokenTime englishTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text;
     if (minute == 0 && hour == 0) {
         text = "It's midnight.";

@@ -28,6 +28,8 @@ std::string number(int n)
 
 SpokenTime finnishTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = "Kello on " + number(hour);
     if (minute == 0 && hour == 0)
         text += " nolla";

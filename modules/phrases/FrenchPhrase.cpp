@@ -7,8 +7,9 @@
 // Unsure, chosen as the sources lean:
 // - minutes ending in 1 agree with the implied "minute" ("vingt et une");
 //   "un" is heard too;
-// - midnight hour is "zéro heure", singular; no wording of the Paris
-//   speaking clock for it was found.
+// - the hour 0 with its minutes is "zéro heure", singular; no wording of the
+//   Paris speaking clock for it was found. The full hours 0 and 12 are
+//   "minuit" and "midi", as people say them.
 // The synthesiser reads "vingt heures" without the liaison [t], so the hour
 // 20 goes to it as digits.
 
@@ -42,10 +43,20 @@ std::string number(int n)
 
 SpokenTime frenchTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
+    // On the full hour people name midnight and noon.
+    if (minute == 0 && (hour == 0 || hour == 12)) {
+        const std::string text = hour == 0 ? "Il est minuit." : "Il est midi.";
+        return {text, text, "fr"};
+    }
     const std::string noun = hour <= 1 ? " heure" : " heures";
     const std::string hourPart = number(hour) + noun;
     const std::string minutePart = minute != 0 ? " " + number(minute) : "";
     const std::string text = "Il est " + hourPart + minutePart + ".";
-    const std::string speech = "Il est " + (hour == 20 ? "20" + noun : hourPart) + minutePart + ".";
-    return {text, speech, "fr"};
+    // The synthesiser links "heures une" with a [z] that nobody says; the
+    // singular sounds the same without it.
+    const std::string spokenNoun = minute == 1 ? " heure" : noun;
+    const std::string spokenHour = (hour == 20 ? "20" : number(hour)) + spokenNoun;
+    return {text, "Il est " + spokenHour + minutePart + ".", "fr"};
 }

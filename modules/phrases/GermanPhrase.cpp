@@ -29,6 +29,8 @@ std::string number(int n)
 
 SpokenTime germanTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     const std::string hourWord = hour == 1 ? "ein" : number(hour);
     std::string text = "Es ist " + hourWord + " Uhr";
     std::string speech = "Es ist " + (hour == 1 ? hourWord : std::to_string(hour)) + " Uhr";

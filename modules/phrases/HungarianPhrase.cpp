@@ -39,6 +39,8 @@ std::string capitalised(std::string sentence)
 
 SpokenTime hungarianTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = number(hour) + " óra";
     if (minute != 0)
         text += " " + number(minute) + " perc";

@@ -2,5 +2,6 @@
 
 #include "SpokenTime.h"
 
-// The time hour:minute (0-23, 0-59) as the Hungarian module says it.
+// The time hour:minute (0-23, 0-59) as the Hungarian module says it; an empty
+// phrase for any other value.
 SpokenTime hungarianTime(int hour, int minute);

@@ -6,6 +6,7 @@
 // "e un minuto" for the minute 1.
 // Unsure: the hour 0 is said as "mezzanotte" ("È mezzanotte e cinque");
 // "le zero e cinque" is heard too, and the sources favour midnight's name.
+// Noon is named the same way ("È mezzogiorno e cinque").
 // The synthesiser gets the numbers from 2 up as digits: it gives compounds
 // written as words the wrong vowels.
 
@@ -36,10 +37,14 @@ std::string number(int n)
 
 SpokenTime italianTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text;
     std::string speech;
     if (hour == 0) {
         text = speech = "È mezzanotte";
+    } else if (hour == 12) {
+        text = speech = "È mezzogiorno";
     } else if (hour == 1) {
         text = speech = "È l'una";
     } else {

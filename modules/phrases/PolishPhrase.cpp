@@ -3,12 +3,12 @@
 #include <string>
 
 // "Jest godzina piętnasta dwadzieścia jeden": the hour is a feminine
-// ordinal (agreeing with "godzina"), the minutes a bare cardinal. A final 1
-// of the minutes stays "jeden", a final 2 becomes the feminine "dwie". The
-// hour 0 is "zero", the official form.
+// ordinal (agreeing with "godzina"), the minutes a cardinal agreeing with
+// the implied feminine "minuta": "jedna", "dwie", but "dwadzieścia jeden",
+// "dwadzieścia dwie". The hour 0 is "zero", the official form.
 // Unsure: minutes below ten without a leading "zero" ("pierwsza pięć", as
 // the sources give it; "pierwsza zero pięć" is heard too), and so 00:01 is
-// "zero jeden".
+// "zero jedna".
 
 namespace {
 
@@ -46,6 +46,10 @@ const char* const Tens[] = {"", "", "dwadzieścia", "trzydzieści", "czterdzieś
 
 std::string minutes(int n)
 {
+    // Alone, 1 agrees with the feminine "minuta" as 2 does ("dwie"); inside
+    // a compound "jeden" never changes ("dwadzieścia jeden").
+    if (n == 1)
+        return "jedna";
     if (n < 20)
         return Ones[n];
     std::string word = Tens[n / 10];
@@ -58,6 +62,8 @@ std::string minutes(int n)
 
 SpokenTime polishTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = std::string("Jest godzina ") + Ordinals[hour];
     if (minute != 0)
         text += " " + minutes(minute);

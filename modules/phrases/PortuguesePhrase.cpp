@@ -4,7 +4,8 @@
 
 // Portugal's 24-hour form with units: "São quinze horas e vinte e um
 // minutos"; "É uma hora", "É meia-noite". Hours are feminine ("uma",
-// "duas", "vinte e uma"), minutes masculine ("um", "dois"). Spelling of
+// "duas", "vinte e uma"), minutes masculine ("um", "dois"). Noon is named
+// like midnight: "É meio-dia e cinco minutos". Spelling of
 // Portugal: dezasseis, dezassete, dezanove.
 // Unsure: the hour 0 is said as "meia-noite"; the bare 24-hour "zero horas"
 // is split between Portugal and Brazil.
@@ -46,9 +47,13 @@ std::string feminine(int n)
 
 SpokenTime portugueseTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text;
     if (hour == 0)
         text = "É meia-noite";
+    else if (hour == 12)
+        text = "É meio-dia";
     else if (hour == 1)
         text = "É uma hora";
     else

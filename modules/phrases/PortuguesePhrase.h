@@ -2,5 +2,6 @@
 
 #include "SpokenTime.h"
 
-// The time hour:minute (0-23, 0-59) as the Portuguese module says it.
+// The time hour:minute (0-23, 0-59) as the Portuguese module says it; an empty
+// phrase for any other value.
 SpokenTime portugueseTime(int hour, int minute);

@@ -50,6 +50,8 @@ const char* noun(int n, const char* one, const char* few, const char* many)
 
 SpokenTime russianTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = "Сейчас " + number(hour, false) + " " + noun(hour, "час", "часа", "часов");
     if (minute == 0)
         text += " ровно";

@@ -51,13 +51,16 @@ std::string minuteNumber(int n)
 
 SpokenTime spanishTime(int hour, int minute)
 {
-    std::string text;
-    if (hour == 1)
-        text = minute == 0 ? "Es la una en punto" : "Es la una";
+    if (!isClockTime(hour, minute))
+        return {};
+    std::string text = hour == 1 ? "Es la una" : "Son las " + hourNumber(hour);
+    // Every full hour the same way: "la una horas" cannot be said, so none
+    // takes the noun.
+    if (minute == 0)
+        text += " en punto";
     else
-        text = "Son las " + hourNumber(hour) + " horas";
-    if (minute != 0)
-        text += " y " + minuteNumber(minute) + (minute == 1 ? " minuto" : " minutos");
+        text += (hour == 1 ? "" : " horas") + std::string(" y ") + minuteNumber(minute) +
+                (minute == 1 ? " minuto" : " minutos");
     text += ".";
     return {text, text, "es"};
 }

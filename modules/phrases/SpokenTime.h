@@ -9,3 +9,10 @@ struct SpokenTime
     std::string speech; // what the synthesiser is given: digits where it reads them better
     std::string voice;  // the espeak-ng voice name
 };
+
+// The phrase functions index their word tables by hour and minute, so they
+// say nothing for a time that is not on the clock.
+constexpr bool isClockTime(int hour, int minute)
+{
+    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}

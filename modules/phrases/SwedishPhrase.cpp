@@ -33,6 +33,8 @@ std::string twoDigits(int n)
 
 SpokenTime swedishTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     const std::string prefix = "Klockan är ";
     std::string text = prefix + number(hour);
     std::string speech;

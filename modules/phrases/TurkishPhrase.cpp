@@ -34,6 +34,8 @@ std::string twoDigits(int n)
 
 SpokenTime turkishTime(int hour, int minute)
 {
+    if (!isClockTime(hour, minute))
+        return {};
     std::string text = "Saat " + number(hour);
     std::string speech;
     if (minute == 0) {

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -89,6 +90,8 @@ private slots:
 
     void everyMinuteOfTheDay_data();
     void everyMinuteOfTheDay();
+    void noPhraseOffTheClock_data() { everyMinuteOfTheDay_data(); }
+    void noPhraseOffTheClock();
 };
 
 void TestPhrases::english_data()
@@ -137,39 +140,44 @@ void TestPhrases::german_data()
 void TestPhrases::french_data()
 {
     addColumns();
-    row("00:00", "Il est zéro heure.");
+    row("00:00", "Il est minuit.");
     row("00:01", "Il est zéro heure une.");
     row("01:00", "Il est une heure.");
     row("01:05", "Il est une heure cinq.");
+    // No [z] between "heures" and "une": the synthesiser gets the singular.
+    row("02:01", "Il est deux heures une.", "Il est deux heure une.");
     row("02:02", "Il est deux heures deux.");
     row("02:30", "Il est deux heures trente.");
     row("07:15", "Il est sept heures quinze.");
     row("11:45", "Il est onze heures quarante-cinq.");
-    row("12:00", "Il est douze heures.");
-    row("12:01", "Il est douze heures une.");
+    row("12:00", "Il est midi.");
+    row("12:01", "Il est douze heures une.", "Il est douze heure une.");
     row("13:07", "Il est treize heures sept.");
     row("15:21", "Il est quinze heures vingt et une.");
     row("17:18", "Il est dix-sept heures dix-huit.");
     row("20:00", "Il est vingt heures.", "Il est 20 heures.");
+    row("20:01", "Il est vingt heures une.", "Il est 20 heure une.");
     row("20:22", "Il est vingt heures vingt-deux.", "Il est 20 heures vingt-deux.");
     row("21:40", "Il est vingt et une heures quarante.");
     row("21:51", "Il est vingt et une heures cinquante et une.");
+    row("23:01", "Il est vingt-trois heures une.", "Il est vingt-trois heure une.");
     row("23:59", "Il est vingt-trois heures cinquante-neuf.");
 }
 
 void TestPhrases::spanish_data()
 {
     addColumns();
-    row("00:00", "Son las cero horas.");
+    row("00:00", "Son las cero en punto.");
     row("00:01", "Son las cero horas y un minuto.");
     row("01:00", "Es la una en punto.");
     row("01:01", "Es la una y un minuto.");
     row("01:05", "Es la una y cinco minutos.");
+    row("02:00", "Son las dos en punto.");
     row("02:30", "Son las dos horas y treinta minutos.");
     row("02:31", "Son las dos horas y treinta y un minutos.");
     row("07:15", "Son las siete horas y quince minutos.");
     row("11:45", "Son las once horas y cuarenta y cinco minutos.");
-    row("12:00", "Son las doce horas.");
+    row("12:00", "Son las doce en punto.");
     row("12:01", "Son las doce horas y un minuto.");
     row("13:07", "Son las trece horas y siete minutos.");
     row("15:21", "Son las quince horas y veintiún minutos.");
@@ -191,8 +199,10 @@ void TestPhrases::italian_data()
     row("02:30", "Sono le due e trenta.", "Sono le 2 e 30.");
     row("07:15", "Sono le sette e quindici.", "Sono le 7 e 15.");
     row("11:45", "Sono le undici e quarantacinque.", "Sono le 11 e 45.");
-    row("12:00", "Sono le dodici.", "Sono le 12.");
-    row("12:01", "Sono le dodici e un minuto.", "Sono le 12 e un minuto.");
+    row("11:59", "Sono le undici e cinquantanove.", "Sono le 11 e 59.");
+    row("12:00", "È mezzogiorno.");
+    row("12:01", "È mezzogiorno e un minuto.");
+    row("12:05", "È mezzogiorno e cinque.", "È mezzogiorno e 5.");
     row("13:07", "Sono le tredici e sette.", "Sono le 13 e 7.");
     row("15:21", "Sono le quindici e ventuno.", "Sono le 15 e 21.");
     row("20:22", "Sono le venti e ventidue.", "Sono le 20 e 22.");
@@ -233,8 +243,10 @@ void TestPhrases::portuguese_data()
     row("02:30", "São duas horas e trinta minutos.");
     row("07:15", "São sete horas e quinze minutos.");
     row("11:45", "São onze horas e quarenta e cinco minutos.");
-    row("12:00", "São doze horas.");
-    row("12:01", "São doze horas e um minuto.");
+    row("11:59", "São onze horas e cinquenta e nove minutos.");
+    row("12:00", "É meio-dia.");
+    row("12:01", "É meio-dia e um minuto.");
+    row("12:30", "É meio-dia e trinta minutos.");
     row("13:07", "São treze horas e sete minutos.");
     row("15:21", "São quinze horas e vinte e um minutos.");
     row("16:17", "São dezasseis horas e dezassete minutos.");
@@ -248,7 +260,7 @@ void TestPhrases::polish_data()
 {
     addColumns();
     row("00:00", "Jest godzina zero.");
-    row("00:01", "Jest godzina zero jeden.");
+    row("00:01", "Jest godzina zero jedna.");
     row("01:00", "Jest godzina pierwsza.");
     row("01:05", "Jest godzina pierwsza pięć.");
     row("02:02", "Jest godzina druga dwie.");
@@ -256,9 +268,10 @@ void TestPhrases::polish_data()
     row("07:15", "Jest godzina siódma piętnaście.");
     row("11:45", "Jest godzina jedenasta czterdzieści pięć.");
     row("12:00", "Jest godzina dwunasta.");
-    row("12:01", "Jest godzina dwunasta jeden.");
+    row("12:01", "Jest godzina dwunasta jedna.");
     row("13:07", "Jest godzina trzynasta siedem.");
     row("15:21", "Jest godzina piętnasta dwadzieścia jeden.");
+    row("18:51", "Jest godzina osiemnasta pięćdziesiąt jeden.");
     row("20:22", "Jest godzina dwudziesta dwadzieścia dwie.");
     row("21:40", "Jest godzina dwudziesta pierwsza czterdzieści.");
     row("22:32", "Jest godzina dwudziesta druga trzydzieści dwie.");
@@ -433,6 +446,22 @@ void TestPhrases::everyMinuteOfTheDay()
             QVERIFY2(!seen.contains(text), qPrintable(where));
             seen.insert(text);
         }
+    }
+}
+
+// Values no clock shows give no phrase, instead of words read from beyond
+// the ends of the tables.
+void TestPhrases::noPhraseOffTheClock()
+{
+    QFETCH(quintptr, phrase);
+    const auto f = reinterpret_cast<PhraseFunction>(phrase);
+    const int times[][2] = {{24, 0},  {0, 60},  {-1, 0},      {0, -1},     {23, 60},
+                            {24, 59}, {99, 99}, {INT_MIN, 0}, {0, INT_MAX}};
+    for (const auto& [hour, minute] : times) {
+        const SpokenTime spoken = f(hour, minute);
+        const QString where = QStringLiteral("%1:%2").arg(hour).arg(minute);
+        QVERIFY2(spoken.text.empty() && spoken.speech.empty() && spoken.voice.empty(),
+                 qPrintable(where));
     }
 }
 
