@@ -29,8 +29,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int LeadInMs = POLYHORA_BENCH_LEAD_IN_MS;
-
 struct Options
 {
     int runs = 5;
@@ -169,11 +167,11 @@ std::optional<double> espeakFirstSample(MonitorRecorder& recorder, const Options
 // before its first sound: part of every first-sample figure, alike for both.
 std::optional<double> phraseOnsetMs(const SpokenTime& phrase)
 {
-    const EspeakSynthesizer::Result sound =
-        EspeakSynthesizer::synthesize(phrase.speech, phrase.voice, 0);
-    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
-        if (std::abs(sound.samples[i]) >= MonitorRecorder::Threshold)
-            return 1000.0 * double(i) / sound.sampleRate;
+    EspeakSynthesizer synthesizer;
+    const std::vector<std::int16_t> samples = synthesizer.samplesOf(phrase.speech, phrase.voice);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(samples[i]) >= MonitorRecorder::Threshold)
+            return 1000.0 * double(i) / synthesizer.sampleRate();
     }
     return std::nullopt;
 }
@@ -183,13 +181,20 @@ void measureSynthesis(const Options& options, const BenchLanguage& language, Fig
 {
     const SpokenTime phrase = language.phrase(options.hour, options.minute);
 
+    // Library load, initialisation and termination included, as in the
+    // command.
     const std::int64_t start = monotonicNs();
-    const EspeakSynthesizer::Result sound =
-        EspeakSynthesizer::synthesize(phrase.speech, phrase.voice, 0);
+    std::vector<std::int16_t> samples;
+    int rate = 0;
+    {
+        EspeakSynthesizer synthesizer;
+        samples = synthesizer.samplesOf(phrase.speech, phrase.voice);
+        rate = synthesizer.sampleRate();
+    }
     const std::int64_t end = monotonicNs();
-    if (sound.sampleRate > 0 && !sound.samples.empty()) {
+    if (rate > 0 && !samples.empty()) {
         figures.synthModule.push_back(msBetween(start, end));
-        figures.spokenModule.push_back(1000.0 * double(sound.samples.size()) / sound.sampleRate);
+        figures.spokenModule.push_back(1000.0 * double(samples.size()) / rate);
     } else {
         ++figures.failures;
     }
@@ -287,11 +292,6 @@ std::optional<double> ratio(std::optional<double> a, std::optional<double> b)
     return *a / *b;
 }
 
-std::optional<double> minus(std::optional<double> a, double b)
-{
-    return a ? std::optional<double>(*a - b) : std::nullopt;
-}
-
 std::string renderTable(const Options& options, const std::vector<const BenchLanguage*>& languages,
                         std::map<std::string, Figures>& figures)
 {
@@ -300,7 +300,7 @@ std::string renderTable(const Options& options, const std::vector<const BenchLan
                   options.hour, options.minute);
     BenchTable table;
     table.addGroup("", {"Language"});
-    table.addGroup("First sample (ms)", {"module", "-lead-in", "espeak-ng", "ratio", "onset"});
+    table.addGroup("First sample (ms)", {"module", "espeak-ng", "ratio", "onset"});
     table.addGroup(synthesisTitle,
                    {"module", "spoken", "x RT", "espeak-ng", "spoken", "x RT", "ratio"});
     table.addGroup("Peak memory (KiB)", {"module +", "total", "espeak-ng", "ratio"});
@@ -316,10 +316,9 @@ std::string renderTable(const Options& options, const std::vector<const BenchLan
         const auto spokenEspeak = T::median(f.spokenEspeak);
         const auto memDelta = T::median(f.memDelta);
         const auto memEspeak = T::median(f.memEspeak);
-        table.addRow({language->name, T::number(firstModule, 1),
-                      T::number(minus(firstModule, LeadInMs), 1), T::number(firstEspeak, 1),
-                      T::number(ratio(minus(firstModule, LeadInMs), firstEspeak), 2),
-                      T::number(f.onset, 1), T::number(synthModule, 1), T::number(spokenModule, 0),
+        table.addRow({language->name, T::number(firstModule, 1), T::number(firstEspeak, 1),
+                      T::number(ratio(firstModule, firstEspeak), 2), T::number(f.onset, 1),
+                      T::number(synthModule, 1), T::number(spokenModule, 0),
                       T::number(ratio(spokenModule, synthModule), 1), T::number(synthEspeak, 1),
                       T::number(spokenEspeak, 0), T::number(ratio(spokenEspeak, synthEspeak), 1),
                       T::number(ratio(synthModule, synthEspeak), 2), T::number(memDelta, 0),
@@ -406,8 +405,7 @@ int main(int argc, char** argv)
     std::printf("%s\n", renderTable(options, languages, figures).c_str());
     std::printf("First sample: from the call of Speak (module) or the start of the command\n"
                 "  (espeak-ng) to the first sample above %d/32767 on %s, recorded in %d ms\n"
-                "  fragments; -lead-in subtracts the runtime's %d ms of silence before the\n"
-                "  phrase; ratio = (module - lead-in) / espeak-ng. Both the module and the\n"
+                "  fragments; ratio = module / espeak-ng. Both the module and the\n"
                 "  command speak the phrase of the current time; onset is the quiet start\n"
                 "  of that phrase in the synthesiser's own output (a stop such as the K of\n"
                 "  \"Klockan\"), which both figures include.\n"
@@ -419,8 +417,7 @@ int main(int argc, char** argv)
                 "Peak memory: module + = VmHWM of a fresh process after Speak minus before it\n"
                 "  (module already loaded), total = its VmHWM after; espeak-ng = peak RSS of\n"
                 "  the command speaking to the same sink; ratio = module + / espeak-ng.\n",
-                MonitorRecorder::Threshold, options.source.c_str(), MonitorRecorder::FragmentMs,
-                LeadInMs);
+                MonitorRecorder::Threshold, options.source.c_str(), MonitorRecorder::FragmentMs);
 
     int failures = 0, silent = 0;
     for (const BenchLanguage* language : languages) {

@@ -12,12 +12,9 @@
 
 namespace {
 
-using InitializeFn = int (*)(espeak_AUDIO_OUTPUT, int, const char*, int);
-using SetSynthCallbackFn = void (*)(t_espeak_callback*);
-using SetVoiceByNameFn = espeak_ERROR (*)(const char*);
-using SynthFn = espeak_ERROR (*)(const void*, size_t, unsigned int, espeak_POSITION_TYPE,
-                                 unsigned int, unsigned int, unsigned int*, void*);
-using TerminateFn = espeak_ERROR (*)();
+// Length of the blocks the library hands over: short, so that the first one
+// reaches the sound server soon after the call.
+constexpr int BlockMs = 20;
 
 // espeak_Initialize sets the process's LC_CTYPE; the host program must get
 // its own back.
@@ -37,20 +34,11 @@ private:
     std::string m_saved;
 };
 
-int collectSamples(short* samples, int count, espeak_EVENT* events)
-{
-    if (!samples || count <= 0 || !events || !events->user_data)
-        return 0;
-    auto* out = static_cast<std::vector<std::int16_t>*>(events->user_data);
-    out->insert(out->end(), samples, samples + count);
-    return 0;
-}
-
-// The speech library loses a little memory at every initialisation, and it
-// is unloaded again before the program ends, so the leak checker of a
+// The speech library loses a little memory at its initialisation, and it is
+// unloaded again before the program ends, so the leak checker of a
 // sanitizer build could not even name it. Allocations made while it runs
 // are not counted there; in other builds this does nothing.
-class LibraryLeaksIgnored
+class LibraryLeaksIgnored final
 {
 public:
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,41 +58,102 @@ public:
     LibraryLeaksIgnored& operator=(const LibraryLeaksIgnored&) = delete;
 };
 
+int deliverSamples(short* samples, int count, espeak_EVENT* events)
+{
+    if (!samples || count <= 0 || !events || !events->user_data)
+        return 0;
+    const auto& sink = *static_cast<const EspeakSynthesizer::SampleSink*>(events->user_data);
+    // Non-zero asks the library to stop.
+    return sink(samples, static_cast<std::size_t>(count)) ? 0 : 1;
+}
+
 } // namespace
 
-EspeakSynthesizer::Result EspeakSynthesizer::synthesize(const std::string& text,
-                                                        const std::string& voice, int leadInMs)
+struct EspeakSynthesizer::Api
 {
-    Result result;
+    int (*initialize)(espeak_AUDIO_OUTPUT, int, const char*, int) = nullptr;
+    void (*setCallback)(t_espeak_callback*) = nullptr;
+    espeak_ERROR (*setVoice)(const char*) = nullptr;
+    espeak_ERROR (*synth)(const void*, size_t, unsigned int, espeak_POSITION_TYPE, unsigned int,
+                          unsigned int, unsigned int*, void*) = nullptr;
+    espeak_ERROR (*terminate)() = nullptr;
+
+    template <typename Fn> static bool find(const SharedLibrary& library, const char* name, Fn& fn)
+    {
+        fn = library.get<Fn>(name);
+        return fn != nullptr;
+    }
+};
+
+EspeakSynthesizer::EspeakSynthesizer()
+{
     const CtypeGuard ctype;
     const LibraryLeaksIgnored leaks;
-    const SharedLibrary lib("libespeak-ng.so.1");
-    const auto initialize = lib.get<InitializeFn>("espeak_Initialize");
-    const auto setCallback = lib.get<SetSynthCallbackFn>("espeak_SetSynthCallback");
-    const auto setVoice = lib.get<SetVoiceByNameFn>("espeak_SetVoiceByName");
-    const auto synth = lib.get<SynthFn>("espeak_Synth");
-    const auto terminate = lib.get<TerminateFn>("espeak_Terminate");
-    if (!initialize || !setCallback || !setVoice || !synth || !terminate)
-        return result;
-
-    // Synchronous mode: the samples come back through the callback on this
-    // thread, and the library opens no audio device of its own.
-    const int rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    m_library = std::make_unique<SharedLibrary>("libespeak-ng.so.1");
+    if (!m_library->isLoaded())
+        return;
+    auto api = std::make_unique<Api>();
+    if (!Api::find(*m_library, "espeak_Initialize", api->initialize) ||
+        !Api::find(*m_library, "espeak_SetSynthCallback", api->setCallback) ||
+        !Api::find(*m_library, "espeak_SetVoiceByName", api->setVoice) ||
+        !Api::find(*m_library, "espeak_Synth", api->synth) ||
+        !Api::find(*m_library, "espeak_Terminate", api->terminate))
+        return;
+    // Synchronous mode: the samples come back through the callback on the
+    // calling thread, and the library opens no audio device of its own.
+    const int rate =
+        api->initialize(AUDIO_OUTPUT_SYNCHRONOUS, BlockMs, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0)
-        return result;
+        return;
+    api->setCallback(&deliverSamples);
+    const char* chosen = std::setlocale(LC_CTYPE, nullptr);
+    m_ctype = chosen ? chosen : "C";
+    m_rate = rate;
+    m_api = std::move(api);
+}
 
-    std::vector<std::int16_t> speech;
-    setCallback(&collectSamples);
-    if (setVoice(voice.c_str()) == EE_OK) {
-        synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-              &speech);
+EspeakSynthesizer::~EspeakSynthesizer()
+{
+    const CtypeGuard ctype;
+    const LibraryLeaksIgnored leaks;
+    if (m_api)
+        m_api->terminate();
+    // Closed while the leak guard is still up: the library frees its data.
+    m_library.reset();
+}
+
+bool EspeakSynthesizer::synthesize(const std::string& text, const std::string& voice,
+                                   const SampleSink& sink)
+{
+    if (!ready())
+        return false;
+    const CtypeGuard ctype;
+    const LibraryLeaksIgnored leaks;
+    // The library reads the text as it did right after its initialisation.
+    std::setlocale(LC_CTYPE, m_ctype.c_str());
+    if (voice != m_voice) {
+        if (m_api->setVoice(voice.c_str()) != EE_OK)
+            return false;
+        m_voice = voice;
     }
-    terminate();
+    bool stopped = false;
+    const SampleSink guarded = [&](const std::int16_t* samples, std::size_t count) {
+        stopped = stopped || !sink(samples, count);
+        return !stopped;
+    };
+    const espeak_ERROR error =
+        m_api->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     const_cast<SampleSink*>(&guarded));
+    return error == EE_OK && !stopped;
+}
 
-    if (speech.empty())
-        return result;
-    result.sampleRate = rate;
-    result.samples.assign(static_cast<std::size_t>(rate) * leadInMs / 1000, 0);
-    result.samples.insert(result.samples.end(), speech.begin(), speech.end());
-    return result;
+std::vector<std::int16_t> EspeakSynthesizer::samplesOf(const std::string& text,
+                                                       const std::string& voice)
+{
+    std::vector<std::int16_t> samples;
+    synthesize(text, voice, [&](const std::int16_t* block, std::size_t count) {
+        samples.insert(samples.end(), block, block + count);
+        return true;
+    });
+    return samples;
 }

@@ -3,10 +3,13 @@
 #include "SharedLibrary.h"
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/stream.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -19,22 +22,33 @@ namespace {
     X(pa_mainloop_prepare)                                                                         \
     X(pa_mainloop_poll)                                                                            \
     X(pa_mainloop_dispatch)                                                                        \
+    X(pa_mainloop_iterate)                                                                         \
     X(pa_mainloop_get_api)                                                                         \
     X(pa_context_new)                                                                              \
     X(pa_context_connect)                                                                          \
     X(pa_context_get_state)                                                                        \
     X(pa_context_disconnect)                                                                       \
     X(pa_context_unref)                                                                            \
+    X(pa_context_get_sink_info_by_name)                                                            \
     X(pa_stream_new)                                                                               \
     X(pa_stream_set_write_callback)                                                                \
     X(pa_stream_connect_playback)                                                                  \
     X(pa_stream_write)                                                                             \
     X(pa_stream_get_state)                                                                         \
+    X(pa_stream_writable_size)                                                                     \
     X(pa_stream_drain)                                                                             \
     X(pa_stream_disconnect)                                                                        \
     X(pa_stream_unref)                                                                             \
     X(pa_operation_cancel)                                                                         \
     X(pa_operation_unref)
+
+// What the stream asks of the server: a short buffer, so that the sink runs
+// with a short latency while it plays the time, and playback that starts
+// with the first 10 ms instead of waiting for the buffer to fill.
+constexpr int BufferMs = 60;
+constexpr int StartMs = 10;
+// Events handled in one go between two blocks of synthesis.
+constexpr int MaxDispatches = 16;
 
 } // namespace
 
@@ -67,6 +81,10 @@ PulsePlayer::PulsePlayer() : m_pa(api()), m_loop(m_pa ? m_pa->pa_mainloop_new() 
 
 PulsePlayer::~PulsePlayer()
 {
+    if (m_sinkQuery) {
+        m_pa->pa_operation_cancel(m_sinkQuery);
+        m_pa->pa_operation_unref(m_sinkQuery);
+    }
     if (m_stream) {
         m_pa->pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         m_pa->pa_stream_disconnect(m_stream);
@@ -95,6 +113,14 @@ bool PulsePlayer::runUntil(const std::function<bool()>& done, Deadline deadline)
     return true;
 }
 
+void PulsePlayer::dispatchPending()
+{
+    for (int i = 0; i < MaxDispatches; ++i) {
+        if (m_pa->pa_mainloop_iterate(m_loop, 0, nullptr) <= 0)
+            return;
+    }
+}
+
 bool PulsePlayer::connect(std::chrono::milliseconds timeout)
 {
     if (!m_loop)
@@ -116,53 +142,108 @@ bool PulsePlayer::connect(std::chrono::milliseconds timeout)
     return answered && !ended;
 }
 
-void PulsePlayer::writeSome(std::size_t writable)
+bool PulsePlayer::failed() const
 {
-    const std::size_t left = m_samples->size() - m_written;
-    const std::size_t count = std::min(left, writable / sizeof(std::int16_t));
-    if (count == 0)
-        return;
-    if (m_pa->pa_stream_write(m_stream, m_samples->data() + m_written, count * sizeof(std::int16_t),
-                              nullptr, 0, PA_SEEK_RELATIVE) == 0)
-        m_written += count;
+    return !PA_CONTEXT_IS_GOOD(m_pa->pa_context_get_state(m_context)) ||
+           (m_stream && !PA_STREAM_IS_GOOD(m_pa->pa_stream_get_state(m_stream)));
 }
 
-bool PulsePlayer::play(const std::vector<std::int16_t>& samples, int sampleRate,
-                       std::chrono::milliseconds slack)
+bool PulsePlayer::open(int sampleRate, std::chrono::milliseconds wakeUp)
 {
-    using namespace std::chrono;
     if (!m_context || m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY ||
-        samples.empty() || sampleRate <= 0)
+        sampleRate <= 0 || m_stream)
         return false;
-    const auto length = milliseconds(1000LL * static_cast<long long>(samples.size()) / sampleRate);
-    const auto deadline = steady_clock::now() + length + slack;
+    m_rate = sampleRate;
+    m_wakeUp = wakeUp;
 
-    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sampleRate), 1};
-    m_stream = m_pa->pa_stream_new(m_context, "Time announcement", &sampleFormat, nullptr);
-    if (!m_stream)
-        return false;
-    m_samples = &samples;
-    m_written = 0;
-    m_pa->pa_stream_set_write_callback(
-        m_stream,
-        [](pa_stream*, size_t writable, void* self) {
-            static_cast<PulsePlayer*>(self)->writeSome(writable);
+    // Asked before the stream exists: the server answers in order, so the
+    // state is the one before this stream woke the sink up. The stream goes
+    // where libpulse sends a stream without a device: PULSE_SINK, else the
+    // default sink.
+    const char* chosen = std::getenv("PULSE_SINK");
+    const std::string sink = chosen && *chosen ? chosen : "@DEFAULT_SINK@";
+    m_sinkQuery = m_pa->pa_context_get_sink_info_by_name(
+        m_context, sink.c_str(),
+        [](pa_context*, const pa_sink_info* info, int eol, void* self) {
+            auto* player = static_cast<PulsePlayer*>(self);
+            if (info)
+                player->m_sinkSuspended = info->state == PA_SINK_SUSPENDED;
+            if (info || eol != 0)
+                player->m_sinkKnown = true;
+            player->flush();
         },
         this);
-    if (m_pa->pa_stream_connect_playback(m_stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr,
-                                         nullptr) < 0)
-        return false;
+    if (!m_sinkQuery)
+        m_sinkKnown = true;
 
-    bool failed = false;
-    const auto streamFailed = [&] {
-        failed = !PA_STREAM_IS_GOOD(m_pa->pa_stream_get_state(m_stream)) ||
-                 !PA_CONTEXT_IS_GOOD(m_pa->pa_context_get_state(m_context));
-        return failed;
+    const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sampleRate), 1};
+    m_stream = m_pa->pa_stream_new(m_context, "Time announcement", &format, nullptr);
+    if (!m_stream)
+        return false;
+    m_pa->pa_stream_set_write_callback(
+        m_stream, [](pa_stream*, size_t, void* self) { static_cast<PulsePlayer*>(self)->flush(); },
+        this);
+    const auto bytes = [&](int ms) {
+        return static_cast<std::uint32_t>(sampleRate * ms / 1000 * sizeof(std::int16_t));
     };
-    if (!runUntil([&] { return streamFailed() || m_written == samples.size(); }, deadline) ||
-        failed)
+    const std::uint32_t automatic = static_cast<std::uint32_t>(-1);
+    pa_buffer_attr buffer{automatic, bytes(BufferMs), bytes(StartMs), automatic, automatic};
+    if (m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY,
+                                         nullptr, nullptr) < 0)
         return false;
+    dispatchPending();
+    return !failed();
+}
 
+bool PulsePlayer::flush()
+{
+    if (!m_stream || m_pa->pa_stream_get_state(m_stream) != PA_STREAM_READY || !m_sinkKnown)
+        return true;
+    if (!m_started) {
+        m_started = true;
+        if (m_sinkSuspended && m_wakeUp.count() > 0) {
+            const auto silence = static_cast<std::size_t>(m_rate * m_wakeUp.count() / 1000);
+            m_pending.insert(m_pending.begin(), silence, 0);
+        }
+    }
+    const std::size_t writable = m_pa->pa_stream_writable_size(m_stream);
+    if (writable == static_cast<std::size_t>(-1))
+        return false;
+    const std::size_t count = std::min(m_pending.size(), writable / sizeof(std::int16_t));
+    if (count == 0)
+        return true;
+    if (m_pa->pa_stream_write(m_stream, m_pending.data(), count * sizeof(std::int16_t), nullptr, 0,
+                              PA_SEEK_RELATIVE) < 0)
+        return false;
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count));
+    m_written += count;
+    return true;
+}
+
+std::size_t PulsePlayer::queued() const
+{
+    const auto silence = m_started ? 0 : static_cast<std::size_t>(m_rate * m_wakeUp.count() / 1000);
+    return m_written + m_pending.size() + silence;
+}
+
+bool PulsePlayer::write(const std::int16_t* samples, std::size_t count)
+{
+    if (!m_stream || failed())
+        return false;
+    m_pending.insert(m_pending.end(), samples, samples + count);
+    if (!flush())
+        return false;
+    dispatchPending();
+    return !failed();
+}
+
+bool PulsePlayer::finish(Deadline deadline)
+{
+    if (!m_stream)
+        return false;
+    if (!runUntil([&] { return failed() || (m_started && m_pending.empty()); }, deadline) ||
+        failed())
+        return false;
     m_drained = false;
     pa_operation* drain = m_pa->pa_stream_drain(
         m_stream,
@@ -170,9 +251,9 @@ bool PulsePlayer::play(const std::vector<std::int16_t>& samples, int sampleRate,
         this);
     if (!drain)
         return false;
-    const bool drained = runUntil([&] { return streamFailed() || m_drained; }, deadline);
+    const bool drained = runUntil([&] { return failed() || m_drained; }, deadline);
     if (!m_drained)
         m_pa->pa_operation_cancel(drain);
     m_pa->pa_operation_unref(drain);
-    return drained && !failed;
+    return drained && !failed();
 }

@@ -8,15 +8,19 @@
 
 struct pa_context;
 struct pa_mainloop;
+struct pa_operation;
 struct pa_stream;
 
-// Plays one buffer of samples on the sound server and waits until it has
-// been heard. Runs its own single-threaded main loop on the calling thread,
-// so nothing of it is left running once the object is gone. Every wait has a
-// deadline: a missing or stuck server never blocks the caller for long.
+// Plays mono 16-bit samples on the sound server while they are still being
+// made, and waits until they have been heard. Runs its own single-threaded
+// main loop on the calling thread, so nothing of it is left running once the
+// object is gone. Every wait has a deadline: a missing or stuck server never
+// blocks the caller for long.
 class PulsePlayer final
 {
 public:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     PulsePlayer();
     ~PulsePlayer();
     PulsePlayer(const PulsePlayer&) = delete;
@@ -26,25 +30,44 @@ public:
     // answers within `timeout`.
     bool connect(std::chrono::milliseconds timeout);
 
-    // Plays mono 16-bit `samples` and returns once the server has drained
-    // them, or after their length plus `slack` at the latest.
-    bool play(const std::vector<std::int16_t>& samples, int sampleRate,
-              std::chrono::milliseconds slack);
+    // Asks whether the sink the stream will play on is suspended and opens
+    // the stream, without waiting for either. A suspended sink gets
+    // `wakeUp` of silence before the first sample, so that an output that
+    // comes up late does not swallow the start.
+    bool open(int sampleRate, std::chrono::milliseconds wakeUp);
+
+    // Queues samples; they go to the server at once, or as soon as the
+    // stream is ready. False once the stream or the server has failed.
+    bool write(const std::int16_t* samples, std::size_t count);
+
+    // Waits until everything written has been played, or until `deadline`.
+    bool finish(Deadline deadline);
+
+    // Samples handed over or waiting, with the silence that may go first:
+    // what is left to be heard at most.
+    std::size_t queued() const;
 
 private:
     struct Api;
     // Null when the library or one of its functions is missing.
     static const Api* api();
 
-    using Deadline = std::chrono::steady_clock::time_point;
     bool runUntil(const std::function<bool()>& done, Deadline deadline);
-    void writeSome(std::size_t writable);
+    void dispatchPending();
+    bool failed() const;
+    bool flush();
 
     const Api* m_pa; // null without the sound server's library
     pa_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
-    const std::vector<std::int16_t>* m_samples = nullptr;
-    std::size_t m_written = 0; // samples handed to the server so far
+    pa_operation* m_sinkQuery = nullptr;
+    int m_rate = 0;
+    std::chrono::milliseconds m_wakeUp{0};
+    bool m_sinkKnown = false;
+    bool m_sinkSuspended = true;         // unknown counts as asleep: better late than cut
+    bool m_started = false;              // the first write went to the server
+    std::vector<std::int16_t> m_pending; // made before the stream was ready
+    std::size_t m_written = 0;
     bool m_drained = false;
 };

@@ -4,17 +4,27 @@
 #include "PulsePlayer.h"
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
-// Long enough for a sound server to wake a suspended sink without cutting
-// off the first word.
-constexpr int LeadInMs = 200;
+// Silence before the phrase when the sink was suspended, so that an output
+// that wakes up late does not cut off the first word. A running sink gets
+// none.
+constexpr std::chrono::milliseconds WakeUpLeadIn{200};
 // Together with the synthesis this keeps a Speak without a working server
 // well under a second.
 constexpr std::chrono::milliseconds ConnectTimeout{600};
 // Room for the server's own latency on top of the length of the sound.
 constexpr std::chrono::milliseconds PlaySlack{3000};
+
+// One synthesiser for as long as the module is loaded: made at the first
+// Speak that reaches a sound server, ended when the module is unloaded.
+std::unique_ptr<EspeakSynthesizer>& synthesizer()
+{
+    static std::unique_ptr<EspeakSynthesizer> instance;
+    return instance;
+}
 
 } // namespace
 
@@ -24,8 +34,23 @@ void SpeechRuntime::say(const std::string& text, const std::string& voice)
     PulsePlayer player;
     if (!player.connect(ConnectTimeout))
         return;
-    const EspeakSynthesizer::Result sound = EspeakSynthesizer::synthesize(text, voice, LeadInMs);
-    player.play(sound.samples, sound.sampleRate, PlaySlack);
+    std::unique_ptr<EspeakSynthesizer>& engine = synthesizer();
+    if (!engine)
+        engine = std::make_unique<EspeakSynthesizer>();
+    if (!engine->ready()) {
+        // Missing data may be installed later; try afresh next time.
+        engine.reset();
+        return;
+    }
+    if (!player.open(engine->sampleRate(), WakeUpLeadIn))
+        return;
+    // Each block is played as soon as it is made.
+    engine->synthesize(text, voice, [&](const std::int16_t* samples, std::size_t count) {
+        return player.write(samples, count);
+    });
+    const auto queued = std::chrono::milliseconds(1000LL * static_cast<long long>(player.queued()) /
+                                                  engine->sampleRate());
+    player.finish(std::chrono::steady_clock::now() + queued + PlaySlack);
 }
 
 void SpeechRuntime::speakCurrentTime(PhraseFunction phrase) noexcept
@@ -36,6 +61,8 @@ void SpeechRuntime::speakCurrentTime(PhraseFunction phrase) noexcept
         if (!localtime_r(&now, &local))
             return;
         const SpokenTime spoken = phrase(local.tm_hour, local.tm_min);
+        if (spoken.speech.empty())
+            return;
         say(spoken.speech, spoken.voice);
     } catch (...) {
         // The caller is plain C and cannot take an exception.
