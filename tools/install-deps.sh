@@ -28,9 +28,12 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  # A package whose triggers are still running (another dpkg is at work) is
+  # installed all the same.
+  case "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" in
+    installed | triggers-pending | triggers-awaited) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
