@@ -1,8 +1,14 @@
 #include "ModalDialog.h"
 
+#include "WindowFonts.h"
 #include "WindowPlacement.h"
 
-ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent) {}
+ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent)
+{
+    // Laid out for this face and size: a desktop font set later, as a
+    // platform theme does once the program runs, must not reach it.
+    setFont(WindowFonts::dialogFont());
+}
 
 int ModalDialog::runModal()
 {

@@ -2,6 +2,7 @@
 
 #include "AlarmFormTarget.h"
 #include "ClockSettings.h"
+#include "DialogButtons.h"
 #include "FileChooser.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
@@ -33,6 +34,7 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* pare
     ui.AnnUpDown->setArrowNames(QStringLiteral("Announce interval"));
     ui.AlmIntUpDown->setArrowNames(QStringLiteral("Alarm signal interval"));
 
+    DialogButtons::plain(*ui.ButtonBox);
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(ui.ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui.ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

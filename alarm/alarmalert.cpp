@@ -1,6 +1,7 @@
 #include "alarmalert.h"
 
 #include "ClockSettings.h"
+#include "DialogButtons.h"
 #include "Sound.h"
 #include "ui_alarmalert.h"
 
@@ -46,6 +47,7 @@ TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QW
     AlarmTimer->setInterval(5000);
     connect(AlarmTimer, &QTimer::timeout, this, &TAlarmAlertForm::AlarmTimerTimer);
 
+    DialogButtons::plain(*m_ui->ButtonBox);
     QPushButton* ok = okButton();
     ok->setDefault(true);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -2,7 +2,7 @@
 
 #include "FontChooser.h"
 
-#include <QFont>
+#include <QString>
 
 class QFontDialog;
 class QWidget;
@@ -16,10 +16,13 @@ public:
 
     std::optional<FontChoice> choose(const QString& face, int pointSize) override;
 
-    // Hides the underline, strike-out and colour choices of a font dialog.
+    // Hides the underline, strike-out and colour choices of a font dialog
+    // and keeps its sample visible.
     static void hideEffects(QFontDialog& dialog);
+    // The installed face that shows a stored face name: the name itself
+    // when it is installed, otherwise the one that stands in for it.
+    static QString shownFace(const QString& face, int pointSize);
 
 private:
     QWidget* m_parent;
-    QFont m_font;
 };

@@ -1,5 +1,6 @@
 #include "TSettingsForm.h"
 
+#include "DialogButtons.h"
 #include "WindowPlacement.h"
 
 #include "ClockReading.h"
@@ -8,39 +9,18 @@
 #include "QtFontChooser.h"
 #include "ui_settings.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int IntervalMinimum = 100;
 constexpr int IntervalMaximum = 1000;
 constexpr int IntervalStep = 100;
-
-// The buttons' pictures are drawn here so that they look the same on every
-// desktop theme.
-QIcon tickIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-    return QIcon(pixmap);
-}
-
-QIcon crossIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-    return QIcon(pixmap);
-}
+// The display font group's height where the style's frame leaves room.
+constexpr int FontGroupHeight = 45;
 
 } // namespace
 
@@ -66,8 +46,11 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
     m_ui->UpDown1->setArrowNames(QStringLiteral("Update interval"));
 
-    m_ui->BitBtn1->setIcon(tickIcon());
-    m_ui->BitBtn2->setIcon(crossIcon());
+    DialogButtons::placeOkCancel(*m_ui->BitBtn1, *m_ui->BitBtn2);
+
+    m_fontShownLabel = new QLabel(m_ui->GroupBox3);
+    m_fontShownLabel->setObjectName(QStringLiteral("FontShownLabel"));
+    m_fontShownLabel->hide();
 
     // toggled fires for the user's clicks and for every change made by the
     // program, and never when the box is set to the state it already has.
@@ -107,8 +90,7 @@ void TSettingsForm::fillFromSettings()
     m_ui->DateCheck->setChecked(m_settings.DateStat);
     m_ui->OnTopCheck->setChecked(m_settings.OnTop);
     m_ui->UpdateEdit->setText(QString::number(m_settings.TimerInt));
-    m_ui->FontLabel->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
-    m_ui->FontLabel->adjustSize();
+    showFontDescription();
 }
 
 void TSettingsForm::applySettings(const ClockReading& reading)
@@ -161,12 +143,54 @@ void TSettingsForm::ChangeButtonClick()
         m_fontChooser->choose(m_settings.DispFontName, m_settings.DispFontSize);
     if (!choice)
         return;
+    if (*choice == FontChoice{m_settings.DispFontName, m_settings.DispFontSize})
+        return;
     // Final at once, whichever button closes the dialog later.
     m_settings.DispFontName = choice->face;
     m_settings.DispFontSize = choice->pointSize;
-    m_ui->FontLabel->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
-    m_ui->FontLabel->adjustSize();
+    showFontDescription();
     m_target.setDispFont();
+}
+
+void TSettingsForm::showFontDescription()
+{
+    QLabel* label = m_ui->FontLabel;
+    label->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
+    // A stored face that is not installed is named as stored, and the face
+    // the display shows in its place beside it.
+    const QString shown =
+        QtFontChooser::shownFace(m_settings.DispFontName, m_settings.DispFontSize);
+    const bool differs = shown.compare(m_settings.DispFontName, Qt::CaseInsensitive) != 0;
+    m_fontShownLabel->setText(differs ? QStringLiteral("Shown as %1").arg(shown) : QString());
+    m_fontShownLabel->setVisible(differs);
+    label->setAccessibleDescription(m_fontShownLabel->text());
+    placeFontGroup();
+}
+
+void TSettingsForm::placeFontGroup()
+{
+    // The group's frame and title take what the style needs; the texts and
+    // the button are centred in what is left, and the group grows into the
+    // gap above the line when that is too little.
+    QGroupBox* group = m_ui->GroupBox3;
+    QLabel* label = m_ui->FontLabel;
+    QPushButton* button = m_ui->ChangeButton;
+    constexpr int Margin = 2;
+    const int lineHeight =
+        std::max(label->sizeHint().height(), m_fontShownLabel->sizeHint().height());
+    const int textHeight = lineHeight * (m_fontShownLabel->isVisibleTo(this) ? 2 : 1);
+    const int needed = std::max(button->height(), textHeight) + 2 * Margin;
+    const QMargins frame = group->contentsMargins();
+    const int height = std::max(FontGroupHeight, frame.top() + frame.bottom() + needed);
+    group->setGeometry(group->x(), group->y(), group->width(), height);
+    const QRect inner = group->contentsRect();
+
+    button->move(button->x(), inner.top() + (inner.height() - button->height()) / 2);
+    const int textLeft = label->x();
+    const int textWidth = button->x() - 8 - textLeft;
+    const int textTop = inner.top() + (inner.height() - textHeight) / 2;
+    label->setGeometry(textLeft, textTop, textWidth, lineHeight);
+    m_fontShownLabel->setGeometry(textLeft, textTop + lineHeight, textWidth, lineHeight);
 }
 
 void TSettingsForm::setFontChoiceAvailable(bool available)
@@ -178,4 +202,5 @@ void TSettingsForm::setFontChoiceAvailable(bool available)
     QPalette labelPalette = m_ui->FontLabel->palette();
     labelPalette.setColor(QPalette::WindowText, colour);
     m_ui->FontLabel->setPalette(labelPalette);
+    m_fontShownLabel->setPalette(labelPalette);
 }

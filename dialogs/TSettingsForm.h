@@ -9,6 +9,7 @@
 struct ClockSettings;
 struct ClockReading;
 class DisplaySettingsTarget;
+class QLabel;
 
 namespace Ui {
 class TSettingsForm;
@@ -52,10 +53,15 @@ public:
 
 private:
     void setFontChoiceAvailable(bool available);
+    void showFontDescription();
+    void placeFontGroup();
 
     std::unique_ptr<Ui::TSettingsForm> m_ui;
     ClockSettings& m_settings;
     DisplaySettingsTarget& m_target;
     std::unique_ptr<FontChooser> m_fontChooser;
     ExecFunction m_exec;
+    // Below the font description: the face shown in place of a stored one
+    // that is not installed.
+    QLabel* m_fontShownLabel = nullptr;
 };

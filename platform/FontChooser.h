@@ -12,8 +12,8 @@ struct FontChoice
     bool operator==(const FontChoice&) const = default;
 };
 
-// The desktop's font chooser. It keeps what was last chosen between uses;
-// only the face and the size are preset each time.
+// The desktop's font chooser, preset to the face and the size in force each
+// time it opens.
 class FontChooser
 {
 public:

@@ -5,16 +5,20 @@
 #include "QtFontChooser.h"
 #include "TSettingsForm.h"
 #include "UpDownButtons.h"
+#include "WindowFonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -148,6 +152,8 @@ class TestSettingsForm final : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program does at start: a stand-in for "MS Sans Serif".
+    void initTestCase() { WindowFonts::installSubstitutes(); }
     void layout_data();
     void layout();
     void frameAndButtons();
@@ -168,6 +174,10 @@ private slots:
     void fontChange();
     void fontChangeUnavailableWithPanel();
     void qtFontChooserPresetsAndReturns();
+    void fontGroupWithoutOverlaps_data();
+    void fontGroupWithoutOverlaps();
+    void qtFontChooserOkWithoutChangeKeepsStoredFont_data();
+    void qtFontChooserOkWithoutChangeKeepsStoredFont();
     void modalLoopCentredOnScreen();
 };
 
@@ -191,11 +201,7 @@ void TestSettingsForm::layout_data()
     row("StaticText1", "GroupBox2", {12, 52, 89, 17}, "Update frequency");
     row("StaticText2", "GroupBox2", {12, 68, 46, 17}, "(in msec)");
     row("GroupBox3", "TSettingsForm", {12, 140, 297, 45}, "Display font");
-    row("FontLabel", "GroupBox3", {16, 20, 139, 13}, "Typeface name and size");
-    row("ChangeButton", "GroupBox3", {206, 13, 75, 25}, "Change...");
     row("Bevel1", "TSettingsForm", {0, 195, 322, 9}, "");
-    row("BitBtn1", "TSettingsForm", {72, 222, 75, 25}, "OK");
-    row("BitBtn2", "TSettingsForm", {164, 222, 75, 25}, "Cancel");
 }
 
 void TestSettingsForm::layout()
@@ -236,8 +242,17 @@ void TestSettingsForm::frameAndButtons()
     auto* ok = rig.child<QPushButton>("BitBtn1");
     auto* cancel = rig.child<QPushButton>("BitBtn2");
     QVERIFY(ok->isDefault());
-    QVERIFY(!ok->icon().isNull());
-    QVERIFY(!cancel->icon().isNull());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    // Text only, as in the other dialogs and the message boxes, at the two
+    // places in the desktop's order.
+    QVERIFY(ok->icon().isNull());
+    QVERIFY(cancel->icon().isNull());
+    const QRect left(72, 222, 75, 25), right(164, 222, 75, 25);
+    const bool cancelFirst = rig.form->style()->styleHint(QStyle::SH_DialogButtonLayout) ==
+                             QDialogButtonBox::GnomeLayout;
+    QCOMPARE(ok->geometry(), cancelFirst ? right : left);
+    QCOMPARE(cancel->geometry(), cancelFirst ? left : right);
 
     auto* upDown = rig.child<UpDownButtons>("UpDown1");
     QCOMPARE(upDown->minimum(), 100);
@@ -670,6 +685,100 @@ void TestSettingsForm::qtFontChooserPresetsAndReturns()
         dialog->reject();
     });
     QVERIFY(!chooser.choose(QStringLiteral("DejaVu Sans"), 30));
+}
+
+void TestSettingsForm::fontGroupWithoutOverlaps_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("not installed") << QStringLiteral("MS Sans Serif") << true;
+    QTest::newRow("installed") << QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family() << false;
+}
+
+void TestSettingsForm::fontGroupWithoutOverlaps()
+{
+    QFETCH(QString, face);
+    QFETCH(bool, standIn);
+    Rig rig;
+    rig.settings.DispFontName = face;
+    rig.settings.DispFontSize = 24;
+    QRect inner, group, label, shownLabel, button;
+    QString shownText;
+    bool shownVisible = false;
+    QVERIFY(!rig.open(
+        [&] {
+            auto* g = rig.child<QGroupBox>("GroupBox3");
+            inner = g->contentsRect();
+            group = g->geometry();
+            label = rig.child<QLabel>("FontLabel")->geometry();
+            auto* shown = rig.child<QLabel>("FontShownLabel");
+            shownLabel = shown->geometry();
+            shownVisible = shown->isVisible();
+            shownText = shown->text();
+            button = rig.child<QPushButton>("ChangeButton")->geometry();
+        },
+        Closing::CancelButton));
+
+    QCOMPARE(rig.child<QLabel>("FontLabel")->text(), face + QStringLiteral(" 24 pt"));
+    QCOMPARE(shownVisible, standIn);
+    if (standIn)
+        QCOMPARE(shownText, QStringLiteral("Shown as %1").arg(QtFontChooser::shownFace(face, 24)));
+    // The button stays off the frame and the title, the texts off the button,
+    // and the group above the line over OK and Cancel.
+    QVERIFY2(inner.contains(button), qPrintable(QStringLiteral("button %1,%2 %3x%4")
+                                                    .arg(button.x())
+                                                    .arg(button.y())
+                                                    .arg(button.width())
+                                                    .arg(button.height())));
+    QVERIFY(inner.contains(label));
+    QVERIFY(!label.intersects(button));
+    if (standIn) {
+        QVERIFY(inner.contains(shownLabel));
+        QVERIFY(!shownLabel.intersects(button));
+        QVERIFY(!shownLabel.intersects(label));
+    }
+    QCOMPARE(button.x(), 206);
+    QCOMPARE(label.x(), 16);
+    QVERIFY(group.bottom() < rig.child<QWidget>("Bevel1")->geometry().bottom() - 2);
+}
+
+void TestSettingsForm::qtFontChooserOkWithoutChangeKeepsStoredFont_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::newRow("not installed, a stand-in shows it") << QStringLiteral("MS Sans Serif");
+    QTest::newRow("installed") << QStringLiteral("DejaVu Sans");
+}
+
+void TestSettingsForm::qtFontChooserOkWithoutChangeKeepsStoredFont()
+{
+    QFETCH(QString, face);
+    QWidget parent;
+    QtFontChooser chooser(&parent);
+    QString presetFamily;
+    bool presetBold = true, presetItalic = true;
+    int sampleHeight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = parent.findChild<QFontDialog*>(QStringLiteral("FontDialog"));
+        QVERIFY(dialog);
+        const QFont current = dialog->currentFont();
+        presetFamily = current.family();
+        presetBold = current.bold();
+        presetItalic = current.italic();
+        dialog->adjustSize();
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+            if (edit->text() == QStringLiteral("AaBbYyZz"))
+                sampleHeight = edit->height();
+        }
+        dialog->accept();
+    });
+    const std::optional<FontChoice> chosen = chooser.choose(face, 24);
+    // The face the display shows, in its regular style, is the one preset.
+    QCOMPARE(presetFamily, QtFontChooser::shownFace(face, 24));
+    QVERIFY(!presetBold);
+    QVERIFY(!presetItalic);
+    QVERIFY2(sampleHeight >= 30, qPrintable(QString::number(sampleHeight)));
+    QVERIFY(chosen);
+    QCOMPARE(*chosen, (FontChoice{face, 24}));
 }
 
 void TestSettingsForm::modalLoopCentredOnScreen()
