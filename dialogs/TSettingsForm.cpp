@@ -21,6 +21,7 @@ constexpr int IntervalMaximum = 1000;
 constexpr int IntervalStep = 100;
 // The display font group's height where the style's frame leaves room.
 constexpr int FontGroupHeight = 45;
+constexpr int BevelTop = 195;
 
 } // namespace
 
@@ -51,6 +52,7 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
     m_fontShownLabel = new QLabel(m_ui->GroupBox3);
     m_fontShownLabel->setObjectName(QStringLiteral("FontShownLabel"));
     m_fontShownLabel->hide();
+    placeFontGroup();
 
     // toggled fires for the user's clicks and for every change made by the
     // program, and never when the box is set to the state it already has.
@@ -170,8 +172,8 @@ void TSettingsForm::showFontDescription()
 void TSettingsForm::placeFontGroup()
 {
     // The group's frame and title take what the style needs; the texts and
-    // the button are centred in what is left, and the group grows into the
-    // gap above the line when that is too little.
+    // the button are centred in what is left. When that is too little the
+    // group grows, and the line above OK and Cancel moves down with it.
     QGroupBox* group = m_ui->GroupBox3;
     QLabel* label = m_ui->FontLabel;
     QPushButton* button = m_ui->ChangeButton;
@@ -191,6 +193,7 @@ void TSettingsForm::placeFontGroup()
     const int textTop = inner.top() + (inner.height() - textHeight) / 2;
     label->setGeometry(textLeft, textTop, textWidth, lineHeight);
     m_fontShownLabel->setGeometry(textLeft, textTop + lineHeight, textWidth, lineHeight);
+    m_ui->Bevel1->move(m_ui->Bevel1->x(), std::max(BevelTop, group->geometry().bottom() + 1));
 }
 
 void TSettingsForm::setFontChoiceAvailable(bool available)

@@ -200,7 +200,6 @@ void TestSettingsForm::layout_data()
     row("UpDown1", "GroupBox2", {69, 24, 15, 21}, "");
     row("StaticText1", "GroupBox2", {12, 52, 89, 17}, "Update frequency");
     row("StaticText2", "GroupBox2", {12, 68, 46, 17}, "(in msec)");
-    row("GroupBox3", "TSettingsForm", {12, 140, 297, 45}, "Display font");
     row("Bevel1", "TSettingsForm", {0, 195, 322, 9}, "");
 }
 
@@ -739,6 +738,10 @@ void TestSettingsForm::fontGroupWithoutOverlaps()
     }
     QCOMPARE(button.x(), 206);
     QCOMPARE(label.x(), 16);
+    // The group grows downwards only, as far as the style's frame needs.
+    QCOMPARE(group.topLeft(), QPoint(12, 140));
+    QCOMPARE(group.width(), 297);
+    QVERIFY(group.height() >= 45);
     QVERIFY(group.bottom() < rig.child<QWidget>("Bevel1")->geometry().bottom() - 2);
 }
 

@@ -1,0 +1,249 @@
+// Every window of the program, at the desktop fonts users pick and at the
+// scale the test runs with (QT_SCALE_FACTOR), shows each text whole: no
+// label, box or button is narrower or lower than its text needs, and no two
+// controls side by side overlap.
+#include "ClockSettings.h"
+#include "DisplayModes.h"
+#include "FakeServices.h"
+#include "TInfoForm.h"
+#include "TMainForm.h"
+#include "TSettingsForm.h"
+#include "WindowFonts.h"
+#include "alarm.h"
+#include "alarmalert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// The ink of a line of text: as wide as the text advances, as high as its
+// letters reach (a line's leading may fall outside a control, its letters not).
+QSize inkSize(const QFontMetrics& fm, const QString& text)
+{
+    return {fm.horizontalAdvance(text), fm.tightBoundingRect(text).height()};
+}
+
+// Where a control draws its text, in its own coordinates; empty when it
+// shows none.
+QRect neededRect(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
+            label->text().contains(QLatin1Char('<')))
+            return {};
+        QString text = label->text();
+        text.remove(QLatin1Char('&'));
+        const QSize need = inkSize(label->fontMetrics(), text) +
+                           QSize(2 * (label->margin() + std::max(0, label->indent())), 0);
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), need,
+                                   label->contentsRect());
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* box = static_cast<QAbstractButton*>(w);
+        if (box->text().isEmpty())
+            return {};
+        QString text = box->text();
+        text.remove(QLatin1Char('&'));
+        // The box or circle, the style's spacing, then the text.
+        const bool check = qobject_cast<QCheckBox*>(w);
+        QStyle* style = box->style();
+        const int indicator = style->pixelMetric(
+            check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, box);
+        const int indicatorHeight = style->pixelMetric(
+            check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, nullptr, box);
+        const int spacing = style->pixelMetric(
+            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, box);
+        const QSize ink = inkSize(box->fontMetrics(), text);
+        const QSize need(indicator + spacing + ink.width(), std::max(indicatorHeight, ink.height()));
+        return QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, need,
+                                   box->rect());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            return {};
+        // Text and picture inside the frame the style draws.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QSize need = inkSize(button->fontMetrics(), text);
+        if (!button->icon().isNull())
+            need += QSize(button->iconSize().width() + 4, 0);
+        need.setHeight(std::max(need.height(), button->icon().isNull() ? 0 : button->iconSize().height()));
+        if (need.width() > contents.width() || need.height() > contents.height())
+            return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, need, button->rect());
+        return button->rect();
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        if (group->title().isEmpty())
+            return {};
+        const QSize ink = inkSize(group->fontMetrics(), group->title());
+        return {0, 0, ink.width() + 8, ink.height()};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text().isEmpty() || edit->maxLength() > 8)
+            return {};
+        // A short number field shows its whole number inside its frame.
+        const QSize ink = inkSize(edit->fontMetrics(), edit->text());
+        return QStyle::alignedRect(edit->layoutDirection(), Qt::AlignCenter,
+                                   ink + QSize(8, 0), edit->rect());
+    }
+    return {};
+}
+
+QString describe(QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(w->objectName(), w->property("text").toString().isEmpty()
+                                  ? w->property("title").toString()
+                                  : w->property("text").toString());
+}
+
+// Every fault found in a window, one line each.
+QStringList faults(QWidget* window, const QList<QPair<QString, QString>>& allowedOverlaps)
+{
+    QStringList found;
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        const QRect need = neededRect(w);
+        if (need.isValid() && !w->rect().contains(need))
+            found << QStringLiteral("%1: needs %2x%3, has %4x%5")
+                         .arg(describe(w))
+                         .arg(need.width())
+                         .arg(need.height())
+                         .arg(w->width())
+                         .arg(w->height());
+    }
+    // Siblings: what each one draws must stay clear of the others.
+    for (QWidget* a : all) {
+        if (!a->isVisibleTo(window) || a->window() != window || a->objectName().isEmpty())
+            continue;
+        for (QWidget* b : all) {
+            if (a >= b || b->parentWidget() != a->parentWidget() || !b->isVisibleTo(window) ||
+                b->objectName().isEmpty())
+                continue;
+            if (allowedOverlaps.contains({a->objectName(), b->objectName()}) ||
+                allowedOverlaps.contains({b->objectName(), a->objectName()}))
+                continue;
+            // A label or box is what it draws; a frame, field or button all of it.
+            const auto drawn = [](QWidget* w) {
+                const QRect need = neededRect(w);
+                const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                                  qobject_cast<QRadioButton*>(w);
+                return need.isValid() && text ? need.translated(w->pos()) : w->geometry();
+            };
+            if (drawn(a).intersects(drawn(b)))
+                found << QStringLiteral("%1 overlaps %2").arg(describe(a), describe(b));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTextFits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { WindowFonts::installSubstitutes(); }
+    void everyWindow_data();
+    void everyWindow();
+};
+
+void TestTextFits::everyWindow_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("euro");
+    QTest::addColumn<bool>("graph");
+    for (int points : {9, 10, 12}) {
+        for (bool graph : {false, true}) {
+            const bool euro = graph;
+            QTest::addRow("desktop font %d pt, %s", points, graph ? "panel, 24 h" : "text, 12 h")
+                << points << euro << graph;
+        }
+    }
+}
+
+void TestTextFits::everyWindow()
+{
+    QFETCH(int, points);
+    QFETCH(bool, euro);
+    QFETCH(bool, graph);
+
+    // The desktop's font as a platform theme hands it over, before the
+    // windows exist and again once they do.
+    const QFont before = QApplication::font();
+    const QFont desktop(QStringLiteral("DejaVu Sans"), points);
+    QApplication::setFont(desktop);
+
+    FakeServices fake;
+    fake.registry.createKey(QStringLiteral("\\Software\\Quellmark\\Horavox"));
+    TMainForm::Options options;
+    options.webAddress = QStringLiteral("http://www.example.org/polyhora/");
+    options.execDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    TMainForm form(fake.services(), options);
+    form.createDialogs();
+    QApplication::setFont(desktop);
+
+    ClockSettings s = form.settings;
+    s.EuroStat = euro;
+    s.GraphStat = graph;
+    s.AlarmStat = true;
+    s.AnnStat = true;
+    s.DateStat = true;
+    s.TimerInt = 1000;
+    s.AlarmHour = 23;
+    s.AlarmMin = 59;
+    s.AnnMin = 60;
+    s.AlarmInt = 60;
+    form.settings = s;
+    form.modes().applyDisplayChoice(graph);
+    form.modes().setIndicatorTexts(s);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // The Speak button lies over the panel's frame, the panel's top row under
+    // the toolbar's edge and the separating line's right edge under Speak,
+    // all by design.
+    const QList<QPair<QString, QString>> mainOverlaps{
+        {"AnnounceButton", "PaintBox1"}, {"PaintBox1", "Panel1"}, {"Bevel1", "AnnounceButton"}};
+    QStringList found = faults(&form, mainOverlaps);
+    form.MI_miniClick();
+    found << faults(&form, mainOverlaps);
+    form.MI_normalClick();
+
+    form.settingsForm().fillFromSettings();
+    form.alarmForm().fill(s);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             &form.settingsForm(), &form.alarmForm(), &form.alarmAlertForm(), &form.infoForm()}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (const QString& fault : faults(dialog, {}))
+            found << dialog->windowTitle() + QStringLiteral(": ") + fault;
+        dialog->hide();
+    }
+    QApplication::setFont(before);
+    for (const QString& fault : found)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(found.isEmpty(), "texts clipped or overlapping, listed above");
+}
+
+QTEST_MAIN(TestTextFits)
+#include "TestTextFits.moc"
