@@ -64,8 +64,9 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
     setUpKeyboardPaths();
 
-    m_timer1 = std::make_unique<TickTimer>(
-        [clock = m_services.clock] { return clock->microsecondsOfSecond(); });
+    m_timer1 = std::make_unique<TickTimer>([clock = m_services.clock] { return clock->sample(); },
+                                           m_services.makeTickSource ? m_services.makeTickSource()
+                                                                     : nullptr);
     m_timer1->setInterval(100);
 
     MainDisplayWidgets w;
@@ -139,7 +140,8 @@ int TMainForm::execDialog(QDialog& dialog)
 
 QString TMainForm::timeText() const
 {
-    return m_services.clock->timeToStr(m_services.clock->now().time());
+    // The time of the reading this tick took: no second look at the clock.
+    return m_services.clock->timeToStr(QTime(reading.Hour, reading.Minute, reading.Second));
 }
 
 void TMainForm::createTrayIcon()
@@ -184,7 +186,8 @@ void TMainForm::buildMenus()
 
 void TMainForm::connectCommands()
 {
-    connect(m_timer1.get(), &TickTimer::timeout, this, handler(&TMainForm::Timer1Timer));
+    connect(m_timer1.get(), &TickTimer::timeout, this,
+            [this](const QDateTime& now) { guarded([&] { tickAt(now); }); });
     connect(m_ui->AlarmButton, &QToolButton::clicked, this, handler(&TMainForm::AlarmButtonClick));
     connect(m_ui->SetupButton, &QToolButton::clicked, this, handler(&TMainForm::SetupButtonClick));
     connect(m_ui->HelpButton, &QToolButton::clicked, this, handler(&TMainForm::HelpButtonClick));
@@ -442,9 +445,14 @@ void TMainForm::FormClose()
 
 void TMainForm::Timer1Timer()
 {
+    tickAt(m_services.clock->now());
+}
+
+void TMainForm::tickAt(const QDateTime& now)
+{
     if (m_closed)
         return;
-    ClockTick::tick(reading, m_services.clock->now(), settings, flags, *this);
+    ClockTick::tick(reading, now, settings, flags, *this);
 }
 
 void TMainForm::secondsDraw()

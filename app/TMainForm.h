@@ -68,6 +68,7 @@ public:
     void FormCreate();
     void FormPaint();
     void FormClose();
+    // The tick, reading the clock itself.
     void Timer1Timer();
 
     // Commands.
@@ -174,6 +175,8 @@ private:
     void reportError(const QString& message);
     int execDialog(QDialog& dialog);
     QString timeText() const;
+    // The tick, on a reading the timer has taken.
+    void tickAt(const QDateTime& now);
 
     // Runs a handler; an error it does not catch goes to the application's
     // error box and ends only that handler.

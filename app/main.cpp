@@ -14,6 +14,7 @@
 #include "SystemClock.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
+#include "TimerFdTickSource.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
@@ -202,6 +203,7 @@ int main(int argc, char** argv)
     services.messages = &messages;
     services.help = &help;
     services.files = &files;
+    services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };
     services.makeShellIcon = [](QWidget* window) -> std::unique_ptr<ShellIcon> {
         return std::make_unique<QtShellIcon>(window);
     };

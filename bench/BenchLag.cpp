@@ -1,11 +1,16 @@
 // Drives the clock's tick timer with the real clock and prints how long after
-// each true change of second a tick first saw the new second.
-// Usage: bench_lag INTERVAL_MS SECONDS
-// Prints: interval, changes seen, ticks per second, median, 90th percentile
+// each true change of second a tick first saw the new second: how close the
+// timer can aim on this machine, without the paint and the X server.
+// Usage: bench_lag SOURCE SECONDS, SOURCE "qt" (the toolkit's timer) or
+// "timerfd" (the kernel timer the program uses).
+// Prints: source, changes seen, ticks per second, median, 90th percentile
 // and worst lag in milliseconds, and the longest a plain thread sleeping 1 ms
 // at a time overslept meanwhile: a stall of the machine, not of the timer.
 
+#include "QtTickSource.h"
+#include "SystemClock.h"
 #include "TickTimer.h"
+#include "TimerFdTickSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,6 +21,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,16 +46,17 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int interval = argc > 1 ? std::atoi(argv[1]) : 100;
+    const std::string source = argc > 1 ? argv[1] : "timerfd";
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
 
-    // The same source of ms-past-the-second as the main window's timer.
-    TickTimer timer([] {
-        const auto since = std::chrono::system_clock::now().time_since_epoch();
-        return static_cast<int>(
-            std::chrono::duration_cast<std::chrono::microseconds>(since).count() % 1'000'000);
-    });
-    timer.setInterval(interval);
+    // The same clock reading as the main window's timer.
+    const SystemClock clock;
+    std::unique_ptr<TickSource> wake;
+    if (source == "qt")
+        wake = std::make_unique<QtTickSource>();
+    else
+        wake = std::make_unique<TimerFdTickSource>();
+    TickTimer timer([&clock] { return clock.sample(); }, std::move(wake));
 
     std::vector<double> lags;
     long long ticks = 0;
@@ -86,9 +94,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no change of second seen\n");
         return 1;
     }
-    std::printf("interval %d changes %zu ticks_per_s %.2f median_ms %.3f p90_ms %.3f worst_ms %.3f"
+    std::printf("source %s changes %zu ticks_per_s %.2f median_ms %.3f p90_ms %.3f worst_ms %.3f"
                 " stall_ms %.3f\n",
-                interval, lags.size(), static_cast<double>(ticks) / seconds, percentile(lags, 0.5),
-                percentile(lags, 0.9), *std::max_element(lags.begin(), lags.end()), stallMs);
+                source.c_str(), lags.size(), static_cast<double>(ticks) / seconds,
+                percentile(lags, 0.5), percentile(lags, 0.9),
+                *std::max_element(lags.begin(), lags.end()), stallMs);
     return 0;
 }

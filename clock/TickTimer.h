@@ -1,22 +1,31 @@
 #pragma once
 
+#include "Clock.h"
+#include "TickSource.h"
+
+#include <QDateTime>
 #include <QObject>
-#include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
 
 // The clock's tick. Everything a tick does follows from a change of the
 // second, so a tick between two changes could never change anything: the
 // timer sleeps until just after the next change of second and wakes once a
-// second. The display then follows the real clock within a millisecond or
-// two whatever the interval, and an idle clock costs one wake-up a second.
-// The interval is kept as the user set it; it can only make ticks rarer,
-// which a second never is. Ticks never pile up: each arms the next.
+// second. The display then follows the real clock within a fraction of a
+// millisecond whatever the interval, and an idle clock costs one wake-up a
+// second. The interval is kept as the user set it; it can only make ticks
+// rarer, which a second never is. Ticks never pile up: each arms the next.
+// Each tick reads the clock once: the reading it hands on also aims the next.
 class TickTimer final : public QObject
 {
     Q_OBJECT
 public:
-    // usOfSecond returns the microseconds past the current second.
-    explicit TickTimer(std::function<int()> usOfSecond, QObject* parent = nullptr);
+    // read gives the current instant; source wakes the timer (null: the
+    // toolkit's timer).
+    explicit TickTimer(std::function<ClockSample()> read, std::unique_ptr<TickSource> source = {},
+                       QObject* parent = nullptr);
+    ~TickTimer() override;
 
     // Takes effect at once, also while running.
     void setInterval(int ms);
@@ -24,19 +33,20 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
 
-    // Milliseconds from usOfSecond to the tick just after the next change of
-    // second.
-    static int delayToNextTick(int usOfSecond);
+    // How long from a reading usOfSecond past its second to the tick just
+    // after the next change of second.
+    static std::chrono::microseconds delayToNextTick(int usOfSecond);
 
 signals:
-    void timeout();
+    // now is the reading this tick took.
+    void timeout(const QDateTime& now);
 
 private:
-    void arm();
+    void arm(int usOfSecond);
     void fire();
 
-    std::function<int()> m_usOfSecond;
-    QTimer m_timer;
+    std::function<ClockSample()> m_read;
+    std::unique_ptr<TickSource> m_source;
     int m_interval = 100;
     bool m_enabled = false;
 };

@@ -13,6 +13,7 @@ class QWidget;
 class Registry;
 class ShellIcon;
 class Sound;
+class TickSource;
 
 // The platform services the program runs on. The program entry builds the
 // real ones; tests hand in doubles. Nothing here is owned.
@@ -29,4 +30,6 @@ struct Services
     std::function<std::unique_ptr<ShellIcon>(QWidget* appWindow)> makeShellIcon;
     // The font chooser of the display settings dialog (null: the standard one).
     std::function<std::unique_ptr<FontChooser>(QWidget* parent)> makeFontChooser;
+    // What wakes the clock's tick (null: the toolkit's timer).
+    std::function<std::unique_ptr<TickSource>()> makeTickSource;
 };

@@ -10,22 +10,34 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
-int SystemClock::microsecondsOfSecond() const
+ClockSample SystemClock::sample() const
 {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(since).count() %
-                            1'000'000);
+    using namespace std::chrono;
+    const long long us =
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    return {QDateTime::fromMSecsSinceEpoch(us / 1000), static_cast<int>(us % 1'000'000)};
 }
 
-QString SystemClock::timeText(const QTime& time, const QLocale& locale)
+QString SystemClock::timeFormat(const QLocale& locale)
 {
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
     QString format = locale.timeFormat(QLocale::LongFormat);
     format.remove(zone);
-    return locale.toString(time, format.trimmed());
+    return format.trimmed();
+}
+
+QString SystemClock::timeText(const QTime& time, const QLocale& locale)
+{
+    return locale.toString(time, timeFormat(locale));
 }
 
 QString SystemClock::timeToStr(const QTime& time) const
 {
-    return timeText(time, QLocale::system());
+    // The regional settings are read once per run, so the format is worked
+    // out once, not at every tick.
+    if (m_format.isNull()) {
+        m_locale = QLocale::system();
+        m_format = timeFormat(m_locale);
+    }
+    return m_locale.toString(time, m_format);
 }

@@ -138,6 +138,11 @@ void TestMainForm::tickKeepsTimeLabelCurrent()
     f.fake.clock.set(QTime(9, 5, 1));
     f.form->Timer1Timer();
     QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:01"));
+    // A tick from the timer shows the reading the timer took, not a second
+    // look at the clock, which may already stand a little later.
+    f.fake.clock.set(QTime(9, 5, 3));
+    emit f.form->timer1().timeout(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 2)));
+    QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:02"));
 }
 
 void TestMainForm::offScreenPositionFallsBack()

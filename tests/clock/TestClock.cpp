@@ -1,10 +1,12 @@
 #include "ClockSettings.h"
 #include "ClockTick.h"
+#include "FakeTickSource.h"
 #include "TickTarget.h"
 #include "TickTimer.h"
 
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +58,7 @@ private slots:
     void minuteNoTickSeesTriggersNothing();
     void timerPhasesTicksAfterSecondChange_data();
     void timerPhasesTicksAfterSecondChange();
+    void eachTickReadsTheClockOnceAndAimsFromIt();
 };
 
 void TestClock::startupSampleChangesNothing()
@@ -259,22 +262,64 @@ void TestClock::minuteNoTickSeesTriggersNothing()
 void TestClock::timerPhasesTicksAfterSecondChange_data()
 {
     QTest::addColumn<int>("usOfSecond");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("mid-second") << 500'000 << 501;
-    QTest::newRow("just after the change") << 1'000 << 1000;
-    QTest::newRow("at the change") << 0 << 1001;
-    QTest::newRow("just before the change") << 999'900 << 1;
-    QTest::newRow("a fraction rounds up") << 250'400 << 750;
+    QTest::addColumn<int>("delayUs");
+    QTest::newRow("mid-second") << 500'000 << 500'100;
+    QTest::newRow("just after the change") << 1'000 << 999'100;
+    QTest::newRow("at the change") << 0 << 1'000'100;
+    QTest::newRow("just before the change") << 999'950 << 150;
+    QTest::newRow("out of range, late") << 1'200'000 << 101;
+    QTest::newRow("out of range, early") << -5 << 1'000'100;
 }
 
 void TestClock::timerPhasesTicksAfterSecondChange()
 {
     QFETCH(int, usOfSecond);
-    QFETCH(int, delay);
-    const int got = TickTimer::delayToNextTick(usOfSecond);
-    QCOMPARE(got, delay);
+    QFETCH(int, delayUs);
+    const auto got = TickTimer::delayToNextTick(usOfSecond);
+    QCOMPARE(int(got.count()), delayUs);
     // The tick lands after the change of second, never before it.
-    QVERIFY(usOfSecond + got * 1000 >= 1'000'000);
+    QVERIFY(std::clamp(usOfSecond, 0, 999'999) + got.count() > 1'000'000);
+}
+
+void TestClock::eachTickReadsTheClockOnceAndAimsFromIt()
+{
+    // Readings a little after 23:59:59 and then midnight, as a late wake
+    // would take them.
+    QList<ClockSample> readings{{at(23, 59, 59), 400'000},
+                                {QDateTime(QDate(2026, 3, 15), QTime(0, 0, 0)), 1'250},
+                                {QDateTime(QDate(2026, 3, 15), QTime(0, 0, 1)), 90}};
+    int reads = 0;
+    auto source = std::make_unique<FakeTickSource>();
+    FakeTickSource& wake = *source;
+    TickTimer timer(
+        [&] {
+            ++reads;
+            return readings.at(std::min<qsizetype>(reads - 1, readings.size() - 1));
+        },
+        std::move(source));
+    QList<QDateTime> ticks;
+    connect(&timer, &TickTimer::timeout, this, [&](const QDateTime& now) { ticks << now; });
+
+    timer.setEnabled(true);
+    QCOMPARE(reads, 1);
+    QCOMPARE(wake.delays, QList<long long>{600'100});
+    wake.fire();
+    QCOMPARE(reads, 2);
+    QCOMPARE(ticks, QList<QDateTime>{readings[1].local});
+    // Aimed from that same reading, just past 00:00:01.
+    QCOMPARE(wake.delays.last(), 998'850);
+    wake.fire();
+    QCOMPARE(reads, 3);
+    QCOMPARE(ticks.last(), readings[2].local);
+    QCOMPARE(wake.delays.last(), 1'000'010);
+
+    // The interval does not move the aim; a stopped timer stays quiet.
+    timer.setInterval(1000);
+    QCOMPARE(wake.delays.last(), 1'000'010);
+    timer.setEnabled(false);
+    QVERIFY(!wake.armed);
+    wake.fire();
+    QCOMPARE(ticks.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestClock)
