@@ -12,6 +12,9 @@ Environment knobs (defaults in brackets):
   BENCH_SPEAKS        speaks through the window [100]
   BENCH_PEER_SPEAKS   espeak-ng runs [10]
   BENCH_LAG_SECONDS   tick-lag run per interval [30]
+  BENCH_COMMAND_SPEAKS  runs of "polyhora --speak" and of espeak-ng, by turns,
+                      with and without a running clock [10]
+  BENCH_ONLY          "speak_command": only the "polyhora --speak" figures
 """
 
 import argparse
@@ -35,6 +38,7 @@ IDLE_SECONDS = knob("BENCH_IDLE_SECONDS", 60)
 SPEAKS = knob("BENCH_SPEAKS", 100)
 PEER_SPEAKS = knob("BENCH_PEER_SPEAKS", 10)
 LAG_SECONDS = knob("BENCH_LAG_SECONDS", 30)
+COMMAND_SPEAKS = knob("BENCH_COMMAND_SPEAKS", 10)
 SETTLE_MS = 1500
 MAIN_TITLE = "Polyhora"
 PEER_CLOCK = ["xclock", "-update", "1"]
@@ -277,6 +281,62 @@ def measure_speech(programs, results, polyhora):
     listener.stop()
 
 
+def spread(values):
+    return "%.0f (%.0f-%.0f)" % (median(values), min(values), max(values)) if values else "-"
+
+
+def measure_speak_command(programs, results):
+    """ "polyhora --speak" from its start to the first sample at the sink, with a
+    clock running (it speaks) and without one (the command loads the module and
+    speaks itself), each by turns with the espeak-ng command saying the same
+    phrase in the same voice."""
+    listener = Listener(programs)
+    phrase, voice = subprocess.run([programs.tool("bench_phrase")], capture_output=True,
+                                   text=True).stdout.splitlines()[:2]
+    # The listener execs its command: env changes to the modules' folder, where
+    # the catalogue is, and execs the program in turn.
+    ours = "env -C %s %s --speak" % (shlex.quote(programs.modules),
+                                      shlex.quote(programs.tool("polyhora")))
+    peer = "espeak-ng -v %s %s" % (shlex.quote(voice), shlex.quote(phrase))
+
+    def by_turns(label):
+        mine, theirs = [], []
+        for _ in range(COMMAND_SPEAKS):
+            for command, into in ((ours, mine), (peer, theirs)):
+                first, _length = listener.run(command)
+                if first >= 0:
+                    into.append(first)
+                # Let the speech end: a new one would wait for it.
+                time.sleep(0.3)
+        log("polyhora --speak, %s: %s; espeak-ng: %s" % (
+            label, ["%.0f" % f for f in mine], ["%.0f" % f for f in theirs]))
+        return mine, theirs
+
+    clock = start_polyhora(programs)
+    try:
+        time.sleep(1)
+        running = by_turns("clock running")
+    finally:
+        clock.stop()
+    alone = by_turns("no clock running")
+    listener.stop()
+    results["speak_command"] = {"running": running, "alone": alone, "phrase": phrase,
+                                "voice": voice}
+
+
+def speak_command_table(r):
+    c = r["speak_command"]
+    lines = ["| Command to first sample at the sink (ms), median (min-max) | Polyhora |"
+             " espeak-ng command, same run |",
+             "|---|---:|---:|",
+             "| `polyhora --speak`, clock running | %s | %s |" % (
+                 spread(c["running"][0]), spread(c["running"][1])),
+             "| `polyhora --speak`, no clock running | %s | %s |" % (
+                 spread(c["alone"][0]), spread(c["alone"][1]))]
+    return "%d runs each, by turns; espeak-ng -v %s %r.\n\n%s" % (
+        COMMAND_SPEAKS, c["voice"], c["phrase"], "\n".join(lines))
+
+
 def measure_lag(programs, results):
     log("tick lag: %d s at 100 ms and 1000 ms side by side" % LAG_SECONDS)
     runs = {interval: subprocess.Popen([programs.tool("bench_lag"), str(interval),
@@ -385,6 +445,14 @@ def main():
     programs = Programs(args.build)
     results = {}
     began = time.monotonic()
+    if os.environ.get("BENCH_ONLY") == "speak_command":
+        write_settings()
+        measure_speak_command(programs, results)
+        text = "Machine: " + machine() + "\n\n" + speak_command_table(results)
+        print(text)
+        with open(args.out, "w") as f:
+            f.write(text + "\n")
+        return
 
     measure_micro(programs, results)
     measure_lag(programs, results)
@@ -395,6 +463,7 @@ def main():
         measure_speech(programs, results, polyhora)
     finally:
         polyhora.stop()
+    measure_speak_command(programs, results)
 
     text = "\n".join([
         "Machine: " + machine(),
@@ -407,6 +476,8 @@ def main():
             results["polyhora_cpu_ticks_ms_min"], results["xclock_cpu_ticks_ms_min"]),
         "",
         table(results),
+        "",
+        speak_command_table(results),
     ])
     print(text)
     with open(args.out, "w") as f:

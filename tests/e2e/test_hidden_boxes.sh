@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A box closed while the window is hidden in the tray does not end the
-# program: with no language loaded, the announcement at a change of minute
-# raises "No language loaded"; once it is closed the clock still runs, the
-# alarm due a minute later still rings, its alert refuses the window
-# manager's close request as it refuses Esc, and SIGTERM stores the settings.
+# program. With no language loaded, the announcement at noon raises "No
+# language loaded"; once it is closed the clock still runs, and the alarm due
+# a minute later still rings. Its alert refuses the window manager's close
+# request as it refuses Esc, and stays on screen when minimized. The alarm
+# dialog opened from the tray menu shows its field check's box; closing that
+# leaves the clock running and hidden too. SIGTERM then stores the settings.
 # The clock is pinned with libfaketime just before noon on the last day of a
 # month.
 set -u
@@ -17,7 +19,7 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 [ -n "$faketime_lib" ] || harness_fail "libfaketime is not installed"
 
 # SelLang 40 selects nothing: no module, so speaking shows the box.
-harness_write_settings GraphStat=1 TrayStat=1 SelLang=40 AnnStat=1 AnnMin=1 \
+harness_write_settings GraphStat=1 TrayStat=1 SelLang=40 AnnStat=1 AnnMin=60 \
     AlarmStat=1 AlarmHour=12 AlarmMin=1 AlarmInt=60 EuroStat=1
 LD_PRELOAD="$faketime_lib" FAKETIME="@2026-01-31 11:59:50" harness_spawn "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
@@ -44,10 +46,36 @@ wmctrl -i -c "$alert"
 xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4 2>/dev/null
 sleep 1
 harness_is_viewable "$alert" || harness_fail "a close request closed the alert"
+# Nor does it minimize away: it rings on, so it stays in front.
+xdotool windowminimize "$alert"
+sleep 1
+harness_is_viewable "$alert" || harness_fail "the alert was minimized away"
 xdotool windowactivate --sync "$alert" key --clearmodifiers Return
 harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Alarm!\$'" ||
     harness_fail "OK did not close the alert"
 kill -0 "$app" 2>/dev/null || harness_fail "closing the alert ended the program"
+
+# The alarm dialog from the tray menu while hidden: its field check's box.
+icon=$(harness_tray_icon polyhora)
+[ -n "$icon" ] || harness_fail "no icon in the tray"
+read -r cx cy < <(harness_centre "$icon")
+xdotool mousemove "$cx" "$cy" click 3
+has_popup() { [ -n "$(harness_popups polyhora)" ]; }
+harness_wait_for 5 has_popup || harness_fail "no menu on the icon while hidden"
+xdotool key Down Down Return
+dialog=$(harness_window "Alarm settings" 10) || harness_fail "Alarm setup... opened no dialog"
+xdotool windowactivate --sync "$dialog" key --clearmodifiers Tab x
+box=$(harness_window Error 10) || harness_fail "no box for a letter in the hour"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Error\$'" ||
+    harness_fail "the field check's box did not close"
+xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
+harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Alarm settings\$'" ||
+    harness_fail "the alarm dialog did not close"
+sleep 1
+kill -0 "$app" 2>/dev/null || harness_fail "closing the field check's box ended the program"
+harness_is_hidden "$main" || harness_fail "the dialog brought the window back"
+echo "hidden: the alarm dialog's box closed, the program runs on"
 
 rm -f "$(harness_settings_file)"
 kill -TERM "$app"

@@ -50,6 +50,22 @@ echo "single: the second start brought the window back and ended with 0"
 "$bindir/polyhora" --show || harness_fail "--show with a copy running failed"
 harness_is_shown "$main" || harness_fail "--show hid the window"
 
+# Minimized while a dialog is up: an ordinary minimize, since the icon takes
+# no clicks behind a modal dialog; --show brings back both.
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+s
+dialog=$(harness_window Settings 10) || harness_fail "Ctrl+S opened no Settings dialog"
+xdotool windowminimize "$main"
+sleep 1
+harness_in_client_list "$main" || harness_fail "a minimize behind Settings took the window out of the taskbar"
+"$bindir/polyhora" --show || harness_fail "--show behind Settings failed"
+harness_wait_for 5 harness_is_shown "$main" || harness_fail "--show did not bring the window back"
+harness_wait_for 5 harness_is_viewable "$dialog" || harness_fail "--show did not bring Settings back"
+xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
+harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" ||
+    harness_fail "Settings did not close"
+[ "$(xdotool search --name '^Polyhora$' | wc -l)" -ge 1 ] || harness_fail "the window went"
+echo "single: a minimize behind Settings stays in the taskbar; --show brings both back"
+
 # ---- --speak with a copy running ----
 wav="$HARNESS_DIR/running.wav"
 record_start "$wav"
@@ -85,6 +101,25 @@ while kill -0 "$speaker" 2>/dev/null; do
     sleep 0.05
 done
 [ "$before" = "$(md5sum <"$(harness_settings_file)")" ] || harness_fail "--speak changed the settings"
+
+# ---- Without a session bus every start runs a clock of its own ----
+(
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$HARNESS_DIR/no-bus-here"
+    "$bindir/polyhora" & first=$!
+    harness_window Polyhora 15 >/dev/null || { kill $first; harness_fail "no window without a bus"; }
+    "$bindir/polyhora" --show & second=$!
+    for _ in $(seq 150); do
+        [ "$(xdotool search --onlyvisible --name '^Polyhora$' | wc -l)" -ge 2 ] && break
+        kill -0 $second 2>/dev/null || break
+        sleep 0.1
+    done
+    n=$(xdotool search --onlyvisible --name '^Polyhora$' | wc -l)
+    kill -TERM $first $second 2>/dev/null
+    wait $first $second 2>/dev/null
+    [ "$n" -eq 2 ] || harness_fail "without a bus $n clocks ran, not 2"
+) || exit 1
+echo "single: without a session bus both starts run"
+harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
 
 # ---- Refused and failing command lines ----
 "$bindir/polyhora" --bogus >"$HARNESS_DIR/out" 2>"$HARNESS_DIR/err"
