@@ -106,8 +106,11 @@ void TAlarmAlertForm::changeEvent(QEvent* event)
 
 void TAlarmAlertForm::FormShow()
 {
-    // A zero interval would ring without pause.
-    AlarmTimer->setInterval(std::max(1, m_settings.AlarmInt) * 1000);
+    // The dialog gives 1-60 s, but a stored value is used as it stands: kept
+    // within a second and an hour, so that neither a zero nor a product past
+    // the timer's range rings without pause.
+    constexpr int MaxSeconds = 60 * 60;
+    AlarmTimer->setInterval(std::clamp(m_settings.AlarmInt, 1, MaxSeconds) * 1000);
     AlarmTimerTimer();
 }
 

@@ -16,6 +16,7 @@
 #include "LanguageModuleHost.h"
 #include "LcdPanel.h"
 #include "MessageBoxes.h"
+#include "Registry.h"
 #include "SettingsStore.h"
 #include "ShellIcon.h"
 #include "SortedLanguageList.h"
@@ -354,6 +355,10 @@ void TMainForm::loadSettings()
     // A value of the wrong type is reported and takes its default while every
     // other value still loads, so the close may store them all.
     guarded([&] { SettingsStore(*m_services.registry).load(settings, position, hooks); });
+    // Said once: the settings could not be read, and the defaults are in use.
+    const QString problem = m_services.registry->problem();
+    if (!problem.isEmpty())
+        m_services.messages->error(problem);
     placeWindow();
 }
 

@@ -1,7 +1,6 @@
-// Reads any bytes as a settings file, writes the result back and reads that
-// again. A save must never change a value the user had, so the second read
-// has to give the same keys and values as the first, and a second save the
-// same bytes as the first. Each key and each value name is held only once.
+// Reads any bytes as a settings file and makes the changes the program makes.
+// Reading must keep every byte; a change must keep every line it does not
+// touch, and read back as made; names are held once without regard to case.
 #include "RegistryFile.h"
 
 #include <QByteArray>
@@ -20,35 +19,8 @@ namespace {
     std::abort();
 }
 
-void compareHives(const RegistryFile::Hive& a, const RegistryFile::Hive& b)
-{
-    if (a.keys.size() != b.keys.size())
-        fail("number of keys", -1, -1);
-    for (qsizetype k = 0; k < a.keys.size(); ++k) {
-        const RegistryFile::Key& ka = a.keys[k];
-        const RegistryFile::Key& kb = b.keys[k];
-        if (ka.path != kb.path)
-            fail("key path", k, -1);
-        if (ka.entries.size() != kb.entries.size())
-            fail("number of entries", k, -1);
-        for (qsizetype e = 0; e < ka.entries.size(); ++e) {
-            const RegistryFile::Entry& ea = ka.entries[e];
-            const RegistryFile::Entry& eb = kb.entries[e];
-            if (ea.comment != eb.comment)
-                fail("comment or value", k, e);
-            if (ea.comment)
-                continue;
-            if (ea.name != eb.name)
-                fail("value name", k, e);
-            if (ea.value.type != eb.value.type)
-                fail("value type", k, e);
-            if (ea.value.text != eb.value.text)
-                fail("value text", k, e);
-            if (ea.value.data != eb.value.data)
-                fail("value data", k, e);
-        }
-    }
-}
+const QString Settings = QStringLiteral("\\Software\\Quellmark\\Horavox");
+const QString FullSettings = QStringLiteral("HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox");
 
 bool sameParts(const QStringList& a, const QStringList& b)
 {
@@ -58,6 +30,11 @@ bool sameParts(const QStringList& a, const QStringList& b)
         if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
+}
+
+QStringList partsOf(const QString& path)
+{
+    return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
 // Names compare without regard to case, so a key, and a value in a key, is
@@ -70,19 +47,59 @@ void checkMerged(const RegistryFile::Hive& hive)
         return;
     QList<QStringList> parts;
     for (const RegistryFile::Key& key : hive.keys)
-        parts.append(key.path.split(QLatin1Char('\\'), Qt::SkipEmptyParts));
+        parts.append(partsOf(key.path));
     for (qsizetype k = 0; k < hive.keys.size(); ++k) {
         for (qsizetype j = 0; j < k; ++j)
             if (sameParts(parts[j], parts[k]))
                 fail("key held twice", k, j);
         const QList<RegistryFile::Entry>& entries = hive.keys[k].entries;
-        if (entries.size() > Limit)
-            continue;
-        for (qsizetype e = 0; e < entries.size(); ++e)
-            for (qsizetype f = 0; f < e; ++f)
-                if (!entries[e].comment && !entries[f].comment &&
-                    entries[e].name.compare(entries[f].name, Qt::CaseInsensitive) == 0)
+        for (qsizetype e = 0; e < entries.size(); ++e) {
+            if (entries[e].segment < 0 || entries[e].segment >= hive.segments.size())
+                fail("entry outside the file", k, e);
+            for (qsizetype f = 0; f < e && entries.size() <= Limit; ++f)
+                if (entries[e].name.compare(entries[f].name, Qt::CaseInsensitive) == 0)
                     fail("value held twice", k, e);
+        }
+    }
+}
+
+bool isSettingsKey(const RegistryFile::Key& key)
+{
+    return sameParts(partsOf(key.path), partsOf(FullSettings));
+}
+
+// Every key and value outside the settings key, as read.
+QList<RegistryFile::Key> otherKeys(const RegistryFile::Hive& hive)
+{
+    QList<RegistryFile::Key> keys;
+    for (const RegistryFile::Key& key : hive.keys)
+        if (!isSettingsKey(key))
+            keys.append(key);
+    return keys;
+}
+
+void compareKeys(const QList<RegistryFile::Key>& a, const QList<RegistryFile::Key>& b)
+{
+    // Keys the change made (the maker key and its parents) may come on top.
+    QList<QStringList> partsB;
+    for (const RegistryFile::Key& key : b)
+        partsB.append(partsOf(key.path));
+    qsizetype j = 0;
+    for (qsizetype k = 0; k < a.size(); ++k, ++j) {
+        const QStringList partsA = partsOf(a[k].path);
+        while (j < b.size() && !sameParts(partsA, partsB[j]))
+            ++j;
+        if (j == b.size())
+            fail("key lost", k, -1);
+        if (a[k].entries.size() != b[j].entries.size())
+            fail("number of values", k, -1);
+        for (qsizetype e = 0; e < a[k].entries.size(); ++e) {
+            const RegistryFile::Entry& ea = a[k].entries[e];
+            const RegistryFile::Entry& eb = b[j].entries[e];
+            if (ea.name != eb.name || ea.value.type != eb.value.type ||
+                ea.value.text != eb.value.text || ea.value.data != eb.value.data)
+                fail("value changed", k, e);
+        }
     }
 }
 
@@ -92,11 +109,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const RegistryFile::Hive first = RegistryFile::parse(bytes);
+    if (RegistryFile::serialize(first) != bytes)
+        fail("a byte was not kept", -1, -1);
     checkMerged(first);
-    const QByteArray written = RegistryFile::serialize(first);
-    const RegistryFile::Hive second = RegistryFile::parse(written);
-    compareHives(first, second);
-    if (RegistryFile::serialize(second) != written)
-        fail("second save differs from the first", -1, -1);
+
+    // The changes a store makes: the key, one value changed, one new.
+    RegistryFile::Hive changed = first;
+    if (!RegistryFile::addKey(changed, Settings))
+        fail("key not made", -1, -1);
+    const QString a = QStringLiteral("AlarmHour"), b = QStringLiteral("Fuzz\u00e9\"\\");
+    const QString textA = QStringLiteral("7"), textB = QStringLiteral("a\nb\\\"c\r");
+    if (!RegistryFile::putString(changed, Settings, a, textA) ||
+        !RegistryFile::putString(changed, Settings, b, textB))
+        fail("value not written", -1, -1);
+
+    const RegistryFile::Hive second = RegistryFile::parse(RegistryFile::serialize(changed));
+    checkMerged(second);
+    RegistryFile::Hive probe = second;
+    for (const RegistryFile::Key& key : second.keys) {
+        if (!isSettingsKey(key))
+            continue;
+        for (const RegistryFile::Entry& e : key.entries) {
+            if (e.name.compare(a, Qt::CaseInsensitive) == 0 && e.value.text != textA)
+                fail("changed value reads back wrong", -1, -1);
+            if (e.name.compare(b, Qt::CaseInsensitive) == 0 && e.value.text != textB)
+                fail("new value reads back wrong", -1, -1);
+        }
+    }
+    // Written again, the same values change nothing.
+    RegistryFile::putString(probe, Settings, a, textA);
+    RegistryFile::putString(probe, Settings, b, textB);
+    if (probe.segments != second.segments)
+        fail("the same values written twice changed the file", -1, -1);
+    if (!changed.setAside)
+        compareKeys(otherKeys(first), otherKeys(second));
     return 0;
 }

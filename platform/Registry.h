@@ -56,4 +56,10 @@ public:
         (void)commit;
         return true;
     }
+    // What went wrong when the settings were first read, in words for the
+    // user, or empty. Said once at start.
+    virtual QString problem() const { return {}; }
+    // True when what the store holds could not be read: nothing may then be
+    // written over it, or the user's settings would be lost.
+    virtual bool readOnly() const { return false; }
 };

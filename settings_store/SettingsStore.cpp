@@ -51,7 +51,9 @@ int32_t within(int32_t value, int32_t low, int32_t high, int32_t replacement)
 
 bool SettingsStore::firstRunTest() const
 {
-    return !m_registry.keyExists(SettingsKey);
+    const bool missing = !m_registry.keyExists(SettingsKey);
+    // Settings that could not be read are no first run: the user had some.
+    return missing && m_registry.problem().isEmpty();
 }
 
 std::optional<QString> SettingsStore::readText(const QString& name) const
@@ -158,6 +160,10 @@ void SettingsStore::writeInteger(const QString& name, int32_t value)
 
 void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
 {
+    // The user's settings could not be read: storing these would replace
+    // them. The user was told so at start.
+    if (m_registry.readOnly())
+        return;
     UpdateHold hold(m_registry);
     // Gathered first and written in one go: a failure of that write is the
     // failure the first write would have met.

@@ -28,13 +28,15 @@ public:
 
     explicit SettingsStore(Registry& registry) : m_registry(registry) {}
 
-    // True on a first run: the settings key is missing. Only looks.
+    // True on a first run: the settings key is missing, and not because the
+    // settings could not be read. Only looks.
     bool firstRunTest() const;
     // Reads every value in load order, applying the hooks as their values
     // are read. Throws PolyhoraError on a value that is no text; the values
     // read before it are already in `settings` and `position`.
     void load(ClockSettings& settings, WindowPosition& position, const SettingsLoadHooks& hooks);
     // Writes all values in store order. Throws PolyhoraError on a failure.
+    // Writes nothing over settings that could not be read.
     void store(const ClockSettings& settings, const WindowPosition& position);
 
 private:

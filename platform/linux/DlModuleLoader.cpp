@@ -43,9 +43,9 @@ QString DlModuleLoader::resolve(const QString& fileName) const
         fileName.contains(QLatin1Char('\\')) || fileName.contains(QChar(0)) ||
         fileName == QLatin1String(".") || fileName == QLatin1String(".."))
         return {};
-    QStringList dirs = m_dirs;
-    dirs << QDir::currentPath();
-    for (const QString& dir : dirs) {
+    // The working directory is not searched: a library planted in whatever
+    // folder the program is started from would run as a module.
+    for (const QString& dir : m_dirs) {
         const QString path = findIn(dir, fileName);
         if (!path.isEmpty())
             return path;

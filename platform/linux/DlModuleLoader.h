@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // Loads language modules with dlopen. A bare name is looked for in the
-// program's own module folders, in order, then in the working directory;
-// in each, the exact name first, then the same name without regard to case.
+// program's own module folders, in order, and nowhere else; in each, the
+// exact name first, then the same name without regard to case.
 class DlModuleLoader final : public ModuleLoader
 {
 public:

@@ -5,14 +5,21 @@
 #include <QFileInfo>
 #include <QMultiHash>
 #include <QSaveFile>
+#include <QStringConverter>
 #include <QStringList>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -64,7 +71,7 @@ bool keyPresent(const RegistryFile::Hive& hive, const QStringList& parts)
 qsizetype findEntry(const RegistryFile::Key& key, const QString& name)
 {
     for (qsizetype i = 0; i < key.entries.size(); ++i)
-        if (!key.entries[i].comment && key.entries[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (key.entries[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -195,6 +202,14 @@ QString utf16Text(const QByteArray& data)
     return text;
 }
 
+// UTF-8 to text. A byte-order mark inside a line is a character of that
+// line: dropping it would turn "[<BOM>-X]" into a line that deletes a key.
+QString fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 // A double-quoted text starting at pos; pos ends after the closing quote.
 bool parseQuoted(const QByteArray& line, qsizetype& pos, QString& text)
 {
@@ -205,7 +220,7 @@ bool parseQuoted(const QByteArray& line, qsizetype& pos, QString& text)
         const char c = line[pos];
         if (c == '"') {
             ++pos;
-            text = QString::fromUtf8(bytes);
+            text = fromUtf8(bytes);
             return true;
         }
         if (c != '\\') {
@@ -240,21 +255,47 @@ void skipBlanks(const QByteArray& line, qsizetype& pos)
         ++pos;
 }
 
-// Reads the value of one line, taking continuation lines of hex data from
-// `lines` at `next` onwards. False when the line is not a value.
-bool parseValue(const QList<QByteArray>& lines, qsizetype& next, RegistryFile::Entry& entry)
+// One line of the file: its bytes as they stand, line end included, and its
+// text in UTF-8 without the line end, for reading.
+struct Line
 {
-    const QByteArray line = lines[next - 1].trimmed();
+    QByteArray raw;
+    QByteArray text;
+};
+
+// Hex digits, commas and blanks, perhaps continued once more: what the next
+// line of a continued hex value holds. Anything else means the value was cut
+// off, and the line is read as a line of its own.
+bool isHexContinuation(const QByteArray& text)
+{
+    QByteArray t = text.trimmed();
+    // A blank line ends the value; were it read as more data, a value cut
+    // off at the end of the file would turn whole once a line follows it.
+    if (t.isEmpty())
+        return false;
+    if (t.endsWith('\\'))
+        t.chop(1);
+    for (const char c : t)
+        if (hexValue(c) < 0 && c != ',' && c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+// Reads the value of lines[at], taking continuation lines of hex data after
+// it. The number of lines it spans, or 0 when it is not a whole value.
+qsizetype parseValue(const QList<Line>& lines, qsizetype at, RegistryFile::Entry& entry)
+{
+    const QByteArray line = lines[at].text.trimmed();
     qsizetype pos = 0;
     if (line.startsWith('@')) {
         entry.name.clear();
         pos = 1;
     } else if (!parseQuoted(line, pos, entry.name)) {
-        return false;
+        return 0;
     }
     skipBlanks(line, pos);
     if (pos >= line.size() || line[pos] != '=')
-        return false;
+        return 0;
     ++pos;
     skipBlanks(line, pos);
     const QByteArray rest = line.mid(pos);
@@ -262,50 +303,53 @@ bool parseValue(const QList<QByteArray>& lines, qsizetype& next, RegistryFile::E
     if (rest.startsWith('"')) {
         qsizetype p = 0;
         if (!parseQuoted(rest, p, entry.value.text) || p != rest.size())
-            return false;
+            return 0;
+        // A string's data ends at its first NUL.
+        const qsizetype nul = entry.value.text.indexOf(QChar(u'\0'));
+        if (nul >= 0)
+            entry.value.text.truncate(nul);
         entry.value.type = static_cast<int>(RegType::String);
-        return true;
+        return 1;
     }
     if (rest.startsWith("dword:")) {
         uint32_t number = 0;
         if (rest.size() != 6 + 8 || !parseHexNumber(rest.mid(6), number))
-            return false;
+            return 0;
         entry.value.type = static_cast<int>(RegType::DWord);
         entry.value.data.clear();
         for (int i = 0; i < 4; ++i)
             entry.value.data.append(static_cast<char>((number >> (8 * i)) & 0xff));
-        return true;
+        return 1;
     }
     if (!rest.startsWith("hex"))
-        return false;
+        return 0;
     const qsizetype colon = rest.indexOf(':');
     if (colon < 0)
-        return false;
+        return 0;
     const QByteArray kind = rest.left(colon);
     uint32_t type = static_cast<uint32_t>(RegType::Binary);
     if (kind != "hex") {
         if (!kind.startsWith("hex(") || !kind.endsWith(')') ||
             !parseHexNumber(kind.mid(4, kind.size() - 5), type))
-            return false;
+            return 0;
     }
     QByteArray hex = rest.mid(colon + 1);
+    qsizetype next = at + 1;
     while (hex.endsWith('\\')) {
-        if (next >= lines.size())
-            return false; // cut short in the middle of the value
+        if (next >= lines.size() || !isHexContinuation(lines[next].text))
+            return 0; // cut off in the middle of the value
         hex.chop(1);
-        hex.append(lines[next].trimmed());
-        entry.raw.append('\n');
-        entry.raw.append(lines[next]);
+        hex.append(lines[next].text.trimmed());
         ++next;
     }
     if (!parseHexBytes(hex, entry.value.data))
-        return false;
+        return 0;
     entry.value.type = static_cast<int>(type);
     if (entry.value.isText()) {
         entry.value.text = utf16Text(entry.value.data);
         entry.value.data.clear();
     }
-    return true;
+    return next - at;
 }
 
 QByteArray valueLine(const QString& name, const QString& text)
@@ -314,9 +358,226 @@ QByteArray valueLine(const QString& name, const QString& text)
            RegistryFile::quote(text);
 }
 
+bool isUtf16(RegistryFile::Encoding e)
+{
+    return e != RegistryFile::Encoding::Utf8;
+}
+
+// One UTF-16 code unit of the file at byte offset i.
+char16_t unitAt(const QByteArray& bytes, qsizetype i, RegistryFile::Encoding e)
+{
+    const auto a = static_cast<uint8_t>(bytes[i]);
+    const auto b = static_cast<uint8_t>(bytes[i + 1]);
+    return static_cast<char16_t>(e == RegistryFile::Encoding::Utf16LE ? a | (b << 8)
+                                                                      : (a << 8) | b);
+}
+
+// Text in UTF-8 as the file holds it.
+QByteArray encode(const QByteArray& utf8, RegistryFile::Encoding e)
+{
+    if (!isUtf16(e))
+        return utf8;
+    QStringEncoder encoder(e == RegistryFile::Encoding::Utf16LE ? QStringEncoder::Utf16LE
+                                                                : QStringEncoder::Utf16BE);
+    return encoder(fromUtf8(utf8));
+}
+
+QByteArray decode(QByteArrayView raw, RegistryFile::Encoding e)
+{
+    if (!isUtf16(e))
+        return raw.toByteArray();
+    QStringDecoder decoder(e == RegistryFile::Encoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                : QStringDecoder::Utf16BE,
+                           QStringConverter::Flag::ConvertInitialBom);
+    if (raw.size() % 2 == 0)
+        return QString(decoder(raw)).toUtf8();
+    // A code unit cut in half is read as a change would complete it.
+    return QString(decoder(raw.toByteArray() + '\0')).toUtf8();
+}
+
+QByteArray withoutLineEnd(QByteArray text)
+{
+    if (text.endsWith('\n'))
+        text.chop(1);
+    while (text.endsWith('\r'))
+        text.chop(1);
+    return text;
+}
+
+// The bytes of the line end that close a segment: LF with the CRs before it.
+qsizetype lineEndSize(const QByteArray& raw, RegistryFile::Encoding e)
+{
+    const qsizetype unit = isUtf16(e) ? 2 : 1;
+    if (raw.size() % unit != 0)
+        return 0;
+    const auto at = [&](qsizetype i) {
+        return isUtf16(e) ? unitAt(raw, i, e) : static_cast<char16_t>(raw[i]);
+    };
+    qsizetype n = raw.size();
+    if (n < unit || at(n - unit) != u'\n')
+        return 0;
+    n -= unit;
+    while (n >= unit && at(n - unit) == u'\r')
+        n -= unit;
+    return raw.size() - n;
+}
+
+// Splits the file into lines, each ending after its LF.
+QList<Line> splitLines(const QByteArray& bytes, RegistryFile::Encoding e, qsizetype bomSize)
+{
+    QList<Line> lines;
+    const qsizetype unit = isUtf16(e) ? 2 : 1;
+    qsizetype start = 0;
+    const auto add = [&](qsizetype end) {
+        Line line;
+        line.raw = bytes.mid(start, end - start);
+        const qsizetype skip = start == 0 ? bomSize : 0;
+        line.text = withoutLineEnd(decode(QByteArrayView(line.raw).sliced(skip), e));
+        lines.append(line);
+        start = end;
+    };
+    for (qsizetype i = 0; i + unit <= bytes.size(); i += unit) {
+        const char16_t c = isUtf16(e) ? unitAt(bytes, i, e) : static_cast<char16_t>(bytes[i]);
+        if (c == u'\n')
+            add(i + unit);
+    }
+    if (start < bytes.size())
+        add(bytes.size());
+    return lines;
+}
+
+bool isHeader(const QByteArray& trimmed)
+{
+    return trimmed.compare("REGEDIT4", Qt::CaseInsensitive) == 0 ||
+           trimmed.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0;
+}
+
+bool isBlank(const QByteArray& raw, RegistryFile::Encoding e)
+{
+    return decode(raw, e).trimmed().isEmpty();
+}
+
+// The segment before `at` is made to end its line, so that a line put after
+// it does not join it. A UTF-16 file cut in the middle of a code unit has
+// that unit completed first.
+void endLineBefore(RegistryFile::Hive& hive, qsizetype at)
+{
+    if (at == 0)
+        return;
+    QByteArray& before = hive.segments[at - 1];
+    if (lineEndSize(before, hive.encoding) > 0)
+        return;
+    if (isUtf16(hive.encoding) && before.size() % 2 != 0)
+        before.append('\0');
+    before += encode(hive.lineEnd, hive.encoding);
+}
+
+// Puts a segment at `at`, moving the later ones on.
+void insertSegment(RegistryFile::Hive& hive, qsizetype at, const QByteArray& raw)
+{
+    endLineBefore(hive, at);
+    hive.segments.insert(at, raw);
+    for (RegistryFile::Key& key : hive.keys) {
+        if (key.lastSegment >= at)
+            ++key.lastSegment;
+        for (RegistryFile::Entry& entry : key.entries)
+            if (entry.segment >= at)
+                ++entry.segment;
+    }
+}
+
+QByteArray encodedLine(const RegistryFile::Hive& hive, const QByteArray& utf8)
+{
+    return encode(utf8 + hive.lineEnd, hive.encoding);
+}
+
+// A file begun afresh: the header and a blank line.
+void startFile(RegistryFile::Hive& hive)
+{
+    hive.segments.clear();
+    hive.keys.clear();
+    // Other importers cannot read a UTF-8 byte-order mark; UTF-16 needs one.
+    hive.bom = isUtf16(hive.encoding);
+    QByteArray header = encodedLine(hive, isUtf16(hive.encoding)
+                                              ? QByteArray("Windows Registry Editor Version 5.00")
+                                              : QByteArray("REGEDIT4"));
+    if (hive.bom)
+        header.prepend(encode(QByteArray("\xEF\xBB\xBF"), hive.encoding));
+    hive.segments.append(header);
+    hive.segments.append(encode(hive.lineEnd, hive.encoding));
+    hive.content = RegistryFile::Content::Registry;
+}
+
+// A key line at the end of the file, between blank lines.
+qsizetype appendKeyLine(RegistryFile::Hive& hive, const QString& path)
+{
+    const qsizetype end = hive.segments.size();
+    endLineBefore(hive, end);
+    if (end > 0 && !isBlank(hive.segments.last(), hive.encoding))
+        hive.segments.append(encode(hive.lineEnd, hive.encoding));
+    hive.segments.append(encodedLine(hive, "[" + path.toUtf8() + "]"));
+    const qsizetype at = hive.segments.size() - 1;
+    hive.segments.append(encode(hive.lineEnd, hive.encoding));
+    hive.keys.append(RegistryFile::Key{path, {}, at});
+    return hive.keys.size() - 1;
+}
+
+// flock has no time-out of its own, so a helper thread waits in a blocking
+// flock while this thread waits for it with one. On a time-out the helper
+// keeps the descriptor and closes it, dropping the lock, once it has it.
+enum class LockResult
+{
+    Locked,
+    Failed,
+    GaveUp,
+};
+
+LockResult lockWithin(int fd, std::chrono::milliseconds limit)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return LockResult::Locked;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return LockResult::Failed;
+    struct Wait
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool locked = false;
+        bool abandoned = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    try {
+        std::thread([wait, fd] {
+            int r = 0;
+            do {
+                r = ::flock(fd, LOCK_EX);
+            } while (r != 0 && errno == EINTR);
+            const std::lock_guard<std::mutex> guard(wait->mutex);
+            wait->finished = true;
+            wait->locked = r == 0;
+            if (wait->abandoned)
+                ::close(fd);
+            wait->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return LockResult::Failed;
+    }
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    if (wait->done.wait_for(lock, limit, [&] { return wait->finished; }))
+        return wait->locked ? LockResult::Locked : LockResult::Failed;
+    wait->abandoned = true;
+    return LockResult::GaveUp;
+}
+
 } // namespace
 
-RegistryFile::RegistryFile(QString filePath) : m_filePath(std::move(filePath)) {}
+RegistryFile::RegistryFile(QString filePath, std::function<QDate()> today)
+    : m_filePath(std::move(filePath)), m_today(std::move(today))
+{
+    if (!m_today)
+        m_today = [] { return QDate::currentDate(); };
+}
 
 RegistryFile::~RegistryFile()
 {
@@ -334,15 +595,18 @@ void RegistryFile::beginUpdate()
     const QString folder = QFileInfo(m_filePath).absolutePath();
     QDir().mkpath(folder);
     m_lockFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lockFd < 0)
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
+    if (m_lockFd >= 0) {
+        switch (lockWithin(m_lockFd, std::chrono::seconds(5))) {
+        case LockResult::Locked:
             break;
-        if (std::chrono::steady_clock::now() > deadline)
+        case LockResult::Failed:
+            ::close(m_lockFd);
+            m_lockFd = -1;
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        case LockResult::GaveUp: // the waiting helper owns the descriptor now
+            m_lockFd = -1;
+            break;
+        }
     }
     m_pendingReadable = read(m_pending);
     m_pendingChanged = false;
@@ -388,6 +652,28 @@ QString RegistryFile::defaultPath()
     return base + QStringLiteral("/Quellmark/registry.reg");
 }
 
+QString RegistryFile::problem() const
+{
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    if (!m_unreadableReason.isEmpty())
+        return QStringLiteral("The settings file could not be read, so the default settings are "
+                              "used.\n\n%1: %2\n\nThe file is left as it is: settings changed "
+                              "now will not be saved.")
+            .arg(file, m_unreadableReason);
+    if (!m_damagedSeen)
+        return {};
+    const QString intro = QStringLiteral("The settings file %1 could not be understood, so the "
+                                         "default settings are used.")
+                              .arg(file);
+    if (!m_setAsideTo.isEmpty())
+        return intro + QStringLiteral("\n\nIt has been moved to %1.")
+                           .arg(QDir::toNativeSeparators(m_setAsideTo));
+    if (m_readOnly)
+        return intro + QStringLiteral("\n\nIt could not be moved aside, so it is left as it is: "
+                                      "settings changed now will not be saved.");
+    return intro;
+}
+
 QByteArray RegistryFile::quote(const QString& text)
 {
     QString out;
@@ -418,90 +704,261 @@ QByteArray RegistryFile::quote(const QString& text)
 RegistryFile::Hive RegistryFile::parse(const QByteArray& bytes)
 {
     Hive hive;
-    QList<QByteArray> lines = bytes.split('\n');
-    // Every CR before the LF belongs to the line end: a kept line that held
-    // one would lose it at each save, as lines are written back with LF.
-    for (QByteArray& line : lines)
-        while (line.endsWith('\r'))
-            line.chop(1);
-    if (lines.first().startsWith("\xEF\xBB\xBF"))
-        lines.first().remove(0, 3);
-    if (lines.first().trimmed() != "REGEDIT4")
+    qsizetype bomSize = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        hive.bom = true;
+        bomSize = 3;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        hive.encoding = Encoding::Utf16LE;
+        hive.bom = true;
+        bomSize = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        hive.encoding = Encoding::Utf16BE;
+        hive.bom = true;
+        bomSize = 2;
+    } else if (bytes.size() >= 2 && bytes[0] != 0 && bytes[1] == 0) {
+        hive.encoding = Encoding::Utf16LE; // exported without a mark
+    } else if (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] != 0) {
+        hive.encoding = Encoding::Utf16BE;
+    }
+    const QList<Line> lines = splitLines(bytes, hive.encoding, bomSize);
+    for (const Line& line : lines) {
+        if (lineEndSize(line.raw, hive.encoding) > 0) {
+            hive.lineEnd = line.raw.endsWith(encode("\r\n", hive.encoding)) ? "\r\n" : "\n";
+            break;
+        }
+    }
+
+    // The header, after any blank or comment lines; a file of key lines
+    // without one is read as well.
+    qsizetype first = 0;
+    hive.content = Content::Empty;
+    for (; first < lines.size(); ++first) {
+        const QByteArray trimmed = lines[first].text.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(';'))
+            continue;
+        if (isHeader(trimmed)) {
+            hive.content = Content::Registry;
+            ++first;
+        } else {
+            hive.content = trimmed.startsWith('[') ? Content::Registry : Content::Damaged;
+        }
+        break;
+    }
+    for (qsizetype i = 0; i < std::min(first, lines.size()); ++i)
+        hive.segments.append(lines[i].raw);
+    if (hive.content != Content::Registry) {
+        for (qsizetype i = first; i < lines.size(); ++i)
+            hive.segments.append(lines[i].raw);
         return hive;
+    }
 
     HiveIndex index(hive);
     qsizetype current = -1; // the key the next values belong to
-    bool anyKey = false;
-    qsizetype next = 1;
-    while (next < lines.size()) {
-        const QByteArray& line = lines[next++];
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        if (trimmed.startsWith(';')) {
-            if (current >= 0)
-                hive.keys[current].entries.append(Entry{true, {}, {}, line});
-            else if (!anyKey)
-                hive.preamble.append(line);
-            continue;
-        }
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const qsizetype segment = hive.segments.size();
+        const QByteArray trimmed = lines[i].text.trimmed();
         if (trimmed.startsWith('[')) {
-            anyKey = true;
+            hive.segments.append(lines[i].raw);
             current = -1;
             // "[-...]" deletes a key on import; it names nothing to hold.
             if (!trimmed.endsWith(']') || trimmed.startsWith("[-"))
                 continue;
-            const QString path = QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2));
+            const QString path = fromUtf8(trimmed.mid(1, trimmed.size() - 2));
             const QStringList parts = keyParts(path);
             if (parts.isEmpty())
                 continue;
             current = index.key(parts);
             if (current < 0)
                 current = index.addKey(path, parts);
+            hive.keys[current].lastSegment = segment;
             continue;
         }
         Entry entry;
-        entry.raw = line;
-        if (!parseValue(lines, next, entry) || current < 0)
+        const qsizetype span =
+            trimmed.isEmpty() || trimmed.startsWith(';') ? 0 : parseValue(lines, i, entry);
+        QByteArray raw = lines[i].raw;
+        for (qsizetype j = 1; j < span; ++j)
+            raw += lines[i + j].raw;
+        hive.segments.append(raw);
+        i += std::max<qsizetype>(span, 1) - 1;
+        if (current < 0 || trimmed.isEmpty())
             continue;
-        index.setEntry(current, entry);
+        hive.keys[current].lastSegment = segment;
+        if (span > 0) {
+            entry.segment = segment;
+            index.setEntry(current, entry);
+        }
     }
     return hive;
 }
 
 QByteArray RegistryFile::serialize(const Hive& hive)
 {
-    QByteArray out("REGEDIT4\n");
-    for (const QByteArray& line : hive.preamble)
-        out += line + '\n';
-    for (const Key& key : hive.keys) {
-        out += "\n[" + key.path.toUtf8() + "]\n";
-        for (const Entry& entry : key.entries)
-            out += entry.raw + '\n';
-    }
-    out += '\n';
+    QByteArray out;
+    for (const QByteArray& segment : hive.segments)
+        out += segment;
     return out;
+}
+
+bool RegistryFile::addKey(Hive& hive, const QString& keyPath)
+{
+    for (const QChar c : keyPath)
+        if (c.unicode() < 0x20)
+            return false; // would break the key line
+    const QStringList parts = fullParts(keyPath);
+    if (parts.size() == 1 || keyPresent(hive, parts))
+        return true;
+    if (hive.content == Content::Damaged) {
+        // What cannot be read is kept in a copy aside, not written over.
+        Hive fresh;
+        fresh.setAside = true;
+        hive = fresh;
+    }
+    if (hive.content == Content::Empty)
+        startFile(hive);
+    for (qsizetype n = 2; n <= parts.size(); ++n) {
+        const QStringList upper = parts.mid(0, n);
+        if (!keyPresent(hive, upper))
+            appendKeyLine(hive, upper.join(QLatin1Char('\\')));
+    }
+    return true;
+}
+
+bool RegistryFile::putString(Hive& hive, const QString& keyPath, const QString& name,
+                             const QString& text)
+{
+    const QStringList parts = fullParts(keyPath);
+    if (parts.size() == 1 || !keyPresent(hive, parts))
+        return false;
+    qsizetype k = findKey(hive, parts);
+    if (k < 0)
+        k = appendKeyLine(hive, parts.join(QLatin1Char('\\')));
+
+    // The stored text ends at the first NUL, as a string value's data does.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    const QString stored = nul < 0 ? text : text.left(nul);
+    const qsizetype at = findEntry(hive.keys[k], name);
+    if (at >= 0) {
+        Entry& entry = hive.keys[k].entries[at];
+        // Unchanged: the line stays as it is, down to bytes that are not
+        // UTF-8 and so read as replacement characters.
+        if (entry.value.type == static_cast<int>(RegType::String) && entry.value.text == stored)
+            return true;
+        QByteArray& raw = hive.segments[entry.segment];
+        const QByteArray end = raw.right(lineEndSize(raw, hive.encoding));
+        // An existing value keeps its name's spelling.
+        raw = encode(valueLine(entry.name, stored), hive.encoding) + end;
+        entry.value = RegValue{};
+        entry.value.text = stored;
+        return true;
+    }
+    Key& key = hive.keys[k];
+    const qsizetype segment = key.lastSegment + 1;
+    insertSegment(hive, segment, encodedLine(hive, valueLine(name, stored)));
+    Entry entry;
+    entry.name = name;
+    entry.value.text = stored;
+    entry.segment = segment;
+    hive.keys[k].entries.append(entry);
+    hive.keys[k].lastSegment = segment;
+    return true;
 }
 
 bool RegistryFile::read(Hive& hive) const
 {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    const bool first = !m_firstReadDone;
+    m_firstReadDone = true;
+    QString reason;
+    // Opened without waiting, so that a FIFO or a device in the file's place
+    // cannot stop the program; only a regular file is read, and only up to
+    // a size no settings file reaches.
+    const int fd = ::open(QFile::encodeName(m_filePath).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT) {
         hive = Hive();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (fd < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        else if (!S_ISREG(st.st_mode))
+            reason = QStringLiteral("it is not a regular file");
+        else if (st.st_size > MaxFileSize)
+            reason = QStringLiteral("it is larger than %1 MB").arg(MaxFileSize / (1024 * 1024));
+        if (reason.isEmpty()) {
+            bytes.resize(st.st_size + 1);
+            qsizetype got = 0;
+            for (;;) {
+                if (got == bytes.size()) {
+                    if (bytes.size() > MaxFileSize) {
+                        reason = QStringLiteral("it is larger than %1 MB")
+                                     .arg(MaxFileSize / (1024 * 1024));
+                        break;
+                    }
+                    bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxFileSize + 1));
+                }
+                const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    reason = QString::fromLocal8Bit(std::strerror(errno));
+                    break;
+                }
+                if (n == 0)
+                    break;
+                got += n;
+            }
+            bytes.truncate(got);
+        }
+        ::close(fd);
+    }
+    if (!reason.isEmpty()) {
+        if (first) {
+            // Never written over: what it holds is the user's.
+            m_readOnly = true;
+            m_unreadableReason = reason;
+        }
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    }
     hive = parse(bytes);
+    if (first && hive.content == Content::Damaged)
+        m_damagedSeen = true;
     return true;
+}
+
+bool RegistryFile::setAsideDamaged() const
+{
+    if (!QFileInfo::exists(m_filePath))
+        return true;
+    const QString base =
+        m_filePath + QStringLiteral(".damaged-") + m_today().toString(QStringLiteral("yyyy-MM-dd"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString target = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (::rename(QFile::encodeName(m_filePath).constData(),
+                     QFile::encodeName(target).constData()) == 0) {
+            m_setAsideTo = target;
+            return true;
+        }
+        break;
+    }
+    m_readOnly = true;
+    return false;
 }
 
 bool RegistryFile::save(const Hive& hive) const
 {
+    if (m_readOnly)
+        return false;
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+        return false;
+    if (hive.setAside && !setAsideDamaged())
         return false;
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
@@ -528,20 +985,14 @@ bool RegistryFile::keyExists(const QString& keyPath) const
 
 bool RegistryFile::createKey(const QString& keyPath)
 {
-    for (const QChar c : keyPath)
-        if (c.unicode() < 0x20)
-            return false; // would break the key line
-    const QStringList parts = fullParts(keyPath);
     Hive hive;
     if (!load(hive))
         return false;
-    if (parts.size() == 1 || keyPresent(hive, parts))
+    const QList<QByteArray> before = hive.segments;
+    if (!addKey(hive, keyPath))
+        return false;
+    if (hive.segments == before && !hive.setAside)
         return true;
-    for (qsizetype n = 2; n <= parts.size(); ++n) {
-        const QStringList upper = parts.mid(0, n);
-        if (!keyPresent(hive, upper))
-            hive.keys.append(Key{upper.join(QLatin1Char('\\')), {}});
-    }
     return change(hive);
 }
 
@@ -560,32 +1011,13 @@ std::optional<RegValue> RegistryFile::queryValue(const QString& keyPath, const Q
 
 bool RegistryFile::setString(const QString& keyPath, const QString& name, const QString& text)
 {
-    const QStringList parts = fullParts(keyPath);
     Hive hive;
-    if (parts.size() == 1 || !load(hive) || !keyPresent(hive, parts))
+    if (!load(hive))
         return false;
-    qsizetype k = findKey(hive, parts);
-    if (k < 0) {
-        hive.keys.append(Key{parts.join(QLatin1Char('\\')), {}});
-        k = hive.keys.size() - 1;
-    }
-    Key& key = hive.keys[k];
-
-    // The stored text ends at the first NUL, as a string value's data does.
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    Entry entry;
-    entry.name = name;
-    entry.value.type = static_cast<int>(RegType::String);
-    entry.value.text = nul < 0 ? text : text.left(nul);
-    const qsizetype at = findEntry(key, name);
-    if (at >= 0)
-        entry.name = key.entries[at].name; // an existing value keeps its name's spelling
-    entry.raw = valueLine(entry.name, entry.value.text);
-    if (at >= 0 && key.entries[at].raw == entry.raw)
+    const QList<QByteArray> before = hive.segments;
+    if (!putString(hive, keyPath, name, text))
+        return false;
+    if (hive.segments == before)
         return true; // the file already says so; spare the disk a rewrite
-    if (at >= 0)
-        key.entries[at] = entry;
-    else
-        key.entries.append(entry);
     return change(hive);
 }

@@ -32,14 +32,16 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignalFn, QObject
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
-    ::sigaction(SIGHUP, &sa, nullptr);
+    // Ctrl+C in a terminal is a request to end like any other; SIGQUIT
+    // stays the quick way out.
+    for (const int signo : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signo, &sa, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    ::signal(SIGTERM, SIG_DFL);
-    ::signal(SIGHUP, SIG_DFL);
+    for (const int signo : {SIGTERM, SIGHUP, SIGINT})
+        ::signal(signo, SIG_DFL);
     if (g_fds[0] >= 0) {
         ::close(g_fds[0]);
         ::close(g_fds[1]);

@@ -5,7 +5,7 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGHUP into a call on the thread that owns this object,
+// Turns SIGTERM, SIGHUP and SIGINT into a call on the thread that owns this object,
 // so the program can end through its normal close and keep the user's
 // settings. One instance per process.
 class TerminationSignals final : public QObject

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <QTimer>
+#include <limits>
 
 void TestAlarmAlert::alertWindow()
 {
@@ -43,11 +45,23 @@ void TestAlarmAlert::alarmSteps_data()
     QTest::addColumn<QString>("wave");
     QTest::addColumn<int>("alarmInt");
     QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("interval"); // ms
 
-    QTest::newRow("beep") << 0 << "/snd/ring.wav" << 5 << "beep";
-    QTest::newRow("wave") << 1 << "/snd/ring.wav" << 1 << "wave:/snd/ring.wav";
-    QTest::newRow("kind 2 acts as wave") << 2 << "ring.wav" << 60 << "wave:ring.wav";
-    QTest::newRow("wave without a path") << 1 << "" << 5 << "wave:";
+    QTest::newRow("beep") << 0 << "/snd/ring.wav" << 5 << "beep" << 5000;
+    QTest::newRow("wave") << 1 << "/snd/ring.wav" << 1 << "wave:/snd/ring.wav" << 1000;
+    QTest::newRow("kind 2 acts as wave") << 2 << "ring.wav" << 60 << "wave:ring.wav" << 60000;
+    QTest::newRow("wave without a path") << 1 << "" << 5 << "wave:" << 5000;
+    // Stored values the dialog never gives: the interval stays within one
+    // second and one hour, whatever the seconds times 1000 would come to.
+    QTest::newRow("stored 0") << 0 << "" << 0 << "beep" << 1000;
+    QTest::newRow("stored negative") << 0 << "" << -5 << "beep" << 1000;
+    QTest::newRow("stored two hours") << 0 << "" << 7200 << "beep" << 3600 * 1000;
+    QTest::newRow("stored past the 32-bit milliseconds")
+        << 0 << "" << 4294968 << "beep" << 3600 * 1000;
+    QTest::newRow("stored past the signed milliseconds")
+        << 0 << "" << 2147484 << "beep" << 3600 * 1000;
+    QTest::newRow("stored largest")
+        << 0 << "" << std::numeric_limits<int>::max() << "beep" << 3600 * 1000;
 }
 
 void TestAlarmAlert::alarmSteps()
@@ -56,6 +70,7 @@ void TestAlarmAlert::alarmSteps()
     QFETCH(QString, wave);
     QFETCH(int, alarmInt);
     QFETCH(QString, signal);
+    QFETCH(int, interval);
 
     ClockSettings settings;
     settings.AlarmSound = alarmSound;
@@ -79,7 +94,7 @@ void TestAlarmAlert::alarmSteps()
             QVERIFY(flags.AlarmShowing);
             QVERIFY(!flags.AlarmDone);
             QVERIFY(alert.AlarmTimer->isActive());
-            QCOMPARE(alert.AlarmTimer->interval(), alarmInt * 1000);
+            QCOMPARE(alert.AlarmTimer->interval(), interval);
         }();
         d.accept();
         return d.result();
@@ -92,6 +107,7 @@ void TestAlarmAlert::alarmSteps()
     QVERIFY(!flags.AlarmShowing);
     QVERIFY(flags.AlarmDone);
     QCOMPARE(sound.played.size(), 1);
+    QCOMPARE(settings.AlarmInt, alarmInt); // stored back as it was
 }
 
 void TestAlarmAlert::signalReadsSettingsEachTime()

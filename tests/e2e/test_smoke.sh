@@ -47,3 +47,15 @@ kill -TERM "$app"
 harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on SIGTERM"
 grep -q '^"WindowLeft"="150"' "$reg" || harness_fail "SIGTERM did not store the settings"
 echo "smoke, second start: ok"
+
+# Ctrl+C in the terminal it was started from stores as well.
+sed -i 's/^"WindowLeft"=.*/"WindowLeft"="160"/' "$reg"
+harness_spawn "$bindir/polyhora"
+app=${HARNESS_PIDS[-1]}
+harness_window "Polyhora" 15 >/dev/null || harness_fail "no main window on the third start"
+sleep 0.5
+rm -f "$reg"
+kill -INT "$app"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end on SIGINT"
+grep -q '^"WindowLeft"="160"' "$reg" || harness_fail "SIGINT did not store the settings"
+echo "smoke, SIGINT: ok"

@@ -169,6 +169,12 @@ struct Window
     Ui::TMainForm& ui() { return form->ui(); }
 };
 
+// The boxes that speak of the settings file.
+QStringList settingsBoxes(const Window& w)
+{
+    return w.fake.messages.all().filter("settings file");
+}
+
 // A Speak that counts its calls and how many ever ran at once.
 std::atomic<int> g_speaks{0};
 std::atomic<int> g_running{0};
@@ -283,6 +289,7 @@ private slots:
     void storeFailureIsToldAtClose();
     void damagedFileStaysUntilAWholeOneReplacesIt_data();
     void damagedFileStaysUntilAWholeOneReplacesIt();
+    void unreadableFileIsToldOnceAndKept();
     void killedWhileStoringLeavesAWholeFile();
     void twoCopiesClosingTogetherLeaveOneCopysFile();
     void blockingModuleLeavesTheWindowAnswering();
@@ -377,6 +384,7 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("alarmHour"); // as loaded
+    QTest::addColumn<bool>("setAside");
 
     const QByteArray good = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"
                             "\"AlarmHour\"=\"7\"\r\n\"WaveFileName\"=\"/home/u/alarm.wav\"\r\n";
@@ -390,49 +398,90 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt_data()
                                         "\"AlarmHour\"=\"7\"\r\n"))
         v5 += QByteArray(reinterpret_cast<const char*>(&c), 2);
 
-    QTest::newRow("cut in a value") << good.left(good.size() - 10) << 7;
-    QTest::newRow("cut in the key line") << good.left(40) << 0;
-    QTest::newRow("cut in the header") << good.left(5) << 0;
-    QTest::newRow("binary") << noise << 0;
-    QTest::newRow("binary after the header") << "REGEDIT4\r\n" + noise << 0;
-    QTest::newRow("an ini file") << QByteArray("[General]\nAlarmHour=7\n") << 0;
-    QTest::newRow("UTF-16 export") << v5 << 0;
+    QTest::newRow("cut in a value") << good.left(good.size() - 10) << 7 << false;
+    QTest::newRow("cut in the key line") << good.left(40) << 0 << false;
+    QTest::newRow("cut in the header") << good.left(5) << 0 << true;
+    QTest::newRow("binary") << noise << 0 << true;
+    QTest::newRow("binary after the header") << "REGEDIT4\r\n" + noise << 0 << false;
+    QTest::newRow("an ini file") << QByteArray("AlarmHour=7\n[General]\n") << 0 << true;
+    QTest::newRow("UTF-16 export") << v5 << 7 << false;
 }
 
-// No crash, defaults for what cannot be read, and the damaged file is only
-// ever replaced by a whole one.
+// No crash, defaults for what cannot be read, and nothing of the file lost:
+// a file that can be read keeps every byte, with the program's values added;
+// one that cannot be understood is moved aside, and the user is told so.
 void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, alarmHour);
+    QFETCH(bool, setAside);
     const WorkingDir cwd(WorkingDir::Entries{});
     QTemporaryDir home;
     const QString path = home.filePath("Quellmark/registry.reg");
     QVERIFY(writeAll(path, bytes));
-    RegistryFile file(path);
+    RegistryFile file(path, [] { return QDate(2026, 3, 29); });
     Window w;
     w.registry = &file;
     w.create();
 
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
+    // Settings that were there but could not be had are no first run.
+    QCOMPARE(w.form->FirstRun, !setAside && alarmHour == 0);
     QCOMPARE(w.form->settings.AlarmHour, alarmHour);
     ClockSettings expected;
     expected.AlarmHour = alarmHour;
     if (alarmHour == 0)
         QCOMPARE(w.form->settings, expected);
-    const QByteArray started = readAll(path);
-    QVERIFY2(started == bytes || isWhole(started), started.left(200).constData());
+    const QString aside = path + ".damaged-2026-03-29";
+    if (setAside) {
+        QCOMPARE(readAll(aside), bytes);
+        const QStringList boxes = settingsBoxes(w);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains("could not be understood") && boxes[0].contains(aside),
+                 qPrintable(boxes[0]));
+    } else {
+        QVERIFY(!QFile::exists(aside));
+        QVERIFY(settingsBoxes(w).isEmpty());
+        QVERIFY(readAll(path).startsWith(bytes));
+    }
 
     w.form->settings.DispFontName = "Kept Font";
     w.form->FormClose();
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     const QByteArray closed = readAll(path);
-    QVERIFY(isWhole(closed));
+    QVERIFY(setAside ? isWhole(closed) : closed.startsWith(bytes));
     QCOMPARE(storedTexts(file).size(), ValueNames.size());
     ClockSettings reloaded;
     WindowPosition position;
     SettingsStore(file).load(reloaded, position, {});
     QCOMPARE(reloaded, w.form->settings);
+}
+
+// A settings file the program cannot read: one plain box at start, no
+// welcome, the defaults, and the file untouched at close, with no second box.
+void TestFaults::unreadableFileIsToldOnceAndKept()
+{
+    const WorkingDir cwd(WorkingDir::Entries{});
+    QTemporaryDir home;
+    const QString path = home.filePath("Quellmark/registry.reg");
+    QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+    RegistryFile file(path);
+    Window w;
+    w.registry = &file;
+    w.create();
+    QCOMPARE(w.form->FirstRun, false);
+    QCOMPARE(w.form->settings, ClockSettings{});
+    QCOMPARE(settingsBoxes(w).size(), 1);
+    QVERIFY(settingsBoxes(w)[0].startsWith(
+        "The settings file could not be read, so the default settings are used."));
+    const qsizetype boxes = w.fake.messages.all().size();
+    w.form->settings.AlarmStat = true;
+    w.form->FormClose();
+    QCOMPARE(w.fake.messages.all().size(), boxes);
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(home.filePath("Quellmark"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"registry.reg"});
 }
 
 // A copy that stores without end is killed at random moments: every time,

@@ -15,7 +15,7 @@ private slots:
     void longTimeHasNoZone();
     void loaderFindsModules_data();
     void loaderFindsModules();
-    void loaderLooksInTheWorkingDirectoryLast();
+    void loaderIgnoresTheWorkingDirectory();
     void loaderRefusesWhatIsNotALibrary();
     void manualStandsForTheHelpFile();
 };
@@ -69,7 +69,10 @@ void TestPlatformLinux::loaderFindsModules()
     }
 }
 
-void TestPlatformLinux::loaderLooksInTheWorkingDirectoryLast()
+// A library planted in the folder the program is started from is not
+// loaded: only the program's own module folders are searched, and the
+// working directory only when it is one of them.
+void TestPlatformLinux::loaderIgnoresTheWorkingDirectory()
 {
     QTemporaryDir cwd;
     QVERIFY(QFile::copy(DUMMY_MODULE_DIR "/Dummy.DLL", cwd.filePath("Local.DLL")));
@@ -77,7 +80,10 @@ void TestPlatformLinux::loaderLooksInTheWorkingDirectoryLast()
     QDir::setCurrent(cwd.path());
     DlModuleLoader loader({QStringLiteral(DUMMY_MODULE_DIR)});
     QCOMPARE(loader.resolve("Dummy.DLL"), QStringLiteral(DUMMY_MODULE_DIR "/Dummy.DLL"));
-    QCOMPARE(loader.resolve("local.dll"), QDir(cwd.path()).absoluteFilePath("Local.DLL"));
+    QCOMPARE(loader.resolve("local.dll"), QString());
+    QVERIFY(!loader.load("Local.DLL"));
+    DlModuleLoader fromHere({QStringLiteral(DUMMY_MODULE_DIR), cwd.path()});
+    QCOMPARE(fromHere.resolve("local.dll"), QDir(cwd.path()).absoluteFilePath("Local.DLL"));
     QDir::setCurrent(before);
 }
 

@@ -11,6 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStringConverter>
+
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,8 +81,7 @@ QStringList valueNames(const RegistryFile::Hive& hive, const QString& fullPath)
     for (const RegistryFile::Key& key : hive.keys)
         if (key.path.compare(fullPath, Qt::CaseInsensitive) == 0)
             for (const RegistryFile::Entry& e : key.entries)
-                if (!e.comment)
-                    names << e.name;
+                names << e.name;
     return names;
 }
 
@@ -125,8 +134,14 @@ private slots:
     void awkwardTextsRoundTrip_data();
     void awkwardTextsRoundTrip();
     void readsEveryKindOfLine();
-    void unreadableFilesLoadAsEmpty_data();
-    void unreadableFilesLoadAsEmpty();
+    void filesWithoutSettingsLoadAsEmpty_data();
+    void filesWithoutSettingsLoadAsEmpty();
+    void formsOfTheFileAreKept_data();
+    void formsOfTheFileAreKept();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
+    void damagedFilesGoAsideOncePerName();
+    void updateWaitsForAnotherCopysLock();
     void cutShortAndDamagedFilesParseStably();
     void keysParentsAndValueOrder();
     void namesIgnoreCase();
@@ -275,38 +290,302 @@ void TestRegistryFile::readsEveryKindOfLine()
     QVERIFY(!reg.keyExists("\\Software\\Elsewhere")); // another root
 }
 
-void TestRegistryFile::unreadableFilesLoadAsEmpty_data()
+void TestRegistryFile::filesWithoutSettingsLoadAsEmpty_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("header cut short") << QByteArray("REGED");
-    QTest::newRow("no header") << QByteArray("[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n"
-                                             "\"AlarmStat\"=\"1\"\n");
-    QTest::newRow("UTF-16") << QByteArray("\xff\xfeR\0E\0G\0E\0D\0I\0T\0004\0\r\0\n\0", 22);
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("blank lines") << QByteArray("\r\n\n  \n") << false;
+    QTest::newRow("header only, UTF-16")
+        << QByteArray("\xff\xfeR\0E\0G\0E\0D\0I\0T\0004\0\r\0\n\0", 22) << false;
+    QTest::newRow("header cut short") << QByteArray("REGED") << true;
+    QTest::newRow("an ini file's line") << QByteArray("AlarmStat=1\n") << true;
     QByteArray binary(4096, '\0');
     QRandomGenerator random(7);
     for (char& c : binary)
         c = static_cast<char>(random.bounded(256));
-    QTest::newRow("binary") << binary;
-    QTest::newRow("header then binary") << QByteArray("REGEDIT4\n") + binary;
+    QTest::newRow("binary") << binary << true;
+    QTest::newRow("header then binary") << QByteArray("REGEDIT4\n") + binary << false;
 }
 
-void TestRegistryFile::unreadableFilesLoadAsEmpty()
+// No settings to be had: every value reads as missing, and a store gives a
+// sound file. Nothing that was there is lost: a file that could not be
+// understood is moved aside first, any other is kept inside the new one.
+void TestRegistryFile::filesWithoutSettingsLoadAsEmpty()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, setAside);
     if (!bytes.isNull()) {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         writeAll(m_path, bytes);
     }
-    RegistryFile reg(m_path);
+    RegistryFile reg(m_path, [] { return QDate(2026, 2, 28); });
     QVERIFY(!reg.keyExists(Settings));
     QVERIFY(!reg.keyExists(SettingsStore::MakerKey));
     QVERIFY(!reg.queryValue(Settings, "AlarmStat"));
-    // Such a file is replaced by a sound one.
+    QVERIFY(!reg.readOnly());
     QVERIFY(reg.createKey(Settings));
     QVERIFY(reg.setString(Settings, "AlarmStat", "0"));
     QCOMPARE(RegistryFile(m_path).queryValue(Settings, "AlarmStat")->text, QString("0"));
+
+    const QString aside = m_path + ".damaged-2026-02-28";
+    QCOMPARE(QFile::exists(aside), setAside);
+    if (setAside) {
+        QCOMPARE(readAll(aside), bytes);
+        QVERIFY2(reg.problem().contains(aside), qPrintable(reg.problem()));
+        QVERIFY(readAll(m_path).startsWith("REGEDIT4\n"));
+    } else {
+        QVERIFY(reg.problem().isEmpty());
+        if (!bytes.trimmed().isEmpty() && bytes.contains("REGEDIT4"))
+            QVERIFY(readAll(m_path).startsWith(bytes));
+    }
+}
+
+namespace {
+
+// A file's lines in one of the forms a settings file comes in.
+QByteArray inForm(const QByteArray& utf8, const QString& form)
+{
+    QByteArray text = utf8;
+    if (form.contains("crlf"))
+        text.replace("\n", "\r\n");
+    if (form.startsWith("utf16")) {
+        const bool le = form.startsWith("utf16le");
+        QStringEncoder encoder(le ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return (le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) +
+               QByteArray(encoder(QString::fromUtf8(text)));
+    }
+    return form.contains("bom") ? "\xEF\xBB\xBF" + text : text;
+}
+
+// Lines of other programs and of hands: all of them must survive a store.
+const QByteArray Foreign = "; exported by hand\n"
+                           "[-HKEY_CURRENT_USER\\Software\\Removed]\n"
+                           "\"UnderRemoved\"=\"x\"\n"
+                           "\n"
+                           "[HKEY_CURRENT_USER\\Software\\Other]\n"
+                           "\"Short\"=dword:2a\n"
+                           "\"Bad\"=hex:1,2\n"
+                           "\"Cut\"=hex:01,02,\\\n"
+                           "\"Next\"=\"kept\"\n"
+                           "[\xEF\xBB\xBF-HKEY_CURRENT_USER\\Software\\Other]\n"
+                           "[\xEF\xBB\xBF-]\n"
+                           "\n";
+
+} // namespace
+
+void TestRegistryFile::formsOfTheFileAreKept_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("oddBytes"); // the file can hold bytes that are no UTF-8
+    const QByteArray v4 = "REGEDIT4\n\n", v5 = "Windows Registry Editor Version 5.00\n\n";
+    QTest::newRow("version 4, LF") << "utf8" << v4 << true;
+    QTest::newRow("version 4, CR LF") << "utf8 crlf" << v4 << true;
+    QTest::newRow("version 5, UTF-8") << "utf8 crlf" << v5 << true;
+    QTest::newRow("version 5, UTF-16LE") << "utf16le crlf" << v5 << false;
+    QTest::newRow("version 5, UTF-16BE") << "utf16be crlf" << v5 << false;
+    QTest::newRow("version 5, UTF-16LE, LF") << "utf16le" << v5 << false;
+    QTest::newRow("UTF-8 with a byte-order mark") << "utf8 bom crlf" << v4 << true;
+    QTest::newRow("blank lines before the header") << "utf8"
+                                                   << "\n \n" + v4 << true;
+    QTest::newRow("mark and blank lines before the header") << "utf8 bom"
+                                                            << "\n\n" + v5 << true;
+    QTest::newRow("lowercase header") << "utf8" << QByteArray("regedit4\n") << true;
+    QTest::newRow("no header") << "utf8 crlf" << QByteArray() << true;
+}
+
+// A settings file as other tools or hands left it goes through a load and a
+// store: the program's values read right, its changed and new values take
+// the file's encoding and line ends, and every other byte stays as it was.
+void TestRegistryFile::formsOfTheFileAreKept()
+{
+    QFETCH(QString, form);
+    QFETCH(QByteArray, header);
+    QFETCH(bool, oddBytes);
+    const QByteArray wave = oddBytes ? "\"WaveFileName\"=\"/snd/\xFF\xFE-\xC3.wav\"\n" : "";
+    const QByteArray ours = "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n" + wave +
+                            "\"AlarmStat\"=\"1\"\n"
+                            "\"AlarmMin\"=\"5\"\n"
+                            "\"AlarmHour\"=\"7\"\n";
+    const QByteArray tail = "\n[HKEY_CURRENT_USER\\Software\\After]\n\"Z\"=\"z\"\n";
+    const QByteArray original = inForm(header + Foreign + ours + tail, form);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    writeAll(m_path, original);
+
+    RegistryFile reg(m_path);
+    SettingsStore store(reg);
+    QVERIFY(!store.firstRunTest());
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QVERIFY(reg.problem().isEmpty());
+    QCOMPARE(s.AlarmHour, 7);
+    QCOMPARE(s.AlarmMin, 5);
+    QVERIFY(s.AlarmStat);
+    QCOMPARE(reg.queryValue("\\Software\\Other", "Next")->text, QString("kept"));
+    QVERIFY(!reg.queryValue("\\Software\\Other", "Short"));
+    QVERIFY(!reg.queryValue("\\Software\\Other", "Cut"));
+    QVERIFY(!reg.keyExists("\\Software\\Removed"));
+    QCOMPARE(readAll(m_path), original); // the load wrote nothing
+
+    s.AlarmMin = 30;
+    store.store(s, p);
+    const QByteArray after = readAll(m_path);
+
+    // The changed line in place, then the new ones after the key's last line.
+    const QByteArray minuteBefore = inForm("\"AlarmMin\"=\"5\"\n", form);
+    const QByteArray minuteAfter = inForm("\"AlarmMin\"=\"30\"\n", form);
+    const QByteArray mark =
+        form.startsWith("utf16") || form.contains("bom") ? inForm("", form) : QByteArray();
+    const auto plain = [&](const QByteArray& bytes) { return bytes.mid(mark.size()); };
+    QByteArray expected = original;
+    expected.replace(plain(minuteBefore), plain(minuteAfter));
+    const QByteArray lastOfOurs = plain(inForm("\"AlarmHour\"=\"7\"\n", form));
+    const qsizetype split = expected.indexOf(lastOfOurs) + lastOfOurs.size();
+    QVERIFY(split > lastOfOurs.size());
+    QVERIFY2(after.startsWith(expected.left(split)), after.toPercentEncoding().constData());
+    QVERIFY2(after.endsWith(expected.mid(split)), after.toPercentEncoding().constData());
+    const QByteArray added = after.mid(split, after.size() - expected.size());
+    QByteArray wanted;
+    for (const char* line :
+         {"\"AnnStat\"=\"0\"", "\"DateStat\"=\"0\"", "\"GraphStat\"=\"0\"", "\"EuroStat\"=\"0\"",
+          "\"MiniStat\"=\"0\"", "\"TrayStat\"=\"0\"", "\"OnTop\"=\"1\"", "\"WindowTop\"=\"100\"",
+          "\"WindowLeft\"=\"100\"", "\"TimerInt\"=\"100\"", "\"AlarmInt\"=\"5\"",
+          "\"SelLang\"=\"0\"", "\"AnnMin\"=\"60\"", "\"AlarmSound\"=\"0\""})
+        wanted += line + QByteArray("\n");
+    if (!oddBytes)
+        wanted += "\"WaveFileName\"=\"\"\n";
+    wanted += "\"DispFontName\"=\"MS Sans Serif\"\n\"DispFontSize\"=\"24\"\n";
+    QCOMPARE(added, plain(inForm(wanted, form)));
+
+    ClockSettings back;
+    store.load(back, p, {});
+    QCOMPARE(back, s);
+    // A second store of the same values leaves the file alone.
+    store.store(back, p);
+    QCOMPARE(readAll(m_path), after);
+}
+
+void TestRegistryFile::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("too large") << "large";
+    QTest::newRow("no permission") << "permission";
+}
+
+// A settings file that is there but cannot be read is told about once, is
+// never taken for a first run, and is never stored over. Nothing waits: a
+// FIFO with no writer and an endless device are not read from.
+void TestRegistryFile::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(QString, kind);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(m_path));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", m_path));
+    if (kind == "large") {
+        QFile big(m_path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write("REGEDIT4\n");
+        QVERIFY(big.resize(RegistryFile::MaxFileSize + 1));
+    }
+    if (kind == "permission") {
+        writeAll(m_path, "REGEDIT4\n");
+        QFile::setPermissions(m_path, QFileDevice::WriteOwner);
+        if (QFile(m_path).open(QIODevice::ReadOnly))
+            QSKIP("the file stays readable here (running as root)");
+    }
+    const QFileInfo before(m_path);
+
+    RegistryFile reg(m_path);
+    SettingsStore store(reg);
+    QVERIFY(!store.firstRunTest());
+    QVERIFY(reg.readOnly());
+    QVERIFY2(reg.problem().startsWith("The settings file could not be read"),
+             qPrintable(reg.problem()));
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QCOMPARE(s, ClockSettings{});
+    s.AlarmStat = true;
+    store.store(s, p); // quietly keeps out
+    QVERIFY(!reg.createKey(Settings));
+    QVERIFY(!reg.setString(Settings, "AlarmStat", "1"));
+
+    const QFileInfo after(m_path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot),
+             QStringList{"registry.reg"});
+}
+
+// The first store after a damaged file was found moves it to a dated name;
+// one found later the same day takes the next free name.
+void TestRegistryFile::damagedFilesGoAsideOncePerName()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const QByteArray junk[] = {"\x7F"
+                               "ELF\x02\x01",
+                               "[General]\nx=1\n\x01"};
+    const QString stem = m_path + ".damaged-2026-10-25";
+    writeAll(m_path, "not a settings file\n");
+    for (const QByteArray& bytes : junk) {
+        writeAll(m_path, bytes.startsWith('[') ? "garbage\n" + bytes : bytes);
+        RegistryFile reg(m_path, [] { return QDate(2026, 10, 25); });
+        SettingsStore store(reg);
+        QVERIFY(!store.firstRunTest());
+        ClockSettings s;
+        WindowPosition p;
+        store.load(s, p, {}); // makes the maker key, so the file goes aside now
+        QVERIFY(reg.problem().contains("could not be understood"));
+        store.store(s, p);
+        QCOMPARE(RegistryFile(m_path).queryValue(Settings, "AnnMin")->text, QString("60"));
+    }
+    QCOMPARE(readAll(stem), junk[0]);
+    QCOMPARE(readAll(stem + "-2"), "garbage\n" + junk[1]);
+    QVERIFY(!QFile::exists(stem + "-3"));
+}
+
+// Another copy holds the folder's lock while it stores: an update begins as
+// soon as that copy lets go, and reads what it wrote.
+void TestRegistryFile::updateWaitsForAnotherCopysLock()
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const int held = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> written{false};
+    std::thread other([&] {
+        QThread::msleep(300);
+        RegistryFile theirs(m_path);
+        theirs.createKey(Settings);
+        theirs.setString(Settings, "AlarmStat", "1");
+        written = true;
+        ::flock(held, LOCK_UN);
+    });
+    RegistryFile reg(m_path);
+    reg.beginUpdate();
+    const bool sawWrite = written;
+    const auto value = reg.queryValue(Settings, "AlarmStat");
+    reg.endUpdate(false);
+    other.join();
+    ::close(held);
+    QVERIFY(sawWrite);
+    QVERIFY(value);
+    QCOMPARE(value->text, QString("1"));
 }
 
 void TestRegistryFile::cutShortAndDamagedFilesParseStably()
@@ -316,7 +595,7 @@ void TestRegistryFile::cutShortAndDamagedFilesParseStably()
         QSet<QString> values;
         for (const RegistryFile::Key& key : hive.keys)
             for (const RegistryFile::Entry& e : key.entries)
-                if (!e.comment && (e.value.type == 1 || e.value.type == 4))
+                if (e.value.type == 1 || e.value.type == 4)
                     values << key.path + '|' + e.name + '|' + e.value.text + '|' +
                                   QString::fromLatin1(e.value.data.toHex());
         return values;
@@ -328,9 +607,8 @@ void TestRegistryFile::cutShortAndDamagedFilesParseStably()
 
     auto check = [&](const QByteArray& bytes, bool cut) {
         const RegistryFile::Hive hive = RegistryFile::parse(bytes);
-        // What is written is read back as the same hive.
-        const QByteArray once = RegistryFile::serialize(hive);
-        if (RegistryFile::serialize(RegistryFile::parse(once)) != once)
+        // Every byte is kept as it was read.
+        if (RegistryFile::serialize(hive) != bytes)
             return false;
         // A file cut anywhere never yields a text or number that is not whole.
         return !cut || whole.contains(valuesOf(hive));
@@ -460,7 +738,7 @@ void TestRegistryFile::storeGivesTwentyStringsInStoreOrder()
     QStringList lines;
     for (const RegistryFile::Entry& e : key.entries) {
         QCOMPARE(e.value.type, static_cast<int>(RegType::String));
-        lines << QString::fromUtf8(e.raw);
+        lines << QString::fromUtf8(hive.segments[e.segment]).chopped(1);
     }
     QCOMPARE(lines, QStringList({
                         "\"AlarmStat\"=\"0\"",
