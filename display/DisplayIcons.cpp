@@ -4,19 +4,27 @@
 
 namespace DisplayIcons {
 
-QIcon appIcon()
+namespace {
+// Drawn for each size a panel or notification area asks for, so that none
+// is scaled from another.
+QIcon sizedIcon(const QString& pattern)
 {
     initDisplayResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/MAINICON-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/MAINICON-32.png"), QSize(32, 32));
+    for (int size : IconSizes)
+        icon.addFile(pattern.arg(size), QSize(size, size));
     return icon;
+}
+} // namespace
+
+QIcon appIcon()
+{
+    return sizedIcon(QStringLiteral(":/icons/MAINICON-%1.png"));
 }
 
 QIcon trayIcon()
 {
-    initDisplayResources();
-    return QIcon(QStringLiteral(":/icons/1000.png"));
+    return sizedIcon(QStringLiteral(":/icons/1000-%1.png"));
 }
 
 QIcon buttonIcon(const QString& name)
@@ -32,6 +40,11 @@ QIcon buttonIcon(const QString& name)
 QString appIconSvgPath()
 {
     return QStringLiteral(":/icons/polyhora.svg");
+}
+
+QString trayIconSvgPath()
+{
+    return QStringLiteral(":/icons/polyhora-tray.svg");
 }
 
 } // namespace DisplayIcons

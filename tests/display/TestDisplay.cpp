@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -190,10 +191,78 @@ private slots:
 
     void iconsLoad()
     {
-        QVERIFY(!DisplayIcons::appIcon().pixmap(32, 32).isNull());
-        QVERIFY(!DisplayIcons::trayIcon().pixmap(16, 16).isNull());
-        QCOMPARE(QImage(QStringLiteral(":/icons/1000.png")).size(), QSize(16, 16));
-        QVERIFY(QFile::exists(DisplayIcons::appIconSvgPath()));
+        // Each size a tray or panel asks for is drawn for it, not scaled, and
+        // the two designs stay apart: a white face in the notification area,
+        // a dark square for the window.
+        for (const QIcon& icon : {DisplayIcons::appIcon(), DisplayIcons::trayIcon()}) {
+            QList<QSize> sizes = icon.availableSizes();
+            for (int size : {16, 22, 24, 32, 48})
+                QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+        for (int size : {16, 22, 24, 32, 48}) {
+            const QImage tray = DisplayIcons::trayIcon().pixmap(size, size).toImage();
+            const QImage app = DisplayIcons::appIcon().pixmap(size, size).toImage();
+            QCOMPARE(tray.size(), QSize(size, size));
+            QCOMPARE(app.size(), QSize(size, size));
+            // Inside the tray's face, between its marks and hands; on the
+            // window icon's frame, left of its face.
+            const QPoint face(size * 35 / 100, size * 65 / 100);
+            const QPoint frame(size / 10, size / 2);
+            QVERIFY2(qGray(tray.pixel(face)) > 200, qPrintable(QString::number(size)));
+            QVERIFY2(qGray(app.pixel(frame)) < 100, qPrintable(QString::number(size)));
+        }
+        for (const QString& svg : {DisplayIcons::appIconSvgPath(), DisplayIcons::trayIconSvgPath()}) {
+            QFile file(svg);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(svg));
+            QVERIFY(file.readAll().contains("<svg"));
+        }
+        // On a light and on a dark window each button picture keeps most of
+        // its outline apart from the background.
+        for (const char* name : {"AlarmButton", "SetupButton", "HelpButton", "AnnounceButton"}) {
+            const QImage picture =
+                DisplayIcons::buttonIcon(QString::fromLatin1(name)).pixmap(16, 16).toImage();
+            for (const QColor background : {QColor(239, 239, 239), QColor(42, 42, 42)}) {
+                QImage shown(picture.size(), QImage::Format_RGB32);
+                shown.fill(background);
+                QPainter(&shown).drawImage(0, 0, picture);
+                int edge = 0, apart = 0;
+                for (int y = 0; y < shown.height(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        // A pixel of the shape next to one of the background.
+                        if (qAlpha(picture.pixel(x, y)) < 128)
+                            continue;
+                        bool border = x == 0 || y == 0 || x == 15 || y == 15;
+                        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                            const QPoint n(x + dx, y + dy);
+                            border = border || (picture.rect().contains(n) &&
+                                                qAlpha(picture.pixel(n)) < 128);
+                        }
+                        if (!border)
+                            continue;
+                        ++edge;
+                        // Seen when it, or the shape just inside it, stands
+                        // out from the background.
+                        bool seen = false;
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const QPoint n(x + dx, y + dy);
+                                seen = seen || (picture.rect().contains(n) &&
+                                                qAlpha(picture.pixel(n)) >= 128 &&
+                                                std::abs(qGray(shown.pixel(n)) -
+                                                         qGray(background.rgb())) >= 60);
+                            }
+                        }
+                        if (seen)
+                            ++apart;
+                    }
+                }
+                QVERIFY2(edge > 0 && apart * 10 >= edge * 7,
+                         qPrintable(QStringLiteral("%1 on %2: %3 of %4 outline pixels stand out")
+                                        .arg(QString::fromLatin1(name), background.name())
+                                        .arg(apart)
+                                        .arg(edge)));
+            }
+        }
         for (const char* name : {"AlarmButton", "SetupButton", "HelpButton", "AnnounceButton"}) {
             const QIcon icon = DisplayIcons::buttonIcon(QString::fromLatin1(name));
             const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();

@@ -4,6 +4,8 @@
 //
 // Usage: polyhora_imagegen <display source folder>
 
+#include "DisplayIcons.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@ const QColor Frame(74, 74, 74);
 const QColor LogoYellow(244, 204, 48);
 
 using Painter = std::function<void(QPainter&)>;
+
 
 // Draws at the given whole scale so that the double-resolution pictures are
 // as sharp as the plain ones.
@@ -242,8 +245,12 @@ QString appIconSvg()
         "</svg>\n");
 }
 
-void paintTrayIcon(QPainter& p)
+// The notification-area picture, drawn in a 16-unit square; the vector file
+// below repeats the same shapes.
+void paintTrayIcon(QPainter& p, qreal size)
 {
+    p.save();
+    p.scale(size / 16.0, size / 16.0);
     p.setPen(QPen(QColor(40, 40, 40), 1.0));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(8, 8), 7.0, 7.0);
@@ -257,6 +264,36 @@ void paintTrayIcon(QPainter& p)
     p.setPen(QPen(QColor(30, 30, 30), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 8), QPointF(8, 4));
     p.drawLine(QPointF(8, 8), QPointF(10.8, 9.2));
+    p.restore();
+}
+
+QString trayIconSvg()
+{
+    QString marks;
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = i * M_PI / 6;
+        const qreal inner = (i % 3 == 0) ? 4.2 : 5.0;
+        marks += QStringLiteral("    <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"/>\n")
+                     .arg(8 + inner * std::sin(a), 0, 'f', 3)
+                     .arg(8 - inner * std::cos(a), 0, 'f', 3)
+                     .arg(8 + 6.0 * std::sin(a), 0, 'f', 3)
+                     .arg(8 - 6.0 * std::cos(a), 0, 'f', 3);
+    }
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+               "viewBox=\"0 0 16 16\">\n"
+               "  <title>Polyhora</title>\n"
+               "  <circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ffffff\" stroke=\"#282828\" "
+               "stroke-width=\"1\"/>\n"
+               "  <g stroke=\"#1e46c8\" stroke-width=\"1.2\">\n") +
+           marks +
+           QStringLiteral("  </g>\n"
+                          "  <g stroke=\"#1e1e1e\" stroke-width=\"1.2\" stroke-linecap=\"round\">\n"
+                          "    <line x1=\"8\" y1=\"8\" x2=\"8\" y2=\"4\"/>\n"
+                          "    <line x1=\"8\" y1=\"8\" x2=\"10.8\" y2=\"9.2\"/>\n"
+                          "  </g>\n"
+                          "</svg>\n");
 }
 
 void paintAlarmButton(QPainter& p)
@@ -348,6 +385,38 @@ QImage greyed(const QImage& src)
     return out;
 }
 
+// A light rim one pixel wide around the picture's shapes, under them: it
+// vanishes on a light window and outlines the dark shapes on a dark one.
+QImage haloed(const QImage& src, int scale)
+{
+    const QImage in = src.convertToFormat(QImage::Format_ARGB32);
+    QImage rim(in.size(), QImage::Format_ARGB32);
+    rim.fill(Qt::transparent);
+    const int r = scale;
+    for (int y = 0; y < in.height(); ++y) {
+        for (int x = 0; x < in.width(); ++x) {
+            int a = 0;
+            for (int dy = -r; dy <= r; ++dy) {
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (dx * dx + dy * dy > r * r + r || sx < 0 || sy < 0 || sx >= in.width() ||
+                        sy >= in.height())
+                        continue;
+                    a = std::max(a, qAlpha(in.pixel(sx, sy)));
+                }
+            }
+            rim.setPixel(x, y, qRgba(255, 255, 255, a * 3 / 4));
+        }
+    }
+    QImage out(in.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.drawImage(0, 0, rim);
+    p.drawImage(0, 0, in);
+    p.end();
+    return out;
+}
+
 struct Output
 {
     QDir root;
@@ -394,7 +463,8 @@ void writeButton(Output& out, const QString& name, const Painter& paint)
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         const QImage img = render(QSize(16, 16), scale, false, paint);
-        out.save(img, QStringLiteral("icons/%1%2.png").arg(name, suffix), out.iconFiles);
+        out.save(haloed(img, scale), QStringLiteral("icons/%1%2.png").arg(name, suffix),
+                 out.iconFiles);
         out.save(greyed(img), QStringLiteral("icons/%1-disabled%2.png").arg(name, suffix),
                  out.iconFiles);
     }
@@ -426,6 +496,7 @@ QString resourceList(const Output& out)
     section(QStringLiteral("icons"), QStringLiteral("icons"), out.iconFiles);
     s << "    <qresource prefix=\"/icons\">\n"
       << "        <file alias=\"polyhora.svg\">images/polyhora.svg</file>\n"
+      << "        <file alias=\"polyhora-tray.svg\">images/polyhora-tray.svg</file>\n"
       << "    </qresource>\n";
     s << "</RCC>\n";
     return qrc;
@@ -481,13 +552,16 @@ int main(int argc, char** argv)
     });
     writeBackground(out);
 
-    for (int size : {16, 32})
+    // Every size a panel or a notification area asks for, and one for
+    // their doubled pixels.
+    for (int size : DisplayIcons::IconSizes) {
         out.save(
             render(QSize(size, size), 1, false, [size](QPainter& p) { paintAppIcon(p, size); }),
             QStringLiteral("icons/MAINICON-%1.png").arg(size), out.iconFiles);
-    for (int scale : {1, 2})
-        out.save(render(QSize(16, 16), scale, false, paintTrayIcon),
-                 QStringLiteral("icons/1000%1.png").arg(scale == 1 ? "" : "@2x"), out.iconFiles);
+        out.save(
+            render(QSize(size, size), 1, false, [size](QPainter& p) { paintTrayIcon(p, size); }),
+            QStringLiteral("icons/1000-%1.png").arg(size), out.iconFiles);
+    }
     writeButton(out, QStringLiteral("AlarmButton"), paintAlarmButton);
     writeButton(out, QStringLiteral("SetupButton"), paintSetupButton);
     writeButton(out, QStringLiteral("HelpButton"), paintHelpButton);
@@ -495,6 +569,9 @@ int main(int argc, char** argv)
 
     out.ok =
         writeText(out.root.filePath(QStringLiteral("images/polyhora.svg")), appIconSvg()) && out.ok;
+    out.ok = writeText(out.root.filePath(QStringLiteral("images/polyhora-tray.svg")),
+                       trayIconSvg()) &&
+             out.ok;
     out.ok =
         writeText(out.root.filePath(QStringLiteral("images.qrc")), resourceList(out)) && out.ok;
     return out.ok ? 0 : 1;
