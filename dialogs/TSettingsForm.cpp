@@ -46,6 +46,11 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
     m_ui->UpDown1->setPosition(IntervalMinimum);
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
     m_ui->UpDown1->setArrowNames(QStringLiteral("Update interval"));
+    // The tick follows the change of second whatever the value says; the
+    // field stays so that the stored value can still be seen and kept.
+    m_ui->UpdateEdit->setToolTip(
+        QStringLiteral("The clock updates just after every change of second, whatever this "
+                       "says. The value is kept with your settings."));
 
     DialogButtons::placeOkCancel(*m_ui->BitBtn1, *m_ui->BitBtn2);
 

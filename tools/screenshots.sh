@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes pictures of the real program at a fixed time into OUT (default
 # build/screenshots): the panel in 12- and 24-hour form, the text display,
-# and the compact window.
+# and the compact window; then the text display and the panel in a dark
+# palette, and the text display and the compact window at scale 2.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
@@ -12,13 +13,25 @@ faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 . "$root/tests/e2e/harness.sh"
 HARNESS_NO_TRAY=1 harness_start || exit 1
 
+# Extra environment for the program, NAME=value words.
+SHOOT_ENV=()
+
+# A dark palette the way a desktop hands it over: qt6ct with its dark scheme.
+dark_palette() {
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+        >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+    SHOOT_ENV=(QT_QPA_PLATFORMTHEME=qt6ct)
+}
+
 shoot() { # name settings-lines [keys]
     local name=$1 lines=$2 keys=${3:-} app win
     mkdir -p "$XDG_CONFIG_HOME/Quellmark"
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"SelLang"="2"\r\n%b' \
         "$lines" >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
     (cd "$build/lib/polyhora" &&
-        FAKETIME='@2026-03-14 21:05:37' LD_PRELOAD="$faketime" exec "$build/bin/polyhora") &
+        exec env "${SHOOT_ENV[@]}" FAKETIME='@2026-03-14 21:05:37' LD_PRELOAD="$faketime" \
+            "$build/bin/polyhora") &
     app=$!
     win=$(harness_window "(Polyhora|Clock)" 15) || { harness_log "no window for $name"; kill $app; return 1; }
     if [ -n "$keys" ]; then
@@ -39,3 +52,12 @@ shoot panel-12h '"GraphStat"="1"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n"AnnSta
 shoot panel-24h '"GraphStat"="1"\r\n"EuroStat"="1"\r\n"DateStat"="1"\r\n'
 shoot text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
 shoot compact '"GraphStat"="1"\r\n"MiniStat"="1"\r\n'
+
+dark_palette
+shoot dark-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
+shoot dark-panel '"GraphStat"="1"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
+rm -rf "$XDG_CONFIG_HOME/qt6ct"
+
+SHOOT_ENV=(QT_SCALE_FACTOR=2)
+shoot scale2-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
+shoot scale2-compact '"GraphStat"="1"\r\n"MiniStat"="1"\r\n'

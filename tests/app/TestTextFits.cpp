@@ -41,8 +41,8 @@ QSize inkSize(const QFontMetrics& fm, const QString& text)
 QRect neededRect(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text().trimmed().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
-            label->text().contains(QLatin1Char('<')))
+        if (label->text().trimmed().isEmpty() || label->wordWrap() ||
+            label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
             return {};
         QString text = label->text();
         text.remove(QLatin1Char('&'));
@@ -64,10 +64,12 @@ QRect neededRect(QWidget* w)
             check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, box);
         const int indicatorHeight = style->pixelMetric(
             check ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, nullptr, box);
-        const int spacing = style->pixelMetric(
-            check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, box);
+        const int spacing = style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                     : QStyle::PM_RadioButtonLabelSpacing,
+                                               nullptr, box);
         const QSize ink = inkSize(box->fontMetrics(), text);
-        const QSize need(indicator + spacing + ink.width(), std::max(indicatorHeight, ink.height()));
+        const QSize need(indicator + spacing + ink.width(),
+                         std::max(indicatorHeight, ink.height()));
         return QStyle::alignedRect(box->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, need,
                                    box->rect());
     }
@@ -84,9 +86,11 @@ QRect neededRect(QWidget* w)
         QSize need = inkSize(button->fontMetrics(), text);
         if (!button->icon().isNull())
             need += QSize(button->iconSize().width() + 4, 0);
-        need.setHeight(std::max(need.height(), button->icon().isNull() ? 0 : button->iconSize().height()));
+        need.setHeight(
+            std::max(need.height(), button->icon().isNull() ? 0 : button->iconSize().height()));
         if (need.width() > contents.width() || need.height() > contents.height())
-            return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, need, button->rect());
+            return QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, need,
+                                       button->rect());
         return button->rect();
     }
     if (auto* group = qobject_cast<QGroupBox*>(w)) {
@@ -100,8 +104,8 @@ QRect neededRect(QWidget* w)
             return {};
         // A short number field shows its whole number inside its frame.
         const QSize ink = inkSize(edit->fontMetrics(), edit->text());
-        return QStyle::alignedRect(edit->layoutDirection(), Qt::AlignCenter,
-                                   ink + QSize(8, 0), edit->rect());
+        return QStyle::alignedRect(edit->layoutDirection(), Qt::AlignCenter, ink + QSize(8, 0),
+                                   edit->rect());
     }
     return {};
 }

@@ -211,7 +211,8 @@ private slots:
             QVERIFY2(qGray(tray.pixel(face)) > 200, qPrintable(QString::number(size)));
             QVERIFY2(qGray(app.pixel(frame)) < 100, qPrintable(QString::number(size)));
         }
-        for (const QString& svg : {DisplayIcons::appIconSvgPath(), DisplayIcons::trayIconSvgPath()}) {
+        for (const QString& svg :
+             {DisplayIcons::appIconSvgPath(), DisplayIcons::trayIconSvgPath()}) {
             QFile file(svg);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(svg));
             QVERIFY(file.readAll().contains("<svg"));
@@ -234,8 +235,8 @@ private slots:
                         bool border = x == 0 || y == 0 || x == 15 || y == 15;
                         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                             const QPoint n(x + dx, y + dy);
-                            border = border || (picture.rect().contains(n) &&
-                                                qAlpha(picture.pixel(n)) < 128);
+                            border = border ||
+                                     (picture.rect().contains(n) && qAlpha(picture.pixel(n)) < 128);
                         }
                         if (!border)
                             continue;

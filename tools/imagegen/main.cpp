@@ -31,7 +31,6 @@ const QColor LogoYellow(244, 204, 48);
 
 using Painter = std::function<void(QPainter&)>;
 
-
 // Draws at the given whole scale so that the double-resolution pictures are
 // as sharp as the plain ones.
 QImage render(QSize size, int scale, bool opaque, const Painter& paint)
@@ -279,14 +278,13 @@ QString trayIconSvg()
                      .arg(8 + 6.0 * std::sin(a), 0, 'f', 3)
                      .arg(8 - 6.0 * std::cos(a), 0, 'f', 3);
     }
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
-               "viewBox=\"0 0 16 16\">\n"
-               "  <title>Polyhora</title>\n"
-               "  <circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ffffff\" stroke=\"#282828\" "
-               "stroke-width=\"1\"/>\n"
-               "  <g stroke=\"#1e46c8\" stroke-width=\"1.2\">\n") +
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
+                          "viewBox=\"0 0 16 16\">\n"
+                          "  <title>Polyhora</title>\n"
+                          "  <circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#ffffff\" stroke=\"#282828\" "
+                          "stroke-width=\"1\"/>\n"
+                          "  <g stroke=\"#1e46c8\" stroke-width=\"1.2\">\n") +
            marks +
            QStringLiteral("  </g>\n"
                           "  <g stroke=\"#1e1e1e\" stroke-width=\"1.2\" stroke-linecap=\"round\">\n"
@@ -569,9 +567,9 @@ int main(int argc, char** argv)
 
     out.ok =
         writeText(out.root.filePath(QStringLiteral("images/polyhora.svg")), appIconSvg()) && out.ok;
-    out.ok = writeText(out.root.filePath(QStringLiteral("images/polyhora-tray.svg")),
-                       trayIconSvg()) &&
-             out.ok;
+    out.ok =
+        writeText(out.root.filePath(QStringLiteral("images/polyhora-tray.svg")), trayIconSvg()) &&
+        out.ok;
     out.ok =
         writeText(out.root.filePath(QStringLiteral("images.qrc")), resourceList(out)) && out.ok;
     return out.ok ? 0 : 1;
