@@ -4,7 +4,10 @@
 # status 0, leaving the first copy the only one; "polyhora --speak" is heard
 # once through the running copy, and once without a copy, with no display at
 # all; refused command lines end with 2, and --speak without a language or a
-# sound server ends with 1 and one line, quickly.
+# sound server ends with 1 and one line, quickly. Each start of the program
+# has its clock pinned by libfaketime to ten seconds before the new year, so
+# that the running copy speaks just after midnight and a lone --speak just
+# before it.
 set -u
 bindir=$1
 moduledir=$2
@@ -13,6 +16,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 harness_in_pulse "$0" "$@"
 harness_start || exit 1
 cd "$moduledir" || exit 1
+
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime_lib" ] || harness_fail "libfaketime is not installed"
+export FAKETIME="@2026-12-31 23:59:50"
+pinned() { LD_PRELOAD="$faketime_lib" "$@"; }
 
 # English is third in the sorted list of the shipped languages.
 harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
@@ -29,7 +37,7 @@ record_stop() {
 }
 
 # ---- A second start brings the hidden window back ----
-harness_spawn "$bindir/polyhora"
+harness_spawn pinned "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
 main=$(harness_window Polyhora 15) || harness_fail "no main window"
 harness_wait_for 10 sh -c "xwininfo -root -tree | grep -q '\"polyhora\" \"polyhora\").*22x22'" ||
@@ -37,7 +45,7 @@ harness_wait_for 10 sh -c "xwininfo -root -tree | grep -q '\"polyhora\" \"polyho
 xdotool windowminimize "$main"
 harness_wait_for 5 harness_is_hidden "$main" || harness_fail "the minimize did not hide the window"
 
-"$bindir/polyhora"
+pinned "$bindir/polyhora"
 status=$?
 [ "$status" -eq 0 ] || harness_fail "the second start ended with status $status"
 harness_wait_for 5 harness_is_shown "$main" || harness_fail "the second start did not bring the window back"
@@ -47,7 +55,7 @@ kill -0 "$app" 2>/dev/null || harness_fail "the first copy ended"
 echo "single: the second start brought the window back and ended with 0"
 
 # --show with the window shown keeps it shown.
-"$bindir/polyhora" --show || harness_fail "--show with a copy running failed"
+pinned "$bindir/polyhora" --show || harness_fail "--show with a copy running failed"
 harness_is_shown "$main" || harness_fail "--show hid the window"
 
 # Minimized while a dialog is up: an ordinary minimize, since the icon takes
@@ -57,7 +65,7 @@ dialog=$(harness_window Settings 10) || harness_fail "Ctrl+S opened no Settings 
 xdotool windowminimize "$main"
 sleep 1
 harness_in_client_list "$main" || harness_fail "a minimize behind Settings took the window out of the taskbar"
-"$bindir/polyhora" --show || harness_fail "--show behind Settings failed"
+pinned "$bindir/polyhora" --show || harness_fail "--show behind Settings failed"
 harness_wait_for 5 harness_is_shown "$main" || harness_fail "--show did not bring the window back"
 harness_wait_for 5 harness_is_viewable "$dialog" || harness_fail "--show did not bring Settings back"
 xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
@@ -69,7 +77,7 @@ echo "single: a minimize behind Settings stays in the taskbar; --show brings bot
 # ---- --speak with a copy running ----
 wav="$HARNESS_DIR/running.wav"
 record_start "$wav"
-"$bindir/polyhora" --speak
+pinned "$bindir/polyhora" --speak
 status=$?
 sleep 4
 record_stop
@@ -84,7 +92,7 @@ harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not 
 # ---- --speak without a copy: no display is needed, so no window can map ----
 wav="$HARNESS_DIR/alone.wav"
 record_start "$wav"
-env -u DISPLAY "$bindir/polyhora" --speak
+pinned env -u DISPLAY "$bindir/polyhora" --speak
 status=$?
 sleep 0.5
 record_stop
@@ -94,7 +102,7 @@ echo "single: --speak without a copy: $n phrase(s) heard"
 [ "$n" -eq 1 ] || harness_fail "--speak without a copy was heard $n times"
 # And with a display: still no window, and nothing stored.
 before=$(md5sum <"$(harness_settings_file)")
-"$bindir/polyhora" --speak &
+pinned "$bindir/polyhora" --speak &
 speaker=$!
 while kill -0 "$speaker" 2>/dev/null; do
     xdotool search --name '^Polyhora$' >/dev/null 2>&1 && harness_fail "--speak opened a window"
@@ -105,9 +113,9 @@ done
 # ---- Without a session bus every start runs a clock of its own ----
 (
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$HARNESS_DIR/no-bus-here"
-    "$bindir/polyhora" & first=$!
+    pinned "$bindir/polyhora" & first=$!
     harness_window Polyhora 15 >/dev/null || { kill $first; harness_fail "no window without a bus"; }
-    "$bindir/polyhora" --show & second=$!
+    pinned "$bindir/polyhora" --show & second=$!
     for _ in $(seq 150); do
         [ "$(xdotool search --onlyvisible --name '^Polyhora$' | wc -l)" -ge 2 ] && break
         kill -0 $second 2>/dev/null || break
