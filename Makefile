@@ -45,7 +45,7 @@ FUZZ_SECONDS ?= 60
 SAN_JOBS ?= 4
 # The threaded areas: the speak worker and language modules, and the main
 # window that starts and frees the worker.
-TSAN_TESTS ?= speech|speak|module|catalog|test_app
+TSAN_TESTS ?= speech|speak|module|catalog|ui_call_bridge|test_app
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPOLYHORA_FUZZ=ON

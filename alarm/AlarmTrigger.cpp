@@ -1,7 +1,7 @@
-#include "AlarmTrigger.h"
+#include "alarm/AlarmTrigger.h"
 
-#include "ClockTick.h"
-#include "alarmalert.h"
+#include "alarm/TAlarmAlertForm.h"
+#include "clock/ClockTick.h"
 
 #include <QTimer>
 

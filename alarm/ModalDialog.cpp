@@ -1,7 +1,7 @@
-#include "ModalDialog.h"
+#include "alarm/ModalDialog.h"
 
-#include "WindowFonts.h"
-#include "WindowPlacement.h"
+#include "platform/WindowFonts.h"
+#include "platform/WindowPlacement.h"
 
 ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent)
 {

@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "alarm/NumberText.h"
 
-#include "IntText.h"
+#include "settings_store/IntText.h"
 
 NumberReading readNumber(const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "alarm/UpDown.h"
 
-#include "NumberText.h"
+#include "alarm/NumberText.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "FocusKeeper.h"
+#include "app/FocusKeeper.h"
 
 void FocusKeeper::setEnabled(QWidget* control, bool enabled)
 {

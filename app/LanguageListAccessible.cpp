@@ -1,4 +1,4 @@
-#include "LanguageListAccessible.h"
+#include "app/LanguageListAccessible.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "SpeakOnce.h"
+#include "app/SpeakOnce.h"
 
-#include "Error.h"
-#include "LanguageCatalogue.h"
-#include "LanguageModuleHost.h"
-#include "MessageBoxes.h"
-#include "SettingsStore.h"
-#include "SortedLanguageList.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PolyhoraError.h"
+#include "settings_store/SettingsStore.h"
+#include "speech/LanguageCatalogue.h"
+#include "speech/LanguageModuleHost.h"
+#include "speech/SortedLanguageList.h"
 
 #include <condition_variable>
 #include <memory>

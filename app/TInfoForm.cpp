@@ -1,10 +1,10 @@
-#include "TInfoForm.h"
+#include "app/TInfoForm.h"
 
-#include "ui_info.h"
+#include "ui_TInfoForm.h"
 
-#include "Accessibility.h"
-#include "WindowFonts.h"
-#include "WindowPlacement.h"
+#include "app/Accessibility.h"
+#include "platform/WindowFonts.h"
+#include "platform/WindowPlacement.h"
 
 #include <QShowEvent>
 

@@ -1,35 +1,35 @@
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "ui_main.h"
+#include "ui_TMainForm.h"
 
-#include "Accessibility.h"
-#include "AlarmTrigger.h"
-#include "Clock.h"
-#include "DisplayIcons.h"
-#include "DisplayModes.h"
-#include "Error.h"
-#include "ErrorText.h"
-#include "FontChooser.h"
-#include "HelpViewer.h"
-#include "LanguageCatalogue.h"
-#include "LanguageListAccessible.h"
-#include "LanguageModuleHost.h"
-#include "LcdPanel.h"
-#include "MessageBoxes.h"
-#include "Registry.h"
-#include "SettingsStore.h"
-#include "ShellIcon.h"
-#include "SortedLanguageList.h"
-#include "SpeakStarter.h"
-#include "TInfoForm.h"
-#include "TSettingsForm.h"
-#include "TextDisplay.h"
-#include "TickTimer.h"
-#include "TrayIcon.h"
-#include "UiCallBridge.h"
-#include "WindowFonts.h"
-#include "alarm.h"
-#include "alarmalert.h"
+#include "alarm/AlarmTrigger.h"
+#include "alarm/TAlarmAlertForm.h"
+#include "alarm/TAlarmForm.h"
+#include "app/Accessibility.h"
+#include "app/ErrorText.h"
+#include "app/LanguageListAccessible.h"
+#include "app/TInfoForm.h"
+#include "clock/TickTimer.h"
+#include "dialogs/TSettingsForm.h"
+#include "display/DisplayIcons.h"
+#include "display/DisplayModes.h"
+#include "display/LcdPanel.h"
+#include "display/TextDisplay.h"
+#include "platform/Clock.h"
+#include "platform/FontChooser.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PolyhoraError.h"
+#include "platform/Registry.h"
+#include "platform/ShellIcon.h"
+#include "platform/UiCallBridge.h"
+#include "platform/WindowFonts.h"
+#include "settings_store/SettingsStore.h"
+#include "speech/LanguageCatalogue.h"
+#include "speech/LanguageModuleHost.h"
+#include "speech/SortedLanguageList.h"
+#include "speech/SpeakStarter.h"
+#include "tray/TrayIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,11 +255,9 @@ void TMainForm::createDialogs()
 {
     if (m_alarmTrigger)
         return;
-    std::unique_ptr<FontChooser> fonts;
-    if (m_services.makeFontChooser)
-        fonts = m_services.makeFontChooser(this);
     DisplaySettingsTarget& display = *this;
-    m_settingsForm = std::make_unique<TSettingsForm>(settings, display, std::move(fonts), this);
+    m_settingsForm =
+        std::make_unique<TSettingsForm>(settings, display, m_services.makeFontChooser, this);
     m_alarmForm = std::make_unique<TAlarmForm>(*m_services.messages, *m_services.files, this);
     m_alarmAlertForm = std::make_unique<TAlarmAlertForm>(settings, *m_services.sound, this);
     m_infoForm = std::make_unique<TInfoForm>(m_options.webAddress, this);

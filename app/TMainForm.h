@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AlarmFormTarget.h"
-#include "ClockSettings.h"
-#include "ClockTick.h"
-#include "DisplayBitmaps.h"
-#include "DisplaySettingsTarget.h"
-#include "FocusKeeper.h"
-#include "Services.h"
-#include "SpeakControls.h"
-#include "TickTarget.h"
+#include "alarm/AlarmFormTarget.h"
+#include "app/FocusKeeper.h"
+#include "clock/ClockTick.h"
+#include "clock/TickTarget.h"
+#include "dialogs/DisplaySettingsTarget.h"
+#include "display/DisplayBitmaps.h"
+#include "platform/Services.h"
+#include "settings_store/ClockSettings.h"
+#include "speech/SpeakControls.h"
 
 #include <QWidget>
 #include <functional>

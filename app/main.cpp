@@ -1,21 +1,23 @@
-#include "CanberraSound.h"
-#include "CommandLine.h"
-#include "DesktopHelpViewer.h"
-#include "DisplayIcons.h"
-#include "DlModuleLoader.h"
-#include "PulseServerProbe.h"
-#include "QtFileChooser.h"
-#include "QtMessageBoxes.h"
-#include "QtShellIcon.h"
-#include "RegistryFile.h"
-#include "Services.h"
-#include "SessionInstance.h"
-#include "SpeakOnce.h"
-#include "SystemClock.h"
-#include "TMainForm.h"
-#include "TerminationSignals.h"
-#include "TimerFdTickSource.h"
-#include "WindowFonts.h"
+#include "app/CommandLine.h"
+#include "app/SpeakOnce.h"
+#include "app/TMainForm.h"
+#include "display/DisplayIcons.h"
+#include "display/TextDisplay.h"
+#include "platform/Services.h"
+#include "platform/WindowFonts.h"
+#include "platform/linux/CanberraSound.h"
+#include "platform/linux/DesktopHelpViewer.h"
+#include "platform/linux/DlModuleLoader.h"
+#include "platform/linux/PulseServerProbe.h"
+#include "platform/linux/QtFileChooser.h"
+#include "platform/linux/QtFontChooser.h"
+#include "platform/linux/QtMessageBoxes.h"
+#include "platform/linux/QtShellIcon.h"
+#include "platform/linux/RegistryFile.h"
+#include "platform/linux/SessionInstance.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/TerminationSignals.h"
+#include "platform/linux/TimerFdTickSource.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,6 +208,9 @@ int main(int argc, char** argv)
     services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };
     services.makeShellIcon = [](QWidget* window) -> std::unique_ptr<ShellIcon> {
         return std::make_unique<QtShellIcon>(window);
+    };
+    services.makeFontChooser = [](QWidget* dialog) -> std::unique_ptr<FontChooser> {
+        return std::make_unique<QtFontChooser>(dialog, &TextDisplay::shownFace);
     };
 
     TMainForm::Options options;

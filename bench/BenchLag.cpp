@@ -7,10 +7,10 @@
 // and worst lag in milliseconds, and the longest a plain thread sleeping 1 ms
 // at a time overslept meanwhile: a stall of the machine, not of the timer.
 
-#include "QtTickSource.h"
-#include "SystemClock.h"
-#include "TickTimer.h"
-#include "TimerFdTickSource.h"
+#include "clock/TickTimer.h"
+#include "platform/QtTickSource.h"
+#include "platform/linux/SystemClock.h"
+#include "platform/linux/TimerFdTickSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

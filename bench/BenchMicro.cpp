@@ -2,12 +2,12 @@
 // changed, with and without reading the clock, and a settings load and store
 // over the registry file. Each figure is the median of several rounds.
 
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "ClockTick.h"
-#include "RegistryFile.h"
-#include "SettingsStore.h"
-#include "TickTarget.h"
+#include "clock/ClockReading.h"
+#include "clock/ClockTick.h"
+#include "clock/TickTarget.h"
+#include "platform/linux/RegistryFile.h"
+#include "settings_store/ClockSettings.h"
+#include "settings_store/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

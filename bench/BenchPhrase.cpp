@@ -1,7 +1,7 @@
 // Prints what the English module says now (or at HOUR MINUTE) and its voice,
 // one per line, so that the peer synthesiser can be given the same sentence.
 
-#include "EnglishPhrase.h"
+#include "modules/phrases/EnglishPhrase.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "ClockTick.h"
+#include "clock/ClockTick.h"
 
-#include "ClockSettings.h"
-#include "TickTarget.h"
+#include "clock/TickTarget.h"
+#include "settings_store/ClockSettings.h"
 
 namespace ClockTick {
 

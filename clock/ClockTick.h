@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClockReading.h"
+#include "clock/ClockReading.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
-#include "TickTimer.h"
+#include "clock/TickTimer.h"
 
-#include "QtTickSource.h"
-#include "TickSource.h"
+#include "platform/QtTickSource.h"
+#include "platform/TickSource.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "TickSource.h"
+#include "platform/Clock.h"
+#include "platform/TickSource.h"
 
 #include <QDateTime>
 #include <QObject>

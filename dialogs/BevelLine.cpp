@@ -1,4 +1,4 @@
-#include "BevelLine.h"
+#include "dialogs/BevelLine.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
-#include "TSettingsForm.h"
+#include "dialogs/TSettingsForm.h"
 
-#include "DialogButtons.h"
-#include "WindowPlacement.h"
+#include "platform/DialogButtons.h"
+#include "platform/WindowPlacement.h"
 
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "DisplaySettingsTarget.h"
-#include "QtFontChooser.h"
-#include "ui_settings.h"
+#include "clock/ClockReading.h"
+#include "dialogs/DisplaySettingsTarget.h"
+#include "display/TextDisplay.h"
+#include "settings_store/ClockSettings.h"
+#include "ui_TSettingsForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,10 +26,9 @@ constexpr int BevelTop = 195;
 } // namespace
 
 TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                             std::unique_ptr<FontChooser> fontChooser, QWidget* parent)
+                             const FontChooserFactory& makeFontChooser, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TSettingsForm>()), m_settings(settings),
-      m_target(target), m_fontChooser(std::move(fontChooser)),
-      m_exec([](TSettingsForm& form) { return form.exec(); })
+      m_target(target), m_exec([](TSettingsForm& form) { return form.exec(); })
 {
     m_ui->setupUi(this);
     // A fixed dialog frame: no resizing, no minimise or maximise.
@@ -38,8 +37,8 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(321, 264);
 
-    if (!m_fontChooser)
-        m_fontChooser = std::make_unique<QtFontChooser>(this);
+    if (makeFontChooser)
+        m_fontChooser = makeFontChooser(this);
 
     m_ui->UpDown1->setRange(IntervalMinimum, IntervalMaximum);
     m_ui->UpDown1->setIncrement(IntervalStep);
@@ -146,6 +145,8 @@ void TSettingsForm::GraphCheckClick()
 
 void TSettingsForm::ChangeButtonClick()
 {
+    if (!m_fontChooser)
+        return;
     const std::optional<FontChoice> choice =
         m_fontChooser->choose(m_settings.DispFontName, m_settings.DispFontSize);
     if (!choice)
@@ -165,8 +166,7 @@ void TSettingsForm::showFontDescription()
     label->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
     // A stored face that is not installed is named as stored, and the face
     // the display shows in its place beside it.
-    const QString shown =
-        QtFontChooser::shownFace(m_settings.DispFontName, m_settings.DispFontSize);
+    const QString shown = TextDisplay::shownFace(m_settings.DispFontName, m_settings.DispFontSize);
     const bool differs = shown.compare(m_settings.DispFontName, Qt::CaseInsensitive) != 0;
     m_fontShownLabel->setText(differs ? QStringLiteral("Shown as %1").arg(shown) : QString());
     m_fontShownLabel->setVisible(differs);

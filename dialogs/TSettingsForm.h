@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontChooser.h"
+#include "platform/FontChooser.h"
 
 #include <QDialog>
 #include <functional>
@@ -27,10 +27,13 @@ public:
     // QDialog::exec(); tests hand in one that acts on the controls and closes.
     using ExecFunction = std::function<int(TSettingsForm&)>;
 
+    // Makes the font chooser, shown modal over the dialog it is given.
+    using FontChooserFactory = std::function<std::unique_ptr<FontChooser>(QWidget* dialog)>;
+
     // settings and target belong to the main window and outlive the dialog.
-    // Without a font chooser the desktop's own one is used.
+    // Without a font chooser the font button does nothing.
     TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                  std::unique_ptr<FontChooser> fontChooser = nullptr, QWidget* parent = nullptr);
+                  const FontChooserFactory& makeFontChooser, QWidget* parent = nullptr);
     ~TSettingsForm() override;
 
     void setExecFunction(ExecFunction exec);

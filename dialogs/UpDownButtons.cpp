@@ -1,4 +1,4 @@
-#include "UpDownButtons.h"
+#include "dialogs/UpDownButtons.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

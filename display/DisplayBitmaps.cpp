@@ -1,4 +1,4 @@
-#include "DisplayBitmaps.h"
+#include "display/DisplayBitmaps.h"
 
 #include <QDir>
 

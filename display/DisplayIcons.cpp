@@ -1,6 +1,6 @@
-#include "DisplayIcons.h"
+#include "display/DisplayIcons.h"
 
-#include "DisplayBitmaps.h"
+#include "display/DisplayBitmaps.h"
 
 namespace DisplayIcons {
 

@@ -1,9 +1,9 @@
-#include "DisplayModes.h"
+#include "display/DisplayModes.h"
 
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "LcdPanel.h"
-#include "TextDisplay.h"
+#include "clock/ClockReading.h"
+#include "display/LcdPanel.h"
+#include "display/TextDisplay.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "LcdPanel.h"
+#include "display/LcdPanel.h"
 
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "DisplayBitmaps.h"
-#include "LcdPanelAccessible.h"
+#include "clock/ClockReading.h"
+#include "display/DisplayBitmaps.h"
+#include "display/LcdPanelAccessible.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QAccessible>
 

@@ -1,6 +1,6 @@
-#include "LcdPanelAccessible.h"
+#include "display/LcdPanelAccessible.h"
 
-#include "LcdPanel.h"
+#include "display/LcdPanel.h"
 
 namespace {
 

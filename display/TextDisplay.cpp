@@ -1,4 +1,6 @@
-#include "TextDisplay.h"
+#include "display/TextDisplay.h"
+
+#include <QFontInfo>
 
 namespace TextDisplay {
 
@@ -41,6 +43,11 @@ QFont displayFont(const QString& family, int pointSize)
     if (pointSize > 0)
         font.setPointSize(pointSize);
     return font;
+}
+
+QString shownFace(const QString& face, int pointSize)
+{
+    return QFontInfo(displayFont(face, pointSize)).family();
 }
 
 } // namespace TextDisplay

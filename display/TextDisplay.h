@@ -34,4 +34,8 @@ DispFontSizes dispFontSizes(int size);
 // as it is, so storing family() gives back the stored name.
 QFont displayFont(const QString& family, int pointSize);
 
+// The installed face that shows a stored face name: the name itself when it
+// is installed, otherwise the one that stands in for it.
+QString shownFace(const QString& face, int pointSize);
+
 } // namespace TextDisplay

@@ -1,7 +1,7 @@
 // Compares the stored-integer conversion with a second, deliberately plain
 // reading of the same rules on every text the fuzzer makes up (the bytes are
 // taken as UTF-8, so any character can turn up).
-#include "IntText.h"
+#include "settings_store/IntText.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Reads any bytes as a settings file and makes the changes the program makes.
 // Reading must keep every byte; a change must keep every line it does not
 // touch, and read back as made; names are held once without regard to case.
-#include "RegistryFile.h"
+#include "platform/linux/RegistryFile.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "QtTickSource.h"
+#include "platform/QtTickSource.h"
 
 QtTickSource::QtTickSource()
 {

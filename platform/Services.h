@@ -28,7 +28,7 @@ struct Services
     FileChooser* files = nullptr;
     // The notification area, tied to the window whose taskbar entry it hides.
     std::function<std::unique_ptr<ShellIcon>(QWidget* appWindow)> makeShellIcon;
-    // The font chooser of the display settings dialog (null: the standard one).
+    // The font chooser of the display settings dialog, shown over that dialog.
     std::function<std::unique_ptr<FontChooser>(QWidget* parent)> makeFontChooser;
     // What wakes the clock's tick (null: the toolkit's timer).
     std::function<std::unique_ptr<TickSource>()> makeTickSource;

@@ -1,4 +1,4 @@
-#include "UiCallBridge.h"
+#include "platform/UiCallBridge.h"
 
 #include <QThread>
 

@@ -1,4 +1,4 @@
-#include "WindowFonts.h"
+#include "platform/WindowFonts.h"
 
 #include <QStringList>
 

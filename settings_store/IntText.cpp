@@ -1,4 +1,4 @@
-#include "IntText.h"
+#include "settings_store/IntText.h"
 
 namespace {
 

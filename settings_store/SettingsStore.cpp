@@ -1,8 +1,8 @@
-#include "SettingsStore.h"
+#include "settings_store/SettingsStore.h"
 
-#include "Error.h"
-#include "IntText.h"
-#include "Registry.h"
+#include "platform/PolyhoraError.h"
+#include "platform/Registry.h"
+#include "settings_store/IntText.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClockSettings.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QString>
 #include <cstdint>

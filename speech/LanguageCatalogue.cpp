@@ -1,7 +1,7 @@
-#include "LanguageCatalogue.h"
+#include "speech/LanguageCatalogue.h"
 
-#include "Error.h"
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PolyhoraError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "LanguageModuleHost.h"
+#include "speech/LanguageModuleHost.h"
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 LanguageModuleHost::LanguageModuleHost(ModuleLoader& loader, MessageBoxes& messages)
     : m_loader(loader), m_messages(messages)

@@ -1,4 +1,4 @@
-#include "SortedLanguageList.h"
+#include "speech/SortedLanguageList.h"
 
 #include <algorithm>
 

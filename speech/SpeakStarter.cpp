@@ -1,8 +1,8 @@
-#include "SpeakStarter.h"
+#include "speech/SpeakStarter.h"
 
-#include "LanguageModuleHost.h"
-#include "SpeakControls.h"
-#include "TSpeakThread.h"
+#include "speech/LanguageModuleHost.h"
+#include "speech/SpeakControls.h"
+#include "speech/TSpeakThread.h"
 
 SpeakStarter::SpeakStarter(UiCallBridge& bridge, LanguageModuleHost& modules,
                            SpeakControls& controls, MessageBoxes& messages)

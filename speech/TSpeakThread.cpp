@@ -1,8 +1,8 @@
-#include "TSpeakThread.h"
+#include "speech/TSpeakThread.h"
 
-#include "LanguageModuleHost.h"
-#include "MessageBoxes.h"
-#include "SpeakControls.h"
+#include "platform/MessageBoxes.h"
+#include "speech/LanguageModuleHost.h"
+#include "speech/SpeakControls.h"
 
 TSpeakThread::TSpeakThread(UiCallBridge& bridge, const LanguageModuleHost& modules,
                            SpeakControls& controls, MessageBoxes& messages)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UiCallBridge.h"
+#include "platform/UiCallBridge.h"
 
 #include <memory>
 

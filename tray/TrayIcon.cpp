@@ -1,6 +1,6 @@
-#include "TrayIcon.h"
+#include "tray/TrayIcon.h"
 
-#include "Error.h"
+#include "platform/PolyhoraError.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "BenchTable.h"
+#include "bench/modules/BenchTable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "ChildProcess.h"
+#include "bench/modules/ChildProcess.h"
 
-#include "MonotonicClock.h"
+#include "bench/modules/MonotonicClock.h"
 
 #include <cerrno>
 #include <csignal>

@@ -3,13 +3,13 @@
 // synthesis time against spoken length, and peak memory of one announcement.
 // Run under a private sound server with a null sink (see run.sh); the table
 // goes to standard output, progress to standard error.
-#include "BenchLanguage.h"
-#include "BenchTable.h"
-#include "ChildProcess.h"
-#include "EspeakSynthesizer.h"
-#include "MonitorRecorder.h"
-#include "MonotonicClock.h"
-#include "WavLength.h"
+#include "bench/modules/BenchLanguage.h"
+#include "bench/modules/BenchTable.h"
+#include "bench/modules/ChildProcess.h"
+#include "bench/modules/MonitorRecorder.h"
+#include "bench/modules/MonotonicClock.h"
+#include "bench/modules/WavLength.h"
+#include "modules/runtime/EspeakSynthesizer.h"
 
 #include <cstdio>
 #include <cstdlib>

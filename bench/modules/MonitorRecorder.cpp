@@ -1,6 +1,6 @@
-#include "MonitorRecorder.h"
+#include "bench/modules/MonitorRecorder.h"
 
-#include "MonotonicClock.h"
+#include "bench/modules/MonotonicClock.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>

@@ -9,7 +9,7 @@
 //
 // Kept free of iostreams and heap use before the readings so that its own
 // footprint stays small beside what it measures.
-#include "MonotonicClock.h"
+#include "bench/modules/MonotonicClock.h"
 
 #include <cstdio>
 #include <cstdlib>

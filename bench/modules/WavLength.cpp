@@ -1,4 +1,4 @@
-#include "WavLength.h"
+#include "bench/modules/WavLength.h"
 
 #include <cstdint>
 #include <cstring>

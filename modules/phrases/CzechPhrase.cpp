@@ -1,4 +1,4 @@
-#include "CzechPhrase.h"
+#include "modules/phrases/CzechPhrase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "DutchPhrase.h"
+#include "modules/phrases/DutchPhrase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "EnglishPhrase.h"
+#include "modules/phrases/EnglishPhrase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "FinnishPhrase.h"
+#include "modules/phrases/FinnishPhrase.h"
 
-#include "NumberWords.h"
+#include "modules/phrases/NumberWords.h"
 
 #include <string>
 

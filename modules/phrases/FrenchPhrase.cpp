@@ -1,4 +1,4 @@
-#include "FrenchPhrase.h"
+#include "modules/phrases/FrenchPhrase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "GermanPhrase.h"
+#include "modules/phrases/GermanPhrase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpokenTime.h"
+#include "modules/phrases/SpokenTime.h"
 
 // The time hour:minute (0-23, 0-59) as the German module says it; an empty
 // phrase for any other value.

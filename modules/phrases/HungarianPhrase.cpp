@@ -1,4 +1,4 @@
-#include "HungarianPhrase.h"
+#include "modules/phrases/HungarianPhrase.h"
 
 #include <string>
 

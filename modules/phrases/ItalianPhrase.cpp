@@ -1,4 +1,4 @@
-#include "ItalianPhrase.h"
+#include "modules/phrases/ItalianPhrase.h"
 
 #include <string>
 

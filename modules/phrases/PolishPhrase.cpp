@@ -1,4 +1,4 @@
-#include "PolishPhrase.h"
+#include "modules/phrases/PolishPhrase.h"
 
 #include <string>
 

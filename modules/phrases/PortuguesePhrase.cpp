@@ -1,4 +1,4 @@
-#include "PortuguesePhrase.h"
+#include "modules/phrases/PortuguesePhrase.h"
 
 #include <string>
 

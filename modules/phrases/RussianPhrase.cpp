@@ -1,4 +1,4 @@
-#include "RussianPhrase.h"
+#include "modules/phrases/RussianPhrase.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "SpanishPhrase.h"
+#include "modules/phrases/SpanishPhrase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "SwedishPhrase.h"
+#include "modules/phrases/SwedishPhrase.h"
 
-#include "NumberWords.h"
+#include "modules/phrases/NumberWords.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "TurkishPhrase.h"
+#include "modules/phrases/TurkishPhrase.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "EspeakSynthesizer.h"
+#include "modules/runtime/EspeakSynthesizer.h"
 
-#include "SharedLibrary.h"
+#include "modules/runtime/SharedLibrary.h"
 
 #include <espeak-ng/speak_lib.h>
 

@@ -1,6 +1,6 @@
-#include "PulsePlayer.h"
+#include "modules/runtime/PulsePlayer.h"
 
-#include "SharedLibrary.h"
+#include "modules/runtime/SharedLibrary.h"
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>

@@ -1,4 +1,4 @@
-#include "SharedLibrary.h"
+#include "modules/runtime/SharedLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
-#include "SpeechRuntime.h"
+#include "modules/runtime/SpeechRuntime.h"
 
-#include "EspeakSynthesizer.h"
-#include "PulsePlayer.h"
+#include "modules/runtime/EspeakSynthesizer.h"
+#include "modules/runtime/PulsePlayer.h"
 
 #include <ctime>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpokenTime.h"
+#include "modules/phrases/SpokenTime.h"
 
 #include <string>
 

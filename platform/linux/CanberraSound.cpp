@@ -1,4 +1,4 @@
-#include "CanberraSound.h"
+#include "platform/linux/CanberraSound.h"
 
 #include <QApplication>
 #include <QFile>

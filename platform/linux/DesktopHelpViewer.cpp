@@ -1,4 +1,4 @@
-#include "DesktopHelpViewer.h"
+#include "platform/linux/DesktopHelpViewer.h"
 
 #include <QDesktopServices>
 #include <QDir>

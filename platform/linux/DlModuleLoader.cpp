@@ -1,4 +1,4 @@
-#include "DlModuleLoader.h"
+#include "platform/linux/DlModuleLoader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "PulseServerProbe.h"
+#include "platform/linux/PulseServerProbe.h"
 
 #include <QLibrary>
 

@@ -1,4 +1,4 @@
-#include "QtShellIcon.h"
+#include "platform/linux/QtShellIcon.h"
 
 #include <QApplication>
 #include <QCursor>

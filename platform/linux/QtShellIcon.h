@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShellIcon.h"
+#include "platform/ShellIcon.h"
 
 #include <QEvent>
 #include <QObject>

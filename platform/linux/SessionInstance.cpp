@@ -1,4 +1,4 @@
-#include "SessionInstance.h"
+#include "platform/linux/SessionInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

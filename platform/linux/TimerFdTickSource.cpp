@@ -1,6 +1,6 @@
-#include "TimerFdTickSource.h"
+#include "platform/linux/TimerFdTickSource.h"
 
-#include "QtTickSource.h"
+#include "platform/QtTickSource.h"
 
 #include <sys/timerfd.h>
 #include <unistd.h>

@@ -1,12 +1,12 @@
-#include "TestAlarmAlert.h"
+#include "tests/alarm/TestAlarmAlert.h"
 
-#include "AlarmTrigger.h"
-#include "ClockSettings.h"
-#include "ClockTick.h"
-#include "FakeClock.h"
-#include "FakeSound.h"
-#include "TickTarget.h"
-#include "alarmalert.h"
+#include "alarm/AlarmTrigger.h"
+#include "alarm/TAlarmAlertForm.h"
+#include "clock/ClockTick.h"
+#include "clock/TickTarget.h"
+#include "settings_store/ClockSettings.h"
+#include "tests/doubles/FakeClock.h"
+#include "tests/doubles/FakeSound.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "TestAlarmForm.h"
+#include "tests/alarm/TestAlarmForm.h"
 
-#include "AlarmFormTarget.h"
-#include "ClockSettings.h"
-#include "FakeFileChooser.h"
-#include "FakeMessageBoxes.h"
-#include "NumberText.h"
-#include "UpDown.h"
-#include "alarm.h"
+#include "alarm/AlarmFormTarget.h"
+#include "alarm/NumberText.h"
+#include "alarm/TAlarmForm.h"
+#include "alarm/UpDown.h"
+#include "settings_store/ClockSettings.h"
+#include "tests/doubles/FakeFileChooser.h"
+#include "tests/doubles/FakeMessageBoxes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,12 +1,11 @@
-#include "RunTests.h"
-#include "TestAlarmAlert.h"
-#include "TestAlarmForm.h"
-#include "TestCanberraSound.h"
+#include "tests/alarm/TestAlarmAlert.h"
+#include "tests/alarm/TestAlarmForm.h"
+#include "tests/doubles/RunTests.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<TestAlarmAlert, TestAlarmForm, TestCanberraSound>(argc, argv);
+    return runTests<TestAlarmAlert, TestAlarmForm>(argc, argv);
 }

@@ -1,11 +1,11 @@
-#include "ErrorText.h"
-#include "FakeServices.h"
-#include "SettingsStore.h"
-#include "TInfoForm.h"
-#include "TMainForm.h"
-#include "TickTimer.h"
-#include "alarmalert.h"
-#include "ui_main.h"
+#include "alarm/TAlarmAlertForm.h"
+#include "app/ErrorText.h"
+#include "app/TInfoForm.h"
+#include "app/TMainForm.h"
+#include "clock/TickTimer.h"
+#include "settings_store/SettingsStore.h"
+#include "tests/doubles/FakeServices.h"
+#include "ui_TMainForm.h"
 
 #include <QAccessible>
 #include <QAction>

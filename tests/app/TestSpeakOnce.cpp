@@ -1,6 +1,6 @@
-#include "FakeModuleLoader.h"
-#include "MemoryRegistry.h"
-#include "SpeakOnce.h"
+#include "app/SpeakOnce.h"
+#include "tests/doubles/FakeModuleLoader.h"
+#include "tests/doubles/MemoryRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

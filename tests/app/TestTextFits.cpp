@@ -2,15 +2,15 @@
 // scale the test runs with (QT_SCALE_FACTOR), shows each text whole: no
 // label, box or button is narrower or lower than its text needs, and no two
 // controls side by side overlap.
-#include "ClockSettings.h"
-#include "DisplayModes.h"
-#include "FakeServices.h"
-#include "TInfoForm.h"
-#include "TMainForm.h"
-#include "TSettingsForm.h"
-#include "WindowFonts.h"
-#include "alarm.h"
-#include "alarmalert.h"
+#include "alarm/TAlarmAlertForm.h"
+#include "alarm/TAlarmForm.h"
+#include "app/TInfoForm.h"
+#include "app/TMainForm.h"
+#include "dialogs/TSettingsForm.h"
+#include "display/DisplayModes.h"
+#include "platform/WindowFonts.h"
+#include "settings_store/ClockSettings.h"
+#include "tests/doubles/FakeServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

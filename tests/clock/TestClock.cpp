@@ -1,8 +1,8 @@
-#include "ClockSettings.h"
-#include "ClockTick.h"
-#include "FakeTickSource.h"
-#include "TickTarget.h"
-#include "TickTimer.h"
+#include "clock/ClockTick.h"
+#include "clock/TickTarget.h"
+#include "clock/TickTimer.h"
+#include "settings_store/ClockSettings.h"
+#include "tests/doubles/FakeTickSource.h"
 
 #include <QStringList>
 #include <QTest>

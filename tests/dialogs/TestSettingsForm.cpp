@@ -1,16 +1,15 @@
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "DisplaySettingsTarget.h"
-#include "FontChooser.h"
-#include "QtFontChooser.h"
-#include "TSettingsForm.h"
-#include "UpDownButtons.h"
-#include "WindowFonts.h"
+#include "clock/ClockReading.h"
+#include "dialogs/DisplaySettingsTarget.h"
+#include "dialogs/TSettingsForm.h"
+#include "dialogs/UpDownButtons.h"
+#include "display/TextDisplay.h"
+#include "platform/FontChooser.h"
+#include "platform/WindowFonts.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,9 +79,11 @@ struct Rig
 
     Rig()
     {
-        auto fake = std::make_unique<FakeFontChooser>();
-        chooser = fake.get();
-        form = std::make_unique<TSettingsForm>(settings, target, std::move(fake));
+        form = std::make_unique<TSettingsForm>(settings, target, [this](QWidget*) {
+            auto fake = std::make_unique<FakeFontChooser>();
+            chooser = fake.get();
+            return fake;
+        });
     }
 
     template <class T> T* child(const char* name) const
@@ -173,11 +174,8 @@ private slots:
     void fontChange_data();
     void fontChange();
     void fontChangeUnavailableWithPanel();
-    void qtFontChooserPresetsAndReturns();
     void fontGroupWithoutOverlaps_data();
     void fontGroupWithoutOverlaps();
-    void qtFontChooserOkWithoutChangeKeepsStoredFont_data();
-    void qtFontChooserOkWithoutChangeKeepsStoredFont();
     void modalLoopCentredOnScreen();
 };
 
@@ -652,40 +650,6 @@ void TestSettingsForm::fontChangeUnavailableWithPanel()
     QCOMPARE(rig.settings.DispFontName, QStringLiteral("MS Sans Serif"));
 }
 
-void TestSettingsForm::qtFontChooserPresetsAndReturns()
-{
-    QWidget parent;
-    QtFontChooser chooser(&parent);
-    const auto shownDialog = [&parent] {
-        return parent.findChild<QFontDialog*>(QStringLiteral("FontDialog"));
-    };
-
-    int presetSize = 0;
-    bool effectsShown = true;
-    QTimer::singleShot(0, [&] {
-        QFontDialog* dialog = shownDialog();
-        QVERIFY(dialog && dialog->isVisible());
-        presetSize = dialog->currentFont().pointSize();
-        effectsShown = false;
-        for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
-            effectsShown = effectsShown || box->isVisibleTo(dialog);
-        dialog->accept();
-    });
-    const std::optional<FontChoice> chosen = chooser.choose(QStringLiteral("DejaVu Sans"), 17);
-    QVERIFY(chosen);
-    QCOMPARE(presetSize, 17);
-    QVERIFY(!effectsShown);
-    QCOMPARE(chosen->pointSize, 17);
-    QVERIFY(!chosen->face.isEmpty());
-
-    QTimer::singleShot(0, [&] {
-        QFontDialog* dialog = shownDialog();
-        QVERIFY(dialog);
-        dialog->reject();
-    });
-    QVERIFY(!chooser.choose(QStringLiteral("DejaVu Sans"), 30));
-}
-
 void TestSettingsForm::fontGroupWithoutOverlaps_data()
 {
     QTest::addColumn<QString>("face");
@@ -721,7 +685,7 @@ void TestSettingsForm::fontGroupWithoutOverlaps()
     QCOMPARE(rig.child<QLabel>("FontLabel")->text(), face + QStringLiteral(" 24 pt"));
     QCOMPARE(shownVisible, standIn);
     if (standIn)
-        QCOMPARE(shownText, QStringLiteral("Shown as %1").arg(QtFontChooser::shownFace(face, 24)));
+        QCOMPARE(shownText, QStringLiteral("Shown as %1").arg(TextDisplay::shownFace(face, 24)));
     // The button stays off the frame and the title, the texts off the button,
     // and the group above the line over OK and Cancel.
     QVERIFY2(inner.contains(button), qPrintable(QStringLiteral("button %1,%2 %3x%4")
@@ -745,51 +709,13 @@ void TestSettingsForm::fontGroupWithoutOverlaps()
     QVERIFY(group.bottom() < rig.child<QWidget>("Bevel1")->geometry().bottom() - 2);
 }
 
-void TestSettingsForm::qtFontChooserOkWithoutChangeKeepsStoredFont_data()
-{
-    QTest::addColumn<QString>("face");
-    QTest::newRow("not installed, a stand-in shows it") << QStringLiteral("MS Sans Serif");
-    QTest::newRow("installed") << QStringLiteral("DejaVu Sans");
-}
-
-void TestSettingsForm::qtFontChooserOkWithoutChangeKeepsStoredFont()
-{
-    QFETCH(QString, face);
-    QWidget parent;
-    QtFontChooser chooser(&parent);
-    QString presetFamily;
-    bool presetBold = true, presetItalic = true;
-    int sampleHeight = 0;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = parent.findChild<QFontDialog*>(QStringLiteral("FontDialog"));
-        QVERIFY(dialog);
-        const QFont current = dialog->currentFont();
-        presetFamily = current.family();
-        presetBold = current.bold();
-        presetItalic = current.italic();
-        dialog->adjustSize();
-        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-            if (edit->text() == QStringLiteral("AaBbYyZz"))
-                sampleHeight = edit->height();
-        }
-        dialog->accept();
-    });
-    const std::optional<FontChoice> chosen = chooser.choose(face, 24);
-    // The face the display shows, in its regular style, is the one preset.
-    QCOMPARE(presetFamily, QtFontChooser::shownFace(face, 24));
-    QVERIFY(!presetBold);
-    QVERIFY(!presetItalic);
-    QVERIFY2(sampleHeight >= 30, qPrintable(QString::number(sampleHeight)));
-    QVERIFY(chosen);
-    QCOMPARE(*chosen, (FontChoice{face, 24}));
-}
-
 void TestSettingsForm::modalLoopCentredOnScreen()
 {
     ClockSettings settings;
     ClockReading reading;
     RecordingTarget target;
-    TSettingsForm form(settings, target, std::make_unique<FakeFontChooser>());
+    TSettingsForm form(settings, target,
+                       [](QWidget*) { return std::make_unique<FakeFontChooser>(); });
 
     bool modal = false;
     QPoint centre;

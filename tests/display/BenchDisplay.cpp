@@ -1,9 +1,9 @@
 // Prints what the panel's draws cost: a tick's seconds draw and a full repaint.
 
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "DisplayBitmaps.h"
-#include "LcdPanel.h"
+#include "clock/ClockReading.h"
+#include "display/DisplayBitmaps.h"
+#include "display/LcdPanel.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "ClockReading.h"
-#include "ClockSettings.h"
-#include "DisplayBitmaps.h"
-#include "DisplayIcons.h"
-#include "DisplayModes.h"
-#include "LcdPanel.h"
-#include "TextDisplay.h"
+#include "clock/ClockReading.h"
+#include "display/DisplayBitmaps.h"
+#include "display/DisplayIcons.h"
+#include "display/DisplayModes.h"
+#include "display/LcdPanel.h"
+#include "display/TextDisplay.h"
+#include "settings_store/ClockSettings.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 // A clock that stands wherever the test puts it.
 class FakeClock final : public Clock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuleLoader.h"
+#include "platform/ModuleLoader.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "FakeFileChooser.h"
-#include "FakeMessageBoxes.h"
-#include "FakeModuleLoader.h"
-#include "FakeShellIcon.h"
-#include "FakeSound.h"
-#include "HelpViewer.h"
-#include "MemoryRegistry.h"
-#include "Services.h"
+#include "platform/HelpViewer.h"
+#include "platform/Services.h"
+#include "tests/doubles/FakeClock.h"
+#include "tests/doubles/FakeFileChooser.h"
+#include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/FakeModuleLoader.h"
+#include "tests/doubles/FakeShellIcon.h"
+#include "tests/doubles/FakeSound.h"
+#include "tests/doubles/MemoryRegistry.h"
 
 class FakeHelpViewer final : public HelpViewer
 {

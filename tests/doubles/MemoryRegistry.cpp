@@ -1,4 +1,4 @@
-#include "MemoryRegistry.h"
+#include "tests/doubles/MemoryRegistry.h"
 
 MemoryRegistry::Key* MemoryRegistry::find(const QString& path)
 {

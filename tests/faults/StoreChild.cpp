@@ -3,11 +3,11 @@
 // ROUNDS 0 it stores forever, so that a test can kill it at any moment.
 // A line on standard input starts the stores, so two copies can be started
 // first and then let go together.
-#include "ClockSettings.h"
-#include "Error.h"
-#include "FaultSettings.h"
-#include "RegistryFile.h"
-#include "SettingsStore.h"
+#include "platform/PolyhoraError.h"
+#include "platform/linux/RegistryFile.h"
+#include "settings_store/ClockSettings.h"
+#include "settings_store/SettingsStore.h"
+#include "tests/faults/FaultSettings.h"
 
 #include <cstdio>
 #include <cstdlib>

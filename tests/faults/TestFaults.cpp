@@ -2,18 +2,18 @@
 // is cut off by a kill or written by two copies at once; a sound server that
 // is missing or dies; a module that blocks; a clock that jumps; names from
 // the catalogue and the settings that try to reach other files.
-#include "BlockModule.h"
-#include "CanberraSound.h"
-#include "DlModuleLoader.h"
-#include "ErrorText.h"
-#include "FakeServices.h"
-#include "FaultSettings.h"
-#include "LanguageModuleHost.h"
-#include "ReadOnlyPath.h"
-#include "RegistryFile.h"
-#include "SettingsStore.h"
-#include "TMainForm.h"
-#include "ui_main.h"
+#include "app/ErrorText.h"
+#include "app/TMainForm.h"
+#include "platform/linux/CanberraSound.h"
+#include "platform/linux/DlModuleLoader.h"
+#include "platform/linux/RegistryFile.h"
+#include "settings_store/SettingsStore.h"
+#include "speech/LanguageModuleHost.h"
+#include "tests/doubles/FakeServices.h"
+#include "tests/doubles/ReadOnlyPath.h"
+#include "tests/faults/FaultSettings.h"
+#include "tests/speech/BlockModule.h"
+#include "ui_TMainForm.h"
 
 #include <QComboBox>
 #include <QDataStream>

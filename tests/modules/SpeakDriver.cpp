@@ -4,7 +4,7 @@
 // phrases apart, and unloads it. Exits 1 when a module or its Speak is missing, when a
 // thread of the module outlives the call, or when the call changed the
 // program's character-type locale.
-#include "DlModuleLoader.h"
+#include "platform/linux/DlModuleLoader.h"
 
 #include <QDir>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DesktopHelpViewer.h"
-#include "DlModuleLoader.h"
-#include "SystemClock.h"
+#include "platform/linux/DesktopHelpViewer.h"
+#include "platform/linux/DlModuleLoader.h"
+#include "platform/linux/SystemClock.h"
 
 #include <QDir>
 #include <QFile>

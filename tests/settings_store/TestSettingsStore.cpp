@@ -1,8 +1,8 @@
-#include "ClockSettings.h"
-#include "Error.h"
-#include "IntText.h"
-#include "MemoryRegistry.h"
-#include "SettingsStore.h"
+#include "platform/PolyhoraError.h"
+#include "settings_store/ClockSettings.h"
+#include "settings_store/IntText.h"
+#include "settings_store/SettingsStore.h"
+#include "tests/doubles/MemoryRegistry.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "BlockModule.h"
+#include "tests/speech/BlockModule.h"
 
 #include <chrono>
 #include <condition_variable>

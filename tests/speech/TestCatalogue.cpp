@@ -1,9 +1,9 @@
-#include "TestCatalogue.h"
+#include "tests/speech/TestCatalogue.h"
 
-#include "Error.h"
-#include "FakeMessageBoxes.h"
-#include "LanguageCatalogue.h"
-#include "SortedLanguageList.h"
+#include "platform/PolyhoraError.h"
+#include "speech/LanguageCatalogue.h"
+#include "speech/SortedLanguageList.h"
+#include "tests/doubles/FakeMessageBoxes.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "TestModuleHost.h"
+#include "tests/speech/TestModuleHost.h"
 
-#include "FakeMessageBoxes.h"
-#include "FakeModuleLoader.h"
-#include "LanguageModuleHost.h"
+#include "speech/LanguageModuleHost.h"
+#include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/FakeModuleLoader.h"
 
 #include <QTest>
 

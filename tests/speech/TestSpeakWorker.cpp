@@ -1,13 +1,13 @@
-#include "TestSpeakWorker.h"
+#include "tests/speech/TestSpeakWorker.h"
 
-#include "BlockModule.h"
-#include "DlModuleLoader.h"
-#include "FakeMessageBoxes.h"
-#include "FakeModuleLoader.h"
-#include "LanguageModuleHost.h"
-#include "SpeakControls.h"
-#include "SpeakStarter.h"
-#include "UiCallBridge.h"
+#include "platform/UiCallBridge.h"
+#include "platform/linux/DlModuleLoader.h"
+#include "speech/LanguageModuleHost.h"
+#include "speech/SpeakControls.h"
+#include "speech/SpeakStarter.h"
+#include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/FakeModuleLoader.h"
+#include "tests/speech/BlockModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

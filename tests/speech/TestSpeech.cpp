@@ -1,8 +1,7 @@
-#include "RunTests.h"
-#include "TestCatalogue.h"
-#include "TestModuleHost.h"
-#include "TestSpeakWorker.h"
-#include "TestUiCallBridge.h"
+#include "tests/doubles/RunTests.h"
+#include "tests/speech/TestCatalogue.h"
+#include "tests/speech/TestModuleHost.h"
+#include "tests/speech/TestSpeakWorker.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -10,5 +9,5 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return runTests<TestCatalogue, TestModuleHost, TestUiCallBridge, TestSpeakWorker>(argc, argv);
+    return runTests<TestCatalogue, TestModuleHost, TestSpeakWorker>(argc, argv);
 }

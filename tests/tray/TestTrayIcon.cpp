@@ -1,8 +1,8 @@
-#include "TestTrayIcon.h"
+#include "tests/tray/TestTrayIcon.h"
 
-#include "Error.h"
-#include "FakeShellIcon.h"
-#include "TrayIcon.h"
+#include "platform/PolyhoraError.h"
+#include "tests/doubles/FakeShellIcon.h"
+#include "tray/TrayIcon.h"
 
 #include <QMenu>
 #include <QPixmap>

@@ -1,11 +1,10 @@
-#include "RunTests.h"
-#include "TestQtShellIcon.h"
-#include "TestTrayIcon.h"
+#include "tests/doubles/RunTests.h"
+#include "tests/tray/TestTrayIcon.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runTests<TestTrayIcon, TestQtShellIcon>(argc, argv);
+    return runTests<TestTrayIcon>(argc, argv);
 }

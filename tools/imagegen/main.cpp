@@ -4,7 +4,7 @@
 //
 // Usage: polyhora_imagegen <display source folder>
 
-#include "DisplayIcons.h"
+#include "display/DisplayIcons.h"
 
 #include <QCoreApplication>
 #include <QDir>

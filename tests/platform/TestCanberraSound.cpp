@@ -1,6 +1,6 @@
-#include "TestCanberraSound.h"
+#include "tests/platform/TestCanberraSound.h"
 
-#include "CanberraSound.h"
+#include "platform/linux/CanberraSound.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -167,3 +167,5 @@ void TestCanberraSound::newSignalCutsOldOne()
     sound.playWave(m_dir.filePath(QStringLiteral("long.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, 5000);
 }
+
+QTEST_MAIN(TestCanberraSound)

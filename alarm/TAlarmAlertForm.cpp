@@ -1,9 +1,9 @@
-#include "alarmalert.h"
+#include "alarm/TAlarmAlertForm.h"
 
-#include "ClockSettings.h"
-#include "DialogButtons.h"
-#include "Sound.h"
-#include "ui_alarmalert.h"
+#include "platform/DialogButtons.h"
+#include "platform/Sound.h"
+#include "settings_store/ClockSettings.h"
+#include "ui_TAlarmAlertForm.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

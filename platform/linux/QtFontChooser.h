@@ -1,8 +1,9 @@
 #pragma once
 
-#include "FontChooser.h"
+#include "platform/FontChooser.h"
 
 #include <QString>
+#include <functional>
 
 class QFontDialog;
 class QWidget;
@@ -11,18 +12,20 @@ class QWidget;
 class QtFontChooser final : public FontChooser
 {
 public:
+    // The installed face that shows a stored face name (the display knows
+    // which face stands in for one that is not installed).
+    using ShownFace = std::function<QString(const QString& face, int pointSize)>;
+
     // The dialog is shown modal over dialogParent.
-    explicit QtFontChooser(QWidget* dialogParent);
+    QtFontChooser(QWidget* dialogParent, ShownFace shownFace);
 
     std::optional<FontChoice> choose(const QString& face, int pointSize) override;
 
     // Hides the underline, strike-out and colour choices of a font dialog
     // and keeps its sample visible.
     static void hideEffects(QFontDialog& dialog);
-    // The installed face that shows a stored face name: the name itself
-    // when it is installed, otherwise the one that stands in for it.
-    static QString shownFace(const QString& face, int pointSize);
 
 private:
     QWidget* m_parent;
+    ShownFace m_shownFace;
 };

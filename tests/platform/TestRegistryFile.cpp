@@ -1,7 +1,7 @@
-#include "ClockSettings.h"
-#include "ReadOnlyPath.h"
-#include "RegistryFile.h"
-#include "SettingsStore.h"
+#include "platform/linux/RegistryFile.h"
+#include "settings_store/ClockSettings.h"
+#include "settings_store/SettingsStore.h"
+#include "tests/doubles/ReadOnlyPath.h"
 
 #include <QDir>
 #include <QFile>

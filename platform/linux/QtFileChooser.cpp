@@ -1,4 +1,4 @@
-#include "QtFileChooser.h"
+#include "platform/linux/QtFileChooser.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

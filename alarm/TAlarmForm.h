@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModalDialog.h"
-#include "UpDown.h"
+#include "alarm/ModalDialog.h"
+#include "alarm/UpDown.h"
 
 #include <memory>
 

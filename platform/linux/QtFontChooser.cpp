@@ -1,27 +1,21 @@
-#include "QtFontChooser.h"
-
-#include "TextDisplay.h"
+#include "platform/linux/QtFontChooser.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 
-QtFontChooser::QtFontChooser(QWidget* dialogParent) : m_parent(dialogParent) {}
-
-QString QtFontChooser::shownFace(const QString& face, int pointSize)
-{
-    return QFontInfo(TextDisplay::displayFont(face, pointSize)).family();
-}
+QtFontChooser::QtFontChooser(QWidget* dialogParent, ShownFace shownFace)
+    : m_parent(dialogParent), m_shownFace(std::move(shownFace))
+{}
 
 std::optional<FontChoice> QtFontChooser::choose(const QString& face, int pointSize)
 {
     // A stored face that is not installed is shown in a stand-in: the dialog
     // starts on that stand-in in its regular style, so that OK without a
     // choice keeps what the display already shows.
-    const QString standIn = shownFace(face, pointSize);
+    const QString standIn = m_shownFace(face, pointSize);
     QFont preset(standIn);
     if (pointSize > 0)
         preset.setPointSize(pointSize);

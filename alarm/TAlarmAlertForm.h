@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalDialog.h"
+#include "alarm/ModalDialog.h"
 
 #include <memory>
 

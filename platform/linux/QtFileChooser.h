@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileChooser.h"
+#include "platform/FileChooser.h"
 
 // Qt's own file-open dialog.
 class QtFileChooser final : public FileChooser

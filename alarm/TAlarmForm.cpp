@@ -1,12 +1,12 @@
-#include "alarm.h"
+#include "alarm/TAlarmForm.h"
 
-#include "AlarmFormTarget.h"
-#include "ClockSettings.h"
-#include "DialogButtons.h"
-#include "FileChooser.h"
-#include "MessageBoxes.h"
-#include "NumberText.h"
-#include "ui_alarm.h"
+#include "alarm/AlarmFormTarget.h"
+#include "alarm/NumberText.h"
+#include "platform/DialogButtons.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBoxes.h"
+#include "settings_store/ClockSettings.h"
+#include "ui_TAlarmForm.h"
 
 #include <QFocusEvent>
 #include <QPushButton>

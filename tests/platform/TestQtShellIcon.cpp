@@ -1,6 +1,6 @@
-#include "TestQtShellIcon.h"
+#include "tests/platform/TestQtShellIcon.h"
 
-#include "QtShellIcon.h"
+#include "platform/linux/QtShellIcon.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -340,4 +340,5 @@ void TestQtShellIcon::applicationMinimizeAndRestore()
     QCOMPARE(hooks, (QStringList{"min", "res"}));
 }
 
+QTEST_MAIN(TestQtShellIcon)
 #include "TestQtShellIcon.moc"

@@ -1,6 +1,6 @@
-#include "TestUiCallBridge.h"
+#include "tests/platform/TestUiCallBridge.h"
 
-#include "UiCallBridge.h"
+#include "platform/UiCallBridge.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -113,3 +113,5 @@ void TestUiCallBridge::manyRapidRequests()
     QCoreApplication::processEvents();
     QCOMPARE(served, Workers * CallsEach);
 }
+
+QTEST_GUILESS_MAIN(TestUiCallBridge)
