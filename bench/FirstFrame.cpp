@@ -1,24 +1,31 @@
-// Starts a program and reports when its top-level window first showed its
-// first frame. Usage: bench_first_frame TITLE SETTLE_MS -- PROGRAM [ARG...]
+// Starts a program and reports, from the X server's events, when its
+// top-level window was mapped and when it first showed its first frame.
+// Usage: bench_first_frame TITLE SETTLE_MS -- PROGRAM [ARG...]
 //
-// From just before fork(), it polls the X server every millisecond: first
-// for a viewable window named TITLE ("map"), then for that window's pixels,
-// keeping each distinct picture with the time it was first read. After
-// SETTLE_MS past the map, the last picture is taken as the settled frame, and
-// the first frame is the earliest picture that agrees with it in at least 95%
-// of its pixels (a clock's hands or seconds may move in between).
+// Before the fork it listens for every top-level window created; each gets a
+// Damage object, so the server reports every drawing into it. The window
+// named TITLE is the program's: its MapNotify is the map, and at each damage
+// report after it the window's pixels are read, with the time of the report.
+// SETTLE_MS after the map the last picture is the settled frame; the first
+// frame is the earliest report whose picture is not of one colour (a window's
+// background alone) and agrees with it in at least 98% of its pixels (a
+// clock's hands or seconds may move in between).
 // Prints "pid P map_ms M frame_ms F" and then waits for the program to end,
 // exiting with its status, so that the caller can stop it by its pid.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,33 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 int ignoreErrors(Display*, XErrorEvent*)
 {
-    return 0; // a window may vanish or unmap between the look-up and the read
-}
-
-Window findViewable(Display* dpy, Window parent, const std::string& title, int depth)
-{
-    Window root = 0;
-    Window up = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(dpy, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(dpy, children[i], &name) && name) {
-            XWindowAttributes attributes;
-            if (title == name && XGetWindowAttributes(dpy, children[i], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-            XFree(name);
-        }
-        if (!found && depth > 0)
-            found = findViewable(dpy, children[i], title, depth - 1);
-    }
-    if (children)
-        XFree(children);
-    return found;
+    return 0; // a window may vanish between its creation and our look at it
 }
 
 struct Picture
@@ -95,6 +76,24 @@ double agreement(const Picture& a, const Picture& b)
     return static_cast<double>(same) / static_cast<double>(a.pixels.size());
 }
 
+bool oneColour(const Picture& p)
+{
+    for (unsigned long pixel : p.pixels)
+        if (pixel != p.pixels.front())
+            return false;
+    return true;
+}
+
+bool named(Display* dpy, Window window, const std::string& title)
+{
+    char* name = nullptr;
+    if (!XFetchName(dpy, window, &name) || !name)
+        return false;
+    const bool same = title == name;
+    XFree(name);
+    return same;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,8 +109,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(dpy, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the X server has no Damage extension\n");
+        return 2;
+    }
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
@@ -123,34 +130,47 @@ int main(int argc, char** argv)
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
 
+    std::map<Window, Damage> damages;
     Window window = 0;
     double mapMs = -1;
     std::vector<Picture> pictures;
-    while (sinceStart() < 20000) {
-        if (!window) {
-            window = findViewable(dpy, root, title, 2);
-            if (window)
-                mapMs = sinceStart();
+    const int fd = ConnectionNumber(dpy);
+    while (sinceStart() < 20000 && !(window && sinceStart() > mapMs + settleMs)) {
+        if (!XPending(dpy)) {
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 50);
+            continue;
         }
-        if (window) {
-            Picture picture;
-            picture.ms = sinceStart();
-            if (readPicture(dpy, window, picture) &&
-                (pictures.empty() || pictures.back().pixels != picture.pixels))
-                pictures.push_back(std::move(picture));
-            if (sinceStart() > mapMs + settleMs)
-                break;
+        XEvent event;
+        XNextEvent(dpy, &event);
+        const double ms = sinceStart();
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            const Window w = event.xcreatewindow.window;
+            XSelectInput(dpy, w, StructureNotifyMask);
+            damages[w] = XDamageCreate(dpy, w, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && !window && damages.count(event.xmap.window) &&
+                   named(dpy, event.xmap.window, title)) {
+            window = event.xmap.window;
+            mapMs = ms;
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
+            XDamageSubtract(dpy, notify->damage, None, None);
+            if (window && notify->drawable == window) {
+                Picture picture;
+                picture.ms = ms;
+                if (readPicture(dpy, window, picture))
+                    pictures.push_back(std::move(picture));
+            }
         }
-        usleep(1000);
     }
     double frameMs = -1;
-    if (!pictures.empty()) {
-        for (const Picture& picture : pictures)
-            if (agreement(picture, pictures.back()) >= 0.95) {
-                frameMs = picture.ms;
-                break;
-            }
-    }
+    for (const Picture& picture : pictures)
+        if (!oneColour(picture) && agreement(picture, pictures.back()) >= 0.98) {
+            frameMs = picture.ms;
+            break;
+        }
+    for (const auto& [w, damage] : damages)
+        XDamageDestroy(dpy, damage);
     XCloseDisplay(dpy);
     std::printf("pid %d map_ms %.1f frame_ms %.1f\n", static_cast<int>(pid), mapMs, frameMs);
     std::fflush(stdout);

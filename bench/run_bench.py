@@ -6,12 +6,16 @@ trayer), XDG_CONFIG_HOME and PULSE_SERVER (a private server whose sink
 "nullsink" is the default device). Every process started here is stopped by
 its own pid.
 
+The peers are `xclock -update 1` and the floor of a Qt Widgets clock
+(bench_qt_floor: a label and a one-second timer), measured in the same run:
+start-ups taking turns, idle runs side by side.
+
 Environment knobs (defaults in brackets):
-  BENCH_RUNS          start-up runs per program [7]
-  BENCH_IDLE_SECONDS  idle measurement [60]
+  BENCH_RUNS          start-up runs per program [20]
+  BENCH_IDLE_SECONDS  idle measurement, per display [120]
   BENCH_SPEAKS        speaks through the window [100]
   BENCH_PEER_SPEAKS   espeak-ng runs [10]
-  BENCH_LAG_SECONDS   tick-lag run per interval [30]
+  BENCH_LAG_SECONDS   tick-aim run per timer [30]
   BENCH_COMMAND_SPEAKS  runs of "polyhora --speak" and of espeak-ng, by turns,
                       with and without a running clock [10]
   BENCH_ONLY          "speak_command": only the "polyhora --speak" figures
@@ -33,8 +37,8 @@ def knob(name, default):
     return int(os.environ.get(name, default))
 
 
-RUNS = knob("BENCH_RUNS", 7)
-IDLE_SECONDS = knob("BENCH_IDLE_SECONDS", 60)
+RUNS = knob("BENCH_RUNS", 20)
+IDLE_SECONDS = knob("BENCH_IDLE_SECONDS", 120)
 SPEAKS = knob("BENCH_SPEAKS", 100)
 PEER_SPEAKS = knob("BENCH_PEER_SPEAKS", 10)
 LAG_SECONDS = knob("BENCH_LAG_SECONDS", 30)
@@ -42,6 +46,7 @@ COMMAND_SPEAKS = knob("BENCH_COMMAND_SPEAKS", 10)
 SETTLE_MS = 1500
 MAIN_TITLE = "Polyhora"
 PEER_CLOCK = ["xclock", "-update", "1"]
+FLOOR_TITLE = "Qt floor"
 
 
 def log(text):
@@ -50,6 +55,13 @@ def log(text):
 
 def median(values):
     return statistics.median(values) if values else float("nan")
+
+
+def spread(values, fmt="%.1f"):
+    """'median (min-max)' of a list."""
+    if not values:
+        return "-"
+    return (fmt + " (" + fmt + "-" + fmt + ")") % (median(values), min(values), max(values))
 
 
 class Programs:
@@ -61,13 +73,14 @@ class Programs:
         return os.path.join(self.bin, name)
 
 
-def write_settings():
-    # An existing key, so no welcome dialog; English; everything else default.
+def write_settings(graph=False):
+    # An existing key, so no welcome dialog; English; the text display or the
+    # panel; everything else default.
     folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Quellmark")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "registry.reg"), "wb") as f:
         f.write(b'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n'
-                b'"SelLang"="2"\r\n')
+                b'"SelLang"="2"\r\n"GraphStat"="%d"\r\n' % (1 if graph else 0))
 
 
 class Started:
@@ -101,8 +114,8 @@ class Started:
             self.watcher.wait()
 
 
-def start_polyhora(programs):
-    write_settings()
+def start_polyhora(programs, graph=False):
+    write_settings(graph)
     return Started(programs, MAIN_TITLE, [programs.tool("polyhora")], cwd=programs.modules)
 
 
@@ -110,10 +123,22 @@ def start_peer_clock(programs):
     return Started(programs, "xclock", PEER_CLOCK)
 
 
+def start_floor(programs):
+    return Started(programs, FLOOR_TITLE, [programs.tool("bench_qt_floor")])
+
+
 def rss_kib(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
             if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def pss_kib(pid):
+    with open("/proc/%d/smaps_rollup" % pid) as f:
+        for line in f:
+            if line.startswith("Pss:"):
                 return int(line.split()[1])
     return 0
 
@@ -143,36 +168,45 @@ def cpu_sample(pid):
     return run_ns, ticks / os.sysconf("SC_CLK_TCK"), switches
 
 
+STARTERS = [("polyhora", start_polyhora), ("floor", start_floor), ("xclock", start_peer_clock)]
+
+
 def measure_startup(programs, results):
-    log("start-up: %d runs each of polyhora and xclock" % RUNS)
-    figures = {"polyhora": ([], [], []), "xclock": ([], [], [])}
+    log("start-up: %d runs each of polyhora, the Qt floor and xclock, taking turns" % RUNS)
+    figures = {name: {"frame": [], "map": [], "rss": [], "pss": []} for name, _ in STARTERS}
     for run in range(RUNS):
-        order = [("polyhora", start_polyhora), ("xclock", start_peer_clock)]
-        if run % 2:
-            order.reverse()
+        # Each program in each place of the order equally often.
+        order = STARTERS[run % 3:] + STARTERS[:run % 3]
         for name, start in order:
             started = start(programs)
-            frames, maps, rss = figures[name]
-            frames.append(started.frame_ms)
-            maps.append(started.map_ms)
-            rss.append(rss_kib(started.pid))
+            f = figures[name]
+            f["frame"].append(started.frame_ms)
+            f["map"].append(started.map_ms)
+            f["rss"].append(rss_kib(started.pid))
+            f["pss"].append(pss_kib(started.pid))
             started.stop()
             time.sleep(0.3)
-    for name, (frames, maps, rss) in figures.items():
-        log("%s: frame %s ms, map %s ms, rss %s KiB" % (name, frames, maps, rss))
-        results[name + "_frame_ms"] = median(frames)
-        results[name + "_map_ms"] = median(maps)
-        results[name + "_rss_start"] = median(rss)
+    for name, f in figures.items():
+        log("%s: frame %s ms, map %s ms, rss %s KiB, pss %s KiB"
+            % (name, f["frame"], f["map"], f["rss"], f["pss"]))
+        results[name + "_startup"] = f
 
 
-def measure_idle(programs, results, polyhora):
+def measure_idle(programs, results, display):
+    """polyhora (text display or panel), xclock and the Qt floor side by side,
+    with the display lag at the X server of polyhora and xclock meanwhile."""
+    polyhora = start_polyhora(programs, graph=(display == "panel"))
     clock = start_peer_clock(programs)
+    floor = start_floor(programs)
     time.sleep(3)
     windows = max(1, IDLE_SECONDS // 10)
     length = IDLE_SECONDS / windows
-    log("idle: %d s in %d windows, polyhora and %s side by side"
-        % (IDLE_SECONDS, windows, " ".join(PEER_CLOCK)))
-    per = {"polyhora": polyhora.pid, "xclock": clock.pid}
+    log("idle, %s: %d s in %d windows, polyhora, %s and the Qt floor side by side"
+        % (display, IDLE_SECONDS, windows, " ".join(PEER_CLOCK)))
+    lag = {title: subprocess.Popen([programs.tool("bench_x_lag"), title, str(IDLE_SECONDS)],
+                                   stdout=subprocess.PIPE, text=True)
+           for title in (MAIN_TITLE, "xclock")}
+    per = {"polyhora": polyhora.pid, "xclock": clock.pid, "floor": floor.pid}
     samples = {name: [cpu_sample(pid)] for name, pid in per.items()}
     for _ in range(windows):
         time.sleep(length)
@@ -184,11 +218,19 @@ def measure_idle(programs, results, polyhora):
         ticks = (series[-1][1] - series[0][1]) * 1000 * 60 / IDLE_SECONDS
         log("%s: cpu ms/min per window %s; utime+stime %.1f ms/min; wakeups/s %s"
             % (name, ["%.1f" % c for c in cpu], ticks, ["%.1f" % w for w in wakeups]))
-        results[name + "_cpu_ms_min"] = median(cpu)
-        results[name + "_cpu_ticks_ms_min"] = ticks
-        results[name + "_wakeups_s"] = median(wakeups)
-    results["xclock_rss_idle"] = rss_kib(clock.pid)
-    clock.stop()
+        key = "%s_%s" % (name, display)
+        results[key + "_cpu"] = cpu
+        results[key + "_cpu_ticks_ms_min"] = ticks
+        results[key + "_wakeups"] = wakeups
+        results[key + "_rss_idle"] = rss_kib(per[name])
+    for title, process in lag.items():
+        out, _ = process.communicate()
+        log("x lag: " + out.strip())
+        fields = dict(zip(out.split()[0::2], out.split()[1::2]))
+        name = "polyhora" if title == MAIN_TITLE else "xclock"
+        results["xlag_%s_%s" % (name, display)] = fields
+    for started in (floor, clock, polyhora):
+        started.stop()
 
 
 class Listener:
@@ -281,10 +323,6 @@ def measure_speech(programs, results, polyhora):
     listener.stop()
 
 
-def spread(values):
-    return "%.0f (%.0f-%.0f)" % (median(values), min(values), max(values)) if values else "-"
-
-
 def measure_speak_command(programs, results):
     """ "polyhora --speak" from its start to the first sample at the sink, with a
     clock running (it speaks) and without one (the command loads the module and
@@ -330,26 +368,24 @@ def speak_command_table(r):
              " espeak-ng command, same run |",
              "|---|---:|---:|",
              "| `polyhora --speak`, clock running | %s | %s |" % (
-                 spread(c["running"][0]), spread(c["running"][1])),
+                 spread(c["running"][0], "%.0f"), spread(c["running"][1], "%.0f")),
              "| `polyhora --speak`, no clock running | %s | %s |" % (
-                 spread(c["alone"][0]), spread(c["alone"][1]))]
+                 spread(c["alone"][0], "%.0f"), spread(c["alone"][1], "%.0f"))]
     return "%d runs each, by turns; espeak-ng -v %s %r.\n\n%s" % (
         COMMAND_SPEAKS, c["voice"], c["phrase"], "\n".join(lines))
 
 
 def measure_lag(programs, results):
-    log("tick lag: %d s at 100 ms and 1000 ms side by side" % LAG_SECONDS)
-    runs = {interval: subprocess.Popen([programs.tool("bench_lag"), str(interval),
-                                        str(LAG_SECONDS)], stdout=subprocess.PIPE, text=True)
-            for interval in (100, 1000)}
-    for interval, process in runs.items():
+    log("tick aim: %d s with the toolkit's timer and the kernel timer side by side"
+        % LAG_SECONDS)
+    runs = {source: subprocess.Popen([programs.tool("bench_lag"), source, str(LAG_SECONDS)],
+                                     stdout=subprocess.PIPE, text=True)
+            for source in ("qt", "timerfd")}
+    for source, process in runs.items():
         out, _ = process.communicate()
         log(out.strip())
         fields = dict(zip(out.split()[0::2], out.split()[1::2]))
-        results["lag%d_median_ms" % interval] = float(fields["median_ms"])
-        results["lag%d_worst_ms" % interval] = float(fields["worst_ms"])
-        results["lag%d_ticks_s" % interval] = float(fields["ticks_per_s"])
-        results["lag%d_stall_ms" % interval] = float(fields["stall_ms"])
+        results["aim_%s" % source] = {k: float(v) for k, v in fields.items() if k != "source"}
 
 
 def measure_micro(programs, results):
@@ -384,56 +420,81 @@ def machine():
 
 
 def table(r):
+    """Figure | Polyhora | Qt floor | xclock | ratio, medians with (min-max)."""
+    su = {name: r[name + "_startup"] for name, _ in STARTERS}
+
     def ratio(a, b):
-        return "%.2f" % (a / b) if b else "-"
+        return "%.2f" % (a / b) if b and a == a and b == b else "-"
+
+    def startup(kind, fmt="%.1f"):
+        return [spread(su[n][kind], fmt) for n in ("polyhora", "floor", "xclock")]
+
+    def map_to_frame(name):
+        # Both events of the same run, as the X server reported them.
+        return [f - m for f, m in zip(su[name]["frame"], su[name]["map"])]
+
+    def xlag(name, display, field):
+        return float(r["xlag_%s_%s" % (name, display)].get(field, "nan"))
 
     rows = [
-        ("Start to first painted frame (ms)", r["polyhora_frame_ms"], "xclock",
-         r["xclock_frame_ms"]),
-        ("Start to window mapped (ms)", r["polyhora_map_ms"], "xclock", r["xclock_map_ms"]),
-        ("Resident memory after start (KiB)", r["polyhora_rss_start"], "xclock",
-         r["xclock_rss_start"]),
-        ("Resident memory after 1 speak (KiB)", r["polyhora_rss_after_1"], None, None),
-        ("Resident memory after 10 speaks (KiB)", r["polyhora_rss_after_10"], None, None),
-        ("Resident memory after %d speaks (KiB)" % SPEAKS, r["polyhora_rss_after_all"],
-         "xclock after %d s idle" % IDLE_SECONDS, r["xclock_rss_idle"]),
-        ("Resident growth per speak, speaks 10 to %d (KiB)" % SPEAKS,
-         (r["polyhora_rss_after_all"] - r["polyhora_rss_after_10"]) / max(1, SPEAKS - 10),
-         None, None),
-        ("Idle CPU time per minute (ms)", r["polyhora_cpu_ms_min"], " ".join(PEER_CLOCK),
-         r["xclock_cpu_ms_min"]),
-        ("Idle wakeups per second (all threads)", r["polyhora_wakeups_s"], " ".join(PEER_CLOCK),
-         r["xclock_wakeups_s"]),
-        ("Alt+S to first sample at the sink (ms)", r["polyhora_key_ms"],
-         "espeak-ng command", r["espeak_speak_ms"]),
-        ("Alt+S to first sample, worst (ms)", r["polyhora_key_worst_ms"], None, None),
-        ("Click on Speak to first sample (ms)", r["polyhora_click_ms"],
-         "espeak-ng command", r["espeak_speak_ms"]),
-        ("Click on Speak to first sample, worst (ms)", r["polyhora_click_worst_ms"], None,
-         None),
-        ("Display lag at TimerInt 100, median (ms)", r["lag100_median_ms"], None, None),
-        ("Display lag at TimerInt 100, worst (ms)", r["lag100_worst_ms"], None, None),
-        ("Display lag at TimerInt 1000, median (ms)", r["lag1000_median_ms"], None, None),
-        ("Display lag at TimerInt 1000, worst (ms)", r["lag1000_worst_ms"], None, None),
-        ("Longest machine stall meanwhile (ms)", max(r["lag100_stall_ms"], r["lag1000_stall_ms"]),
-         None, None),
-        ("Tick that changes nothing (us)", r["tick_unchanged_us"], None, None),
-        ("Tick with its clock read (us)", r["tick_with_clock_read_us"], None, None),
-        ("Seconds draw, graphical panel (us)", r["seconds_draw_us"], None, None),
-        ("Full repaint, graphical panel (us)", r["full_repaint_us"], None, None),
-        ("Settings load (us)", r["settings_load_us"], None, None),
-        ("Settings store (us)", r["settings_store_us"], None, None),
+        ("Start to first painted frame (ms)", *startup("frame"),
+         "%s of the floor" % ratio(median(su["polyhora"]["frame"]), median(su["floor"]["frame"]))),
+        ("Start to window mapped (ms)", *startup("map"),
+         "%s of the floor" % ratio(median(su["polyhora"]["map"]), median(su["floor"]["map"]))),
+        ("Map to first painted frame (ms)",
+         *[spread(map_to_frame(n)) for n in ("polyhora", "floor", "xclock")], ""),
+        ("Resident memory after start (KiB)", *startup("rss", "%.0f"),
+         "%s of the floor" % ratio(median(su["polyhora"]["rss"]), median(su["floor"]["rss"]))),
+        ("Proportional memory (PSS) after start (KiB)", *startup("pss", "%.0f"),
+         "%s of the floor" % ratio(median(su["polyhora"]["pss"]), median(su["floor"]["pss"]))),
     ]
-    lines = ["| Figure | Polyhora | Peer | Peer's figure | Ratio |",
-             "|---|---:|---|---:|---:|"]
-    for name, ours, peer, theirs in rows:
-        whole = ours >= 100 or ("KiB" in name and "per" not in name)
-        fmt = "%.0f" if whole else ("%.1f" if ours >= 1 else "%.3f")
-        if peer is None:
-            lines.append("| %s | %s | | | |" % (name, fmt % ours))
-        else:
-            lines.append("| %s | %s | %s | %s | %s |" % (name, fmt % ours, peer, fmt % theirs,
-                                                         ratio(ours, theirs)))
+    for display in ("text", "panel"):
+        cpu = [r["%s_%s_cpu" % (n, display)] for n in ("polyhora", "floor", "xclock")]
+        wake = [r["%s_%s_wakeups" % (n, display)] for n in ("polyhora", "floor", "xclock")]
+        rows.append(("Idle CPU per minute, %s display (ms)" % display,
+                     *[spread(c) for c in cpu],
+                     "%s of xclock" % ratio(median(cpu[0]), median(cpu[2]))))
+        rows.append(("Idle wakeups per second, %s display" % display,
+                     *[spread(w) for w in wake], ""))
+        rows.append(("Display lag at the X server, %s display: median / p90 / worst (ms)"
+                     % display,
+                     "%.2f / %.2f / %.2f" % tuple(xlag("polyhora", display, f)
+                                                  for f in ("median_ms", "p90_ms", "worst_ms")),
+                     "",
+                     "%.2f / %.2f / %.2f" % tuple(xlag("xclock", display, f)
+                                                  for f in ("median_ms", "p90_ms", "worst_ms")),
+                     "%s of xclock (median)" % ratio(xlag("polyhora", display, "median_ms"),
+                                                     xlag("xclock", display, "median_ms"))))
+        rows.append(("Seconds over 5 ms late, %s display: lag/longest stall (ms)" % display,
+                     r["xlag_polyhora_%s" % display].get("late_ms", "-"), "",
+                     r["xlag_xclock_%s" % display].get("late_ms", "-"),
+                     "stall %.1f ms" % xlag("polyhora", display, "stall_ms")))
+    for source, name in (("qt", "toolkit timer"), ("timerfd", "kernel timer")):
+        a = r["aim_%s" % source]
+        rows.append(("Tick aim, %s: median / p90 / worst after the second (ms)" % name,
+                     "%.2f / %.2f / %.2f" % (a["median_ms"], a["p90_ms"], a["worst_ms"]), "", "",
+                     "stall %.1f ms" % a["stall_ms"]))
+    rows += [
+        ("Resident memory after 1 / 10 / %d speaks (KiB)" % SPEAKS,
+         "%d / %d / %d" % (r["polyhora_rss_after_1"], r["polyhora_rss_after_10"],
+                           r["polyhora_rss_after_all"]), "", "", ""),
+        ("Alt+S to first sample at the sink, median / worst (ms)",
+         "%.0f / %.0f" % (r["polyhora_key_ms"], r["polyhora_key_worst_ms"]), "",
+         "espeak-ng command: %.0f" % r["espeak_speak_ms"], ""),
+        ("Click on Speak to first sample, median / worst (ms)",
+         "%.0f / %.0f" % (r["polyhora_click_ms"], r["polyhora_click_worst_ms"]), "",
+         "espeak-ng command: %.0f" % r["espeak_speak_ms"], ""),
+        ("Tick that changes nothing (us)", "%.3f" % r["tick_unchanged_us"], "", "", ""),
+        ("Tick with its clock read (us)", "%.2f" % r["tick_with_clock_read_us"], "", "", ""),
+        ("Seconds draw, graphical panel (us)", "%.1f" % r["seconds_draw_us"], "", "", ""),
+        ("Full repaint, graphical panel (us)", "%.1f" % r["full_repaint_us"], "", "", ""),
+        ("Settings load / store (us)",
+         "%.0f / %.0f" % (r["settings_load_us"], r["settings_store_us"]), "", "", ""),
+    ]
+    lines = ["| Figure | Polyhora | Qt floor | xclock -update 1 | Ratio |",
+             "|---|---:|---:|---:|---|"]
+    for row in rows:
+        lines.append("| %s |" % " | ".join(row))
     return "\n".join(lines)
 
 
@@ -445,6 +506,7 @@ def main():
     programs = Programs(args.build)
     results = {}
     began = time.monotonic()
+    load_before = os.getloadavg()
     if os.environ.get("BENCH_ONLY") == "speak_command":
         write_settings()
         measure_speak_command(programs, results)
@@ -457,9 +519,10 @@ def main():
     measure_micro(programs, results)
     measure_lag(programs, results)
     measure_startup(programs, results)
+    measure_idle(programs, results, "text")
+    measure_idle(programs, results, "panel")
     polyhora = start_polyhora(programs)
     try:
-        measure_idle(programs, results, polyhora)
         measure_speech(programs, results, polyhora)
     finally:
         polyhora.stop()
@@ -467,13 +530,17 @@ def main():
 
     text = "\n".join([
         "Machine: " + machine(),
-        "Runs: %d start-ups each, %d s idle, %d speaks (espeak-ng %d), %d s lag per interval;"
-        " %d speaks missed; phrase %r; took %.0f s." % (
+        "Load average (1, 5, 15 min) at the start: %.1f %.1f %.1f; at the end: %.1f %.1f %.1f."
+        % (load_before + os.getloadavg()),
+        "Runs: %d start-ups each, taking turns; %d s idle per display side by side; %d speaks"
+        " (espeak-ng %d); %d s tick aim per timer; %d speaks missed; phrase %r; took %.0f s." % (
             RUNS, IDLE_SECONDS, SPEAKS, PEER_SPEAKS, LAG_SECONDS,
             results["polyhora_speak_misses"], results["speak_phrase"],
             time.monotonic() - began),
-        "Idle CPU from utime+stime: Polyhora %.0f ms/min, xclock %.0f ms/min." % (
-            results["polyhora_cpu_ticks_ms_min"], results["xclock_cpu_ticks_ms_min"]),
+        "Idle CPU from utime+stime (text display): Polyhora %.0f, Qt floor %.0f, xclock %.0f"
+        " ms/min." % (results["polyhora_text_cpu_ticks_ms_min"],
+                      results["floor_text_cpu_ticks_ms_min"],
+                      results["xclock_text_cpu_ticks_ms_min"]),
         "",
         table(results),
         "",

@@ -23,7 +23,7 @@ packages=(
   # fuzzing (make fuzz)
   clang libclang-rt-14-dev
   # benchmarks: the peer programs and the window probe
-  x11-apps espeak-ng libx11-dev
+  x11-apps espeak-ng libx11-dev libxdamage-dev libxfixes-dev
 )
 
 missing=()
