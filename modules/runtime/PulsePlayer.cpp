@@ -148,18 +148,12 @@ bool PulsePlayer::failed() const
            (m_stream && !PA_STREAM_IS_GOOD(m_pa->pa_stream_get_state(m_stream)));
 }
 
-bool PulsePlayer::open(int sampleRate, std::chrono::milliseconds wakeUp)
+bool PulsePlayer::askSink(Deadline deadline)
 {
-    if (!m_context || m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY ||
-        sampleRate <= 0 || m_stream)
+    if (!m_context || m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY || m_sinkQuery)
         return false;
-    m_rate = sampleRate;
-    m_wakeUp = wakeUp;
-
-    // Asked before the stream exists: the server answers in order, so the
-    // state is the one before this stream woke the sink up. The stream goes
-    // where libpulse sends a stream without a device: PULSE_SINK, else the
-    // default sink.
+    // The stream goes where libpulse sends a stream without a device:
+    // PULSE_SINK, else the default sink.
     const char* chosen = std::getenv("PULSE_SINK");
     const std::string sink = chosen && *chosen ? chosen : "@DEFAULT_SINK@";
     m_sinkQuery = m_pa->pa_context_get_sink_info_by_name(
@@ -170,12 +164,20 @@ bool PulsePlayer::open(int sampleRate, std::chrono::milliseconds wakeUp)
                 player->m_sinkSuspended = info->state == PA_SINK_SUSPENDED;
             if (info || eol != 0)
                 player->m_sinkKnown = true;
-            player->flush();
         },
         this);
     if (!m_sinkQuery)
-        m_sinkKnown = true;
+        return false;
+    return runUntil([&] { return m_sinkKnown || failed(); }, deadline) && !failed();
+}
 
+bool PulsePlayer::open(int sampleRate, std::chrono::milliseconds wakeUp)
+{
+    if (!m_context || m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY ||
+        sampleRate <= 0 || m_stream)
+        return false;
+    m_rate = sampleRate;
+    m_wakeUp = wakeUp;
     const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sampleRate), 1};
     m_stream = m_pa->pa_stream_new(m_context, "Time announcement", &format, nullptr);
     if (!m_stream)
@@ -197,7 +199,7 @@ bool PulsePlayer::open(int sampleRate, std::chrono::milliseconds wakeUp)
 
 bool PulsePlayer::flush()
 {
-    if (!m_stream || m_pa->pa_stream_get_state(m_stream) != PA_STREAM_READY || !m_sinkKnown)
+    if (!m_stream || m_pa->pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return true;
     if (!m_started) {
         m_started = true;

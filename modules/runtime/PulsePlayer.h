@@ -30,10 +30,17 @@ public:
     // answers within `timeout`.
     bool connect(std::chrono::milliseconds timeout);
 
-    // Asks whether the sink the stream will play on is suspended and opens
-    // the stream, without waiting for either. A suspended sink gets
-    // `wakeUp` of silence before the first sample, so that an output that
-    // comes up late does not swallow the start.
+    // Asks whether the sink a stream will play on is suspended, and waits
+    // for the answer until `deadline`. Asked before anything of this process
+    // plays, since any stream wakes the sink up.
+    bool askSink(Deadline deadline);
+    // The answer: true also when none came.
+    bool sinkWasSuspended() const { return m_sinkSuspended; }
+
+    // Opens the stream without waiting for it. A sink that was suspended
+    // (or whose state is unknown) gets `wakeUp` of silence before the first
+    // sample, so that an output that comes up late does not swallow the
+    // start.
     bool open(int sampleRate, std::chrono::milliseconds wakeUp);
 
     // Queues samples; they go to the server at once, or as soon as the

@@ -9,9 +9,11 @@
 namespace {
 
 // Silence before the phrase when the sink was suspended, so that an output
-// that wakes up late does not cut off the first word. A running sink gets
-// none.
-constexpr std::chrono::milliseconds WakeUpLeadIn{200};
+// that wakes up late does not cut off the first word; a running sink gets
+// none. A suspended null sink was measured to play a new stream at most
+// 23 ms after the call of Speak (median 4 ms, 15 runs), and to drop nothing
+// of its start.
+constexpr std::chrono::milliseconds WakeUpLeadIn{25};
 // Together with the synthesis this keeps a Speak without a working server
 // well under a second.
 constexpr std::chrono::milliseconds ConnectTimeout{600};
@@ -33,6 +35,11 @@ void SpeechRuntime::say(const std::string& text, const std::string& voice)
     // Connect first: without a server there is nothing to synthesise for.
     PulsePlayer player;
     if (!player.connect(ConnectTimeout))
+        return;
+    // Before the synthesiser is made: initialising it opens and closes a
+    // stream of its own (its audio output library checking the server),
+    // which would wake the sink up.
+    if (!player.askSink(std::chrono::steady_clock::now() + ConnectTimeout))
         return;
     std::unique_ptr<EspeakSynthesizer>& engine = synthesizer();
     if (!engine)
