@@ -11,6 +11,7 @@
 #include "bench/modules/WavLength.h"
 #include "modules/runtime/EspeakSynthesizer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +40,12 @@ struct Options
     std::string espeak = "espeak-ng";
     std::string source = "nullsink.monitor";
     std::vector<std::string> only;
+    // The English module and the command on a running and a suspended sink.
+    int firstRuns = 15;
+    std::string sleepingSink = "sleepsink";
+    std::string fastSink = "fastsink";
+    std::vector<int> speakCounts = {1, 100, 300};
+    bool table = true; // the table of every language after it
 };
 
 // Every figure of one language: one entry per successful run.
@@ -54,10 +61,12 @@ struct Figures
 
 void usage(const char* program)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--runs N] [--modules DIR] [--helper FILE] [--espeak PROGRAM]\n"
-                 "          [--source MONITOR] [--time HH:MM] [--only LANGUAGE,...]\n",
-                 program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--runs N] [--modules DIR] [--helper FILE] [--espeak PROGRAM]\n"
+        "          [--source MONITOR] [--time HH:MM] [--only LANGUAGE,...]\n"
+        "          [--first-runs N] [--sleeping-sink SINK] [--fast-sink SINK] [--table 0|1]\n",
+        program);
 }
 
 std::optional<Options> parseOptions(int argc, char** argv)
@@ -83,6 +92,14 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.espeak = value;
         else if (arg == "--source")
             options.source = value;
+        else if (arg == "--first-runs")
+            options.firstRuns = std::atoi(value.c_str());
+        else if (arg == "--sleeping-sink")
+            options.sleepingSink = value;
+        else if (arg == "--fast-sink")
+            options.fastSink = value;
+        else if (arg == "--table")
+            options.table = value != "0";
         else if (arg == "--time") {
             if (std::sscanf(value.c_str(), "%d:%d", &options.hour, &options.minute) != 2 ||
                 options.hour < 0 || options.hour > 23 || options.minute < 0 || options.minute > 59)
@@ -94,7 +111,7 @@ std::optional<Options> parseOptions(int argc, char** argv)
         } else
             return std::nullopt;
     }
-    if (options.runs < 1)
+    if (options.runs < 1 || options.firstRuns < 1)
         return std::nullopt;
     return options;
 }
@@ -328,6 +345,272 @@ std::string renderTable(const Options& options, const std::vector<const BenchLan
     return table.render();
 }
 
+// ---- The English module and the command, on a running and a suspended sink
+
+// PULSE_SINK for the children started while it lives: where the module and
+// the command play.
+class ChildrenPlayOn final
+{
+public:
+    explicit ChildrenPlayOn(const std::string& sink) { setenv("PULSE_SINK", sink.c_str(), 1); }
+    ~ChildrenPlayOn() { unsetenv("PULSE_SINK"); }
+    ChildrenPlayOn(const ChildrenPlayOn&) = delete;
+    ChildrenPlayOn& operator=(const ChildrenPlayOn&) = delete;
+};
+
+// One way of speaking on one sink, one entry per run: from the start to the
+// first loud sample; on a sink that was asleep also from the start to the
+// first sample of any kind the sink played (it woke up), and from there to
+// the first loud one (the quiet that was heard before the words).
+struct Onsets
+{
+    std::vector<double> first, woke, quiet;
+    int failures = 0;
+};
+
+struct Speaking
+{
+    Onsets moduleFirst, moduleLater, command; // running sink
+    Onsets sleepingFirst, sleepingLater, sleepingCommand;
+    std::vector<double> rssAfter;    // whole helper process, KiB, one per count
+    std::optional<double> hwmAfter1; // its peak after one Speak
+    std::vector<double> commandPeak; // the command's whole process peak, KiB
+};
+
+bool sinkReady(MonitorRecorder& recorder, const std::string& sink, bool asleep)
+{
+    return asleep ? recorder.waitForSuspended(sink, 10s) : recorder.waitForSilence(150ms, 5s);
+}
+
+void noteOnset(Onsets& onsets, MonitorRecorder& recorder, std::int64_t start, bool asleep)
+{
+    const std::int64_t hit = recorder.waitForSound(3s);
+    if (hit == 0 || hit < start) {
+        ++onsets.failures;
+        return;
+    }
+    onsets.first.push_back(msBetween(start, hit));
+    const std::int64_t woke = recorder.firstData();
+    if (asleep && woke >= start && woke <= hit) {
+        onsets.woke.push_back(msBetween(start, woke));
+        onsets.quiet.push_back(msBetween(woke, hit));
+    }
+}
+
+std::optional<std::int64_t> startLine(ChildProcess& child)
+{
+    const std::optional<std::string> line = child.readLine(5s);
+    long long start = 0;
+    if (!line || std::sscanf(line->c_str(), "start %lld", &start) != 1)
+        return std::nullopt;
+    return start;
+}
+
+// One helper process that loads the module and speaks twice: the first
+// Speak after the load, which initialises the synthesiser, and a later one.
+void moduleTwice(MonitorRecorder& recorder, const Options& options, const BenchLanguage& language,
+                 const std::string& sink, bool asleep, Onsets& first, Onsets& later)
+{
+    const ChildrenPlayOn playOn(sink);
+    // Asleep, the pause leaves the sink time to be suspended again.
+    const std::string pauseMs = asleep ? "3000" : "500";
+    if (!sinkReady(recorder, sink, asleep)) {
+        ++first.failures;
+        ++later.failures;
+        return;
+    }
+    recorder.arm();
+    ChildProcess child;
+    if (!child.start({options.helper.string(), "module",
+                      (options.modules / language.moduleFile).string(), "2", pauseMs})) {
+        ++first.failures;
+        ++later.failures;
+        return;
+    }
+    const std::optional<std::int64_t> start1 = startLine(child);
+    if (start1)
+        noteOnset(first, recorder, *start1, asleep);
+    else
+        ++first.failures;
+    if (!child.readLine(20s)) {
+        ++later.failures;
+        return;
+    }
+    if (asleep) {
+        if (!recorder.waitForSuspended(sink, 2800ms)) {
+            ++later.failures;
+            return;
+        }
+    } else {
+        std::this_thread::sleep_for(150ms);
+    }
+    const std::int64_t armed = monotonicNs();
+    recorder.arm();
+    const std::optional<std::int64_t> start2 = startLine(child);
+    if (start2 && *start2 > armed)
+        noteOnset(later, recorder, *start2, asleep);
+    else
+        ++later.failures;
+    child.wait();
+}
+
+void commandOnce(MonitorRecorder& recorder, const Options& options, const BenchLanguage& language,
+                 const std::string& sink, bool asleep, Onsets& onsets)
+{
+    const ChildrenPlayOn playOn(sink);
+    const SpokenTime phrase = phraseNow(language);
+    if (!sinkReady(recorder, sink, asleep)) {
+        ++onsets.failures;
+        return;
+    }
+    recorder.arm();
+    const std::int64_t spawned = monotonicNs();
+    ChildProcess child;
+    if (!child.start({options.espeak, "-v", phrase.voice, phrase.speech})) {
+        ++onsets.failures;
+        return;
+    }
+    noteOnset(onsets, recorder, spawned, asleep);
+    child.wait();
+}
+
+// Resident memory of one process that keeps the module loaded and speaks
+// again and again, on a sink that plays faster than real time.
+void measureResident(const Options& options, const BenchLanguage& language, Speaking& speaking)
+{
+    const ChildrenPlayOn playOn(options.fastSink);
+    {
+        ChildProcess child;
+        std::vector<std::string> argv = {options.helper.string(), "rss",
+                                         (options.modules / language.moduleFile).string()};
+        for (int count : options.speakCounts)
+            argv.push_back(std::to_string(count));
+        if (child.start(argv)) {
+            for (std::size_t i = 0; i <= options.speakCounts.size(); ++i) {
+                const std::optional<std::string> line = child.readLine(600s);
+                int calls = 0;
+                long kb = 0;
+                if (!line || std::sscanf(line->c_str(), "rss %d %ld", &calls, &kb) != 2)
+                    break;
+                if (i > 0)
+                    speaking.rssAfter.push_back(double(kb));
+            }
+        }
+    }
+    // Peak of a fresh process after one Speak, beside the command's peak.
+    for (int run = 0; run < options.runs; ++run) {
+        ChildProcess module;
+        if (module.start({options.helper.string(), "module",
+                          (options.modules / language.moduleFile).string()})) {
+            module.readLine(5s);
+            const std::optional<std::string> end = module.readLine(20s);
+            long long took = 0;
+            long after = 0;
+            if (end && std::sscanf(end->c_str(), "end %lld %ld", &took, &after) == 2 &&
+                (!speaking.hwmAfter1 || after > *speaking.hwmAfter1))
+                speaking.hwmAfter1 = double(after);
+        }
+        const SpokenTime phrase = phraseNow(language);
+        ChildProcess command;
+        if (command.start({options.helper.string(), "exec", options.espeak, "-v", phrase.voice,
+                           phrase.speech})) {
+            const std::optional<std::string> line = command.readLine(20s);
+            long peak = 0;
+            long long wallNs = 0;
+            int status = 0;
+            if (line &&
+                std::sscanf(line->c_str(), "exec %ld %lld %d", &peak, &wallNs, &status) == 3 &&
+                status == 0)
+                speaking.commandPeak.push_back(double(peak));
+        }
+    }
+}
+
+std::string spread(const std::vector<double>& values, int decimals = 1)
+{
+    if (values.empty())
+        return "-";
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return BenchTable::number(BenchTable::median(values), decimals) + " (" +
+           BenchTable::number(*low, decimals) + "-" + BenchTable::number(*high, decimals) + ")";
+}
+
+void printSpeaking(const Options& options, const BenchLanguage& language, const Speaking& s,
+                   const std::string& sleeping)
+{
+    std::printf("%s module beside the espeak-ng command saying the same phrase: medians "
+                "(min-max) of %d runs, by turns.\n\n",
+                language.name.c_str(), options.firstRuns);
+    std::printf("| Start to first sample (ms) | running sink | suspended sink | suspended: woke "
+                "after | suspended: quiet heard |\n|---|---:|---:|---:|---:|\n");
+    const auto row = [](const char* name, const Onsets& running, const Onsets& asleep) {
+        std::printf("| %s | %s | %s | %s | %s |\n", name, spread(running.first).c_str(),
+                    spread(asleep.first).c_str(), spread(asleep.woke).c_str(),
+                    spread(asleep.quiet).c_str());
+    };
+    row("module, first Speak after loading", s.moduleFirst, s.sleepingFirst);
+    row("module, later Speak", s.moduleLater, s.sleepingLater);
+    row("espeak-ng command", s.command, s.sleepingCommand);
+    std::printf("\nStart: the call of Speak in a helper process that loaded the module, or the\n"
+                "  start of the command. First sample: the first sample above %d/32767 on the\n"
+                "  sink's monitor. Running sink: %s, kept awake by a recorder. Suspended\n"
+                "  sink: %s, suspended when idle for 1 s and recorded without keeping it\n"
+                "  awake; woke after = start to the first sample of any kind it played;\n"
+                "  quiet heard = from there to the first loud sample (silence played before\n"
+                "  the words, the phrase's own quiet start included).\n\n",
+                MonitorRecorder::Threshold, options.source.c_str(), sleeping.c_str());
+
+    std::printf("| Whole process, resident (KiB) | module | espeak-ng command |\n"
+                "|---|---:|---:|\n");
+    for (std::size_t i = 0; i < s.rssAfter.size() && i < options.speakCounts.size(); ++i)
+        std::printf("| after %d Speak(s), one process | %.0f | |\n", options.speakCounts[i],
+                    s.rssAfter[i]);
+    if (s.rssAfter.size() == options.speakCounts.size() && s.rssAfter.size() >= 2) {
+        const int from = options.speakCounts.front();
+        const int to = options.speakCounts.back();
+        std::printf("| growth per Speak, %d to %d | %.3f | |\n", from, to,
+                    (s.rssAfter.back() - s.rssAfter.front()) / double(to - from));
+    }
+    std::printf("| peak of a fresh process saying it once (largest of %d; command: median) | %s | "
+                "%s |\n",
+                options.runs, BenchTable::number(s.hwmAfter1, 0).c_str(),
+                BenchTable::number(BenchTable::median(s.commandPeak), 0).c_str());
+    std::printf("\nResident: VmRSS of the helper process that loaded the module and speaks on\n"
+                "  %s, a sink that plays as fast as it is read; peak: VmHWM of the helper\n"
+                "  after one Speak against the command's peak RSS (both whole processes).\n\n",
+                options.fastSink.c_str());
+    const int failures = s.moduleFirst.failures + s.moduleLater.failures + s.command.failures +
+                         s.sleepingFirst.failures + s.sleepingLater.failures +
+                         s.sleepingCommand.failures;
+    if (failures > 0)
+        std::printf("%d run(s) gave no figure and are left out.\n\n", failures);
+}
+
+void measureSpeaking(const Options& options, MonitorRecorder& running,
+                     const BenchLanguage& language)
+{
+    MonitorRecorder sleeping;
+    std::string error;
+    if (!sleeping.start(options.sleepingSink + ".monitor", error, true)) {
+        std::fprintf(stderr, "module benchmark: %s; no suspended-sink figures\n", error.c_str());
+        return;
+    }
+    Speaking s;
+    const std::string awake = options.source.substr(0, options.source.rfind(".monitor"));
+    for (int run = 0; run < options.firstRuns; ++run) {
+        std::fprintf(stderr, "speaking: run %d of %d\n", run + 1, options.firstRuns);
+        // By turns, so that a drift of the machine hits all alike.
+        moduleTwice(running, options, language, awake, false, s.moduleFirst, s.moduleLater);
+        commandOnce(running, options, language, awake, false, s.command);
+        moduleTwice(sleeping, options, language, options.sleepingSink, true, s.sleepingFirst,
+                    s.sleepingLater);
+        commandOnce(sleeping, options, language, options.sleepingSink, true, s.sleepingCommand);
+    }
+    std::fprintf(stderr, "speaking: resident memory over %d speaks\n", options.speakCounts.back());
+    measureResident(options, language, s);
+    printSpeaking(options, language, s, options.sleepingSink);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -359,6 +642,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "module benchmark: %s\n", error.c_str());
         return 1;
     }
+
+    for (const BenchLanguage* language : languages) {
+        if (language->name == "English")
+            measureSpeaking(options, recorder, *language);
+    }
+    if (!options.table)
+        return 0;
 
     std::map<std::string, Figures> figures;
     const std::int64_t began = monotonicNs();

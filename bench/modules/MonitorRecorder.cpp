@@ -4,6 +4,7 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -37,7 +38,7 @@ MonitorRecorder::~MonitorRecorder()
     pa_threaded_mainloop_free(m_loop);
 }
 
-bool MonitorRecorder::start(const std::string& source, std::string& error)
+bool MonitorRecorder::start(const std::string& source, std::string& error, bool letSinkSleep)
 {
     if (!m_loop) {
         error = "no main loop";
@@ -75,7 +76,9 @@ bool MonitorRecorder::start(const std::string& source, std::string& error)
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.fragsize = SampleRate * FragmentMs / 1000 * sizeof(std::int16_t);
-    if (pa_stream_connect_record(m_stream, source.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) < 0)
+    const auto flags = static_cast<pa_stream_flags_t>(
+        PA_STREAM_ADJUST_LATENCY | (letSinkSleep ? PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND : 0));
+    if (pa_stream_connect_record(m_stream, source.c_str(), &attr, flags) < 0)
         return fail("cannot record " + source);
     while (true) {
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
@@ -103,6 +106,8 @@ void MonitorRecorder::onRead()
             const auto at = [&](std::size_t i) {
                 return now - static_cast<std::int64_t>(count - 1 - i) * 1000000000 / SampleRate;
             };
+            if (m_armed.load() && m_firstData.load() == 0 && count > 0)
+                m_firstData.store(at(0));
             for (std::size_t i = 0; i < count; ++i) {
                 if (std::abs(samples[i]) < Threshold)
                     continue;
@@ -133,6 +138,7 @@ bool MonitorRecorder::waitForSilence(std::chrono::milliseconds quiet,
 void MonitorRecorder::arm()
 {
     m_hit.store(0);
+    m_firstData.store(0);
     m_armed.store(true);
 }
 
@@ -145,4 +151,44 @@ std::int64_t MonitorRecorder::waitForSound(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return 0;
+}
+
+bool MonitorRecorder::sinkSuspended(const std::string& name)
+{
+    struct Answer
+    {
+        pa_threaded_mainloop* loop;
+        bool done = false;
+        bool suspended = false;
+    } answer{m_loop};
+    pa_threaded_mainloop_lock(m_loop);
+    pa_operation* query = pa_context_get_sink_info_by_name(
+        m_context, name.c_str(),
+        [](pa_context*, const pa_sink_info* info, int eol, void* data) {
+            auto* a = static_cast<Answer*>(data);
+            if (info)
+                a->suspended = info->state == PA_SINK_SUSPENDED;
+            if (eol != 0) {
+                a->done = true;
+                signalLoop(a->loop);
+            }
+        },
+        &answer);
+    while (query && !answer.done && pa_operation_get_state(query) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(m_loop);
+    if (query)
+        pa_operation_unref(query);
+    pa_threaded_mainloop_unlock(m_loop);
+    return answer.suspended;
+}
+
+bool MonitorRecorder::waitForSuspended(const std::string& name, std::chrono::milliseconds timeout)
+{
+    const std::int64_t deadline = monotonicNs() + timeout.count() * 1000000;
+    while (monotonicNs() < deadline) {
+        if (sinkSuspended(name))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }

@@ -27,7 +27,15 @@ public:
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
     // Connects to the default server (PULSE_SERVER) and records `source`.
-    bool start(const std::string& source, std::string& error);
+    // With `letSinkSleep` the recording does not keep the sink awake: an
+    // idle sink is suspended as if nobody listened, and samples arrive only
+    // once something plays on it.
+    bool start(const std::string& source, std::string& error, bool letSinkSleep = false);
+
+    // Whether the sink `name` is suspended now; false when unknown.
+    bool sinkSuspended(const std::string& name);
+    // Waits until the sink `name` is suspended.
+    bool waitForSuspended(const std::string& name, std::chrono::milliseconds timeout);
 
     static constexpr int SampleRate = 44100;
     static constexpr int FragmentMs = 5;
@@ -39,6 +47,9 @@ public:
     void arm();
     // Time of the first loud sample since arm(), or 0 after `timeout`.
     std::int64_t waitForSound(std::chrono::milliseconds timeout);
+    // Time of the first sample of any loudness since arm(), or 0: on a sink
+    // that was asleep, the moment it woke up and played.
+    std::int64_t firstData() const { return m_firstData.load(); }
 
 private:
     void onRead();
@@ -48,6 +59,7 @@ private:
     pa_stream* m_stream = nullptr;
     std::atomic<bool> m_armed{false};
     std::atomic<std::int64_t> m_hit{0};
+    std::atomic<std::int64_t> m_firstData{0};
     std::atomic<std::int64_t> m_lastLoud{0};
     std::atomic<std::int64_t> m_lastData{0};
 };

@@ -1,9 +1,14 @@
 // One measured announcement in a fresh process.
 //
-//   polyhora_bench_speak_once module FILE
-//       loads the module FILE, then prints
-//       "start <CLOCK_MONOTONIC ns> <VmHWM kB>" just before calling Speak and
-//       "end <Speak ns> <VmHWM kB>" after it returned.
+//   polyhora_bench_speak_once module FILE [CALLS [PAUSE_MS]]
+//       loads the module FILE, then for each of CALLS (1) calls of Speak
+//       prints "start <CLOCK_MONOTONIC ns> <VmHWM kB>" just before it and
+//       "end <Speak ns> <VmHWM kB>" after it returned, with PAUSE_MS (500)
+//       between the calls.
+//   polyhora_bench_speak_once rss FILE COUNT...
+//       loads the module FILE and calls Speak until the largest COUNT,
+//       printing "rss <calls> <VmRSS kB>" after each COUNT calls and
+//       "rss 0 <VmRSS kB>" before the first.
 //   polyhora_bench_speak_once exec PROGRAM [ARG...]
 //       runs PROGRAM and prints "exec <peak RSS kB> <wall ns> <wait status>".
 //
@@ -21,7 +26,7 @@
 
 namespace {
 
-long highWaterKb()
+long statusKb(const char* field)
 {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (!status)
@@ -29,13 +34,19 @@ long highWaterKb()
     char line[256];
     long kb = -1;
     while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kb = std::strtol(line + 6, nullptr, 10);
+        const std::size_t length = std::strlen(field);
+        if (std::strncmp(line, field, length) == 0) {
+            kb = std::strtol(line + length, nullptr, 10);
             break;
         }
     }
     std::fclose(status);
     return kb;
+}
+
+long highWaterKb()
+{
+    return statusKb("VmHWM:");
 }
 
 void say(const char* text)
@@ -50,29 +61,67 @@ void say(const char* text)
     }
 }
 
-int speakModule(const char* file)
+using SpeakFn = void (*)();
+
+void* openModule(const char* file, SpeakFn& speak)
 {
     void* module = dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "speak_once: %s\n", dlerror());
-        return 2;
+        return nullptr;
     }
-    using SpeakFn = void (*)();
-    const auto speak = reinterpret_cast<SpeakFn>(dlsym(module, "Speak"));
+    speak = reinterpret_cast<SpeakFn>(dlsym(module, "Speak"));
     if (!speak) {
         std::fprintf(stderr, "speak_once: %s has no Speak\n", file);
-        return 2;
+        dlclose(module);
+        return nullptr;
     }
+    return module;
+}
+
+int speakModule(const char* file, int calls, int pauseMs)
+{
+    SpeakFn speak = nullptr;
+    void* module = openModule(file, speak);
+    if (!module)
+        return 2;
     char line[128];
-    const long before = highWaterKb();
-    const std::int64_t start = monotonicNs();
-    std::snprintf(line, sizeof line, "start %lld %ld\n", static_cast<long long>(start), before);
+    for (int call = 0; call < calls; ++call) {
+        if (call > 0)
+            usleep(static_cast<useconds_t>(pauseMs) * 1000);
+        const long before = highWaterKb();
+        const std::int64_t start = monotonicNs();
+        std::snprintf(line, sizeof line, "start %lld %ld\n", static_cast<long long>(start), before);
+        say(line);
+        speak();
+        const std::int64_t took = monotonicNs() - start;
+        const long after = highWaterKb();
+        std::snprintf(line, sizeof line, "end %lld %ld\n", static_cast<long long>(took), after);
+        say(line);
+    }
+    dlclose(module);
+    return 0;
+}
+
+int residentAfterSpeaks(const char* file, char** counts, int countArgs)
+{
+    SpeakFn speak = nullptr;
+    void* module = openModule(file, speak);
+    if (!module)
+        return 2;
+    char line[128];
+    std::snprintf(line, sizeof line, "rss 0 %ld\n", statusKb("VmRSS:"));
     say(line);
-    speak();
-    const std::int64_t took = monotonicNs() - start;
-    const long after = highWaterKb();
-    std::snprintf(line, sizeof line, "end %lld %ld\n", static_cast<long long>(took), after);
-    say(line);
+    int done = 0;
+    for (int i = 0; i < countArgs; ++i) {
+        const int target = std::atoi(counts[i]);
+        while (done < target) {
+            speak();
+            ++done;
+        }
+        std::snprintf(line, sizeof line, "rss %d %ld\n", done, statusKb("VmRSS:"));
+        say(line);
+    }
     dlclose(module);
     return 0;
 }
@@ -102,10 +151,16 @@ int runProgram(char** argv)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "module") == 0)
-        return speakModule(argv[2]);
+    if (argc >= 3 && argc <= 5 && std::strcmp(argv[1], "module") == 0)
+        return speakModule(argv[2], argc > 3 ? std::atoi(argv[3]) : 1,
+                           argc > 4 ? std::atoi(argv[4]) : 500);
+    if (argc >= 4 && std::strcmp(argv[1], "rss") == 0)
+        return residentAfterSpeaks(argv[2], argv + 3, argc - 3);
     if (argc >= 3 && std::strcmp(argv[1], "exec") == 0)
         return runProgram(argv + 2);
-    std::fprintf(stderr, "usage: %s module FILE | exec PROGRAM [ARG...]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s module FILE [CALLS [PAUSE_MS]] | rss FILE COUNT... |"
+                 " exec PROGRAM [ARG...]\n",
+                 argv[0]);
     return 2;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# run.sh BUILD_DIR [--runs N] [--only LANGUAGE,...] [--time HH:MM]
-# Builds the module benchmark and runs it against a private sound server with
-# a null sink; prints one table of figures for every language module beside
-# the espeak-ng command. POLYHORA_BENCH_RUNS sets the runs per figure too.
+# run.sh BUILD_DIR [--runs N] [--first-runs N] [--only LANGUAGE,...] [--time HH:MM] [--table 0|1]
+# Builds the module benchmark and runs it against a private sound server:
+# first the English module beside the espeak-ng command on a running and on
+# a suspended sink, with its resident memory over many speaks, then one
+# table of figures for every language module beside the command.
+# POLYHORA_BENCH_RUNS sets the runs per figure of the table too.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -13,16 +15,37 @@ build=$(cd "$1" && pwd)
 shift
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-for tool in pulseaudio espeak-ng; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "module benchmark skipped: $tool is not installed" >&2
-        exit 0
-    fi
-done
+if [ -z "${POLYHORA_MODULE_BENCH_IN_PULSE:-}" ]; then
+    for tool in pulseaudio espeak-ng; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "module benchmark skipped: $tool is not installed" >&2
+            exit 0
+        fi
+    done
+    # Build messages go with the progress, so standard output is the figures alone.
+    cmake --build "$build" --target polyhora_bench_modules >&2
+    POLYHORA_MODULE_BENCH_IN_PULSE=1 exec bash "$root/tests/e2e/with-pulse.sh" \
+        bash "${BASH_SOURCE[0]}" "$build" "$@"
+fi
 
-# Build messages go with the progress, so standard output is the table alone.
-cmake --build "$build" --target polyhora_bench_modules >&2
-bash "$root/tests/e2e/with-pulse.sh" \
-    "$build/bench/modules/polyhora_bench_modules" \
+# Inside the private server: beside its null sink, kept awake, a second null
+# sink that is suspended after 1 s without a stream, and a sink that plays as
+# fast as its pipe is read, for the many speaks of the memory figures.
+work=$(mktemp -d "${TMPDIR:-/tmp}/polyhora-modbench.XXXXXX")
+reader=
+cleanup() {
+    [ -n "$reader" ] && kill "$reader" 2>/dev/null && wait "$reader" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+pactl load-module module-null-sink sink_name=sleepsink >/dev/null
+pactl load-module module-suspend-on-idle timeout=1 >/dev/null
+mkfifo "$work/fast"
+pactl load-module module-pipe-sink file="$work/fast" sink_name=fastsink >/dev/null
+cat "$work/fast" >/dev/null &
+reader=$!
+
+"$build/bench/modules/polyhora_bench_modules" \
     --modules "$build/lib/polyhora" \
-    --helper "$build/bench/modules/polyhora_bench_speak_once" "$@"
+    --helper "$build/bench/modules/polyhora_bench_speak_once" \
+    --sleeping-sink sleepsink --fast-sink fastsink "$@"
