@@ -45,6 +45,18 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
     m_ui->UpDown1->setPosition(IntervalMinimum);
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
     m_ui->UpDown1->setArrowNames(QStringLiteral("Update interval"));
+    // The field's caption reads before the field, not after it: the two
+    // lines take the field's place at the top of the group and the field
+    // with its arrows moves below them.
+    const int captionTop = m_ui->UpdateEdit->y();
+    const int fieldTop =
+        m_ui->StaticText2->geometry().bottom() + 1 - m_ui->StaticText1->y() + captionTop + 4;
+    m_ui->StaticText2->move(m_ui->StaticText2->x(),
+                            captionTop + m_ui->StaticText2->y() - m_ui->StaticText1->y());
+    m_ui->StaticText1->move(m_ui->StaticText1->x(), captionTop);
+    m_ui->UpdateEdit->move(m_ui->UpdateEdit->x(), fieldTop);
+    m_ui->UpDown1->move(m_ui->UpDown1->x(), fieldTop);
+
     // The tick follows the change of second whatever the value says; the
     // field stays so that the stored value can still be seen and kept.
     m_ui->UpdateEdit->setToolTip(
@@ -168,7 +180,9 @@ void TSettingsForm::showFontDescription()
     // the display shows in its place beside it.
     const QString shown = TextDisplay::shownFace(m_settings.DispFontName, m_settings.DispFontSize);
     const bool differs = shown.compare(m_settings.DispFontName, Qt::CaseInsensitive) != 0;
-    m_fontShownLabel->setText(differs ? QStringLiteral("Shown as %1").arg(shown) : QString());
+    // Without the maker's name Qt adds where two makers offer one family.
+    const QString shownName = shown.section(QStringLiteral(" ["), 0, 0);
+    m_fontShownLabel->setText(differs ? QStringLiteral("Shown as %1").arg(shownName) : QString());
     m_fontShownLabel->setVisible(differs);
     label->setAccessibleDescription(m_fontShownLabel->text());
     placeFontGroup();

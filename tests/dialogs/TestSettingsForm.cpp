@@ -194,10 +194,11 @@ void TestSettingsForm::layout_data()
     row("DateCheck", "GroupBox1", {12, 64, 97, 17}, "Show date");
     row("OnTopCheck", "GroupBox1", {12, 83, 157, 21}, "Small window always on top");
     row("GroupBox2", "TSettingsForm", {196, 12, 113, 113}, "Update interval");
-    row("UpdateEdit", "GroupBox2", {12, 24, 57, 21}, "100");
-    row("UpDown1", "GroupBox2", {69, 24, 15, 21}, "");
-    row("StaticText1", "GroupBox2", {12, 52, 89, 17}, "Update frequency");
-    row("StaticText2", "GroupBox2", {12, 68, 46, 17}, "(in msec)");
+    // The field's two caption lines come first, the field below them.
+    row("StaticText1", "GroupBox2", {12, 24, 89, 17}, "Update frequency");
+    row("StaticText2", "GroupBox2", {12, 40, 46, 17}, "(in msec)");
+    row("UpdateEdit", "GroupBox2", {12, 61, 57, 21}, "100");
+    row("UpDown1", "GroupBox2", {69, 61, 15, 21}, "");
     row("Bevel1", "TSettingsForm", {0, 195, 322, 9}, "");
 }
 
@@ -685,7 +686,9 @@ void TestSettingsForm::fontGroupWithoutOverlaps()
     QCOMPARE(rig.child<QLabel>("FontLabel")->text(), face + QStringLiteral(" 24 pt"));
     QCOMPARE(shownVisible, standIn);
     if (standIn)
-        QCOMPARE(shownText, QStringLiteral("Shown as %1").arg(TextDisplay::shownFace(face, 24)));
+        QCOMPARE(shownText, QStringLiteral("Shown as %1")
+                                .arg(TextDisplay::shownFace(face, 24).section(" [", 0, 0)));
+    QVERIFY(!shownText.contains(QLatin1Char('[')));
     // The button stays off the frame and the title, the texts off the button,
     // and the group above the line over OK and Cancel.
     QVERIFY2(inner.contains(button), qPrintable(QStringLiteral("button %1,%2 %3x%4")
