@@ -11,6 +11,9 @@
 #include <QFocusEvent>
 #include <QPushButton>
 
+#include <optional>
+#include <tuple>
+
 TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* parent)
     : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmForm>()), m_messages(messages),
       m_files(files)
@@ -21,14 +24,20 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* pare
                    Qt::WindowCloseButtonHint);
     setFixedSize(335, 271);
 
-    ui.HourUpDown->setAssociate(ui.HourEdit);
-    ui.HourUpDown->setRange(0, 23);
-    ui.MinUpDown->setAssociate(ui.MinEdit);
-    ui.MinUpDown->setRange(0, 59);
-    ui.AnnUpDown->setAssociate(ui.AnnEdit);
-    ui.AnnUpDown->setRange(1, 60);
-    ui.AlmIntUpDown->setAssociate(ui.AlarmIntEdit);
-    ui.AlmIntUpDown->setRange(1, 60);
+    // The arrows go on from the number a field shows, read as the dialog
+    // reads its fields.
+    const UpDown::Reader reader = [](const QString& text) -> std::optional<int> {
+        const NumberReading n = readNumber(text);
+        return n.numeric ? std::optional(n.value) : std::nullopt;
+    };
+    for (auto [arrows, edit, minimum, maximum] :
+         {std::tuple{ui.HourUpDown, ui.HourEdit, 0, 23},
+          std::tuple{ui.MinUpDown, ui.MinEdit, 0, 59}, std::tuple{ui.AnnUpDown, ui.AnnEdit, 1, 60},
+          std::tuple{ui.AlmIntUpDown, ui.AlarmIntEdit, 1, 60}}) {
+        arrows->setReader(reader);
+        arrows->setBuddy(edit);
+        arrows->setRange(minimum, maximum);
+    }
     ui.HourUpDown->setArrowNames(QStringLiteral("Hour"));
     ui.MinUpDown->setArrowNames(QStringLiteral("Minute"));
     ui.AnnUpDown->setArrowNames(QStringLiteral("Announce interval"));

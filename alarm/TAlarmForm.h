@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarm/ModalDialog.h"
-#include "alarm/UpDown.h"
+#include "platform/UpDown.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "alarm/AlarmFormTarget.h"
 #include "alarm/NumberText.h"
 #include "alarm/TAlarmForm.h"
-#include "alarm/UpDown.h"
+#include "platform/UpDown.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
@@ -206,9 +206,10 @@ void TestAlarmForm::upDownArrows()
     period->setText(QStringLiteral("60"));
     QTest::mouseClick(f.upDown("AnnUpDown")->upButton(), Qt::LeftButton);
     QCOMPARE(period->text(), QStringLiteral("60"));
+    // The field takes 0, its arrows start at 1: up from 0 lands on 1.
     period->setText(QStringLiteral("0"));
     QTest::mouseClick(f.upDown("AnnUpDown")->upButton(), Qt::LeftButton);
-    QCOMPARE(period->text(), QStringLiteral("2"));
+    QCOMPARE(period->text(), QStringLiteral("1"));
     QVERIFY(f.messages.errors.isEmpty());
 
     // The read-only interval field moves only by its arrows.

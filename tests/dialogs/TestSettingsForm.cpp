@@ -1,9 +1,9 @@
 #include "clock/ClockReading.h"
 #include "dialogs/DisplaySettingsTarget.h"
 #include "dialogs/TSettingsForm.h"
-#include "dialogs/UpDownButtons.h"
 #include "display/TextDisplay.h"
 #include "platform/FontChooser.h"
+#include "platform/UpDown.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
 
@@ -252,7 +252,7 @@ void TestSettingsForm::frameAndButtons()
     QCOMPARE(ok->geometry(), cancelFirst ? right : left);
     QCOMPARE(cancel->geometry(), cancelFirst ? left : right);
 
-    auto* upDown = rig.child<UpDownButtons>("UpDown1");
+    auto* upDown = rig.child<UpDown>("UpDown1");
     QCOMPARE(upDown->minimum(), 100);
     QCOMPARE(upDown->maximum(), 1000);
     QCOMPARE(upDown->increment(), 100);
@@ -516,14 +516,14 @@ void TestSettingsForm::arrowSteps()
 
     Rig rig;
     rig.settings.TimerInt = start;
-    auto* upDown = rig.child<UpDownButtons>("UpDown1");
+    auto* upDown = rig.child<UpDown>("UpDown1");
     auto* edit = rig.child<QLineEdit>("UpdateEdit");
     QVERIFY(rig.open([&] {
         for (QChar press : presses) {
             if (press == QLatin1Char('u'))
-                QTest::mouseClick(upDown->findChild<QToolButton*>("UpButton"), Qt::LeftButton);
+                QTest::mouseClick(upDown->upButton(), Qt::LeftButton);
             else if (press == QLatin1Char('d'))
-                QTest::mouseClick(upDown->findChild<QToolButton*>("DownButton"), Qt::LeftButton);
+                QTest::mouseClick(upDown->downButton(), Qt::LeftButton);
             else
                 QTest::keyClick(edit, press == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Down);
         }

@@ -258,17 +258,18 @@ def main_phase():
         key("space")  # "Alarm on": the hour and minute fields open up
         until(1, lambda: False)
         dump("alarm settings", dlg)
-        names_present(dlg, [("text", "Hour"), ("text", "Minute"), ("text", "minutes"), ("text", "Wave file"),
-                            ("text", "Alarm signal interval"), ("push button", "Hour up"),
+        names_present(dlg, [("spin button", "Hour"), ("spin button", "Minute"), ("spin button", "minutes"),
+                            ("text", "Wave file"),
+                            ("spin button", "Alarm signal interval"), ("push button", "Hour up"),
                             ("push button", "Hour down"), ("push button", "Minute up"),
                             ("push button", "Minute down"), ("push button", "Alarm signal interval up"),
                             ("push button", "Alarm signal interval down"), ("radio button", "Beep"),
                             ("radio button", "Wave file"), ("push button", "Browse..."),
                             ("push button", "OK"), ("push button", "Cancel")], "alarm settings")
-        tab_order("alarm settings", [("check box", "Alarm on"), ("text", "Hour"), ("text", "Minute"),
+        tab_order("alarm settings", [("check box", "Alarm on"), ("spin button", "Hour"), ("spin button", "Minute"),
                                      ("radio button", "AM"), ("check box", "Announce time every"),
                                      ("radio button", "Beep"), ("text", "Wave file"),
-                                     ("push button", "Browse..."), ("text", "Alarm signal interval"),
+                                     ("push button", "Browse..."), ("spin button", "Alarm signal interval"),
                                      ("push button", "OK"), ("push button", "Cancel")])
         key("shift+Tab")
         expect_focus("push button", "Cancel", "alarm settings Shift+Tab")
@@ -290,14 +291,14 @@ def main_phase():
     if check(dlg is not None, "Ctrl+S opens 'Settings'"):
         expect_focus("check box", "Graphical display", "settings open", root=dlg)
         dump("display settings", dlg)
-        upd = find(dlg, "text", "Update frequency")
-        check(upd is not None, "update interval edit named 'Update frequency'")
+        upd = find(dlg, "spin button", "Update frequency")
+        check(upd is not None, "update interval is a spin button named 'Update frequency'")
         names_present(dlg, [("push button", "Update interval up"), ("push button", "Update interval down"),
                             ("push button", "Change..."), ("push button", "OK"), ("push button", "Cancel")],
                       "display settings")
         tab_order("display settings", [("check box", "Graphical display"), ("check box", "Show date"),
                                        ("check box", "Small window always on top"),
-                                       ("text", "Update frequency"), ("push button", "Change..."),
+                                       ("spin button", "Update frequency"), ("push button", "Change..."),
                                        ("push button", "OK"), ("push button", "Cancel")])
         key("space")
         key("Return")

@@ -1,0 +1,159 @@
+#include "platform/UpDown.h"
+
+#include "platform/UpDownAccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* BuddyOf = "polyhoraUpDown";
+}
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)),
+      m_reader([](const QString& text) -> std::optional<int> {
+          bool ok = false;
+          const int n = text.toInt(&ok);
+          return ok ? std::optional(n) : std::nullopt;
+      })
+{
+    // Like the native control, the arrows never take the focus from the edit.
+    setFocusPolicy(Qt::NoFocus);
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    placeButtons();
+    UpDownAccessible::install();
+}
+
+UpDown* UpDown::of(const QObject* edit)
+{
+    return edit ? edit->property(BuddyOf).value<UpDown*>() : nullptr;
+}
+
+void UpDown::setBuddy(QLineEdit* edit)
+{
+    if (m_buddy) {
+        m_buddy->removeEventFilter(this);
+        m_buddy->setProperty(BuddyOf, QVariant());
+    }
+    m_buddy = edit;
+    if (!m_buddy)
+        return;
+    m_buddy->installEventFilter(this);
+    m_buddy->setProperty(BuddyOf, QVariant::fromValue(this));
+    setEnabled(m_buddy->isEnabled());
+    // An interface made for the edit before it had arrows is dropped, so that
+    // the next query builds the spin button.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(m_buddy);
+        old && !old->valueInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+void UpDown::setReader(Reader reader)
+{
+    m_reader = std::move(reader);
+}
+
+void UpDown::setArrowNames(const QString& subject)
+{
+    setAccessibleName(subject + QStringLiteral(" arrows"));
+    m_up->setAccessibleName(subject + QStringLiteral(" up"));
+    m_down->setAccessibleName(subject + QStringLiteral(" down"));
+}
+
+void UpDown::setRange(int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    m_position = std::clamp(m_position, m_minimum, m_maximum);
+}
+
+void UpDown::setIncrement(int increment)
+{
+    m_increment = increment;
+}
+
+void UpDown::setPosition(int position)
+{
+    m_position = std::clamp(position, m_minimum, m_maximum);
+    writePosition();
+}
+
+int UpDown::value() const
+{
+    if (m_buddy)
+        if (const std::optional<int> shown = m_reader(m_buddy->text()))
+            return *shown;
+    return m_position;
+}
+
+void UpDown::stepBy(int steps)
+{
+    // The edit may have been typed into since the last step: go on from what
+    // it shows when that is a number.
+    const qint64 to = qint64(value()) + qint64(steps) * m_increment;
+    m_position = int(std::clamp<qint64>(to, m_minimum, m_maximum));
+    writePosition();
+    if (m_buddy) {
+        QAccessibleValueChangeEvent event(m_buddy, m_position);
+        QAccessible::updateAccessibility(&event);
+    }
+    emit clicked(steps > 0 ? Button::Up : Button::Down);
+}
+
+void UpDown::writePosition()
+{
+    if (!m_buddy)
+        return;
+    const QString text = QString::number(m_position);
+    if (m_buddy->text() == text)
+        return;
+    // A number that was wholly selected stays so, as in a spin box, and a
+    // screen reader does not report the selection as lost at every step.
+    const bool allSelected =
+        m_buddy->hasSelectedText() && m_buddy->selectedText() == m_buddy->text();
+    m_buddy->setText(text);
+    if (allSelected)
+        m_buddy->selectAll();
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_buddy) {
+        if (event->type() == QEvent::EnabledChange) {
+            setEnabled(m_buddy->isEnabled());
+        } else if (event->type() == QEvent::KeyPress && isEnabled()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                stepBy(key == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void UpDown::placeButtons()
+{
+    const int upper = height() / 2;
+    m_up->setGeometry(0, 0, width(), upper);
+    m_down->setGeometry(0, upper, width(), height() - upper);
+}
