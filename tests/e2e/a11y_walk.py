@@ -68,6 +68,10 @@ def activate(title):
                          capture_output=True, text=True).stdout.split()
     if ids:
         subprocess.run(["xdotool", "windowactivate", "--sync", ids[0]], check=False)
+        # Keys sent before the window manager has handed over the focus are
+        # lost; on a busy machine that takes a moment.
+        until(3, lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                                        text=True).stdout.strip() == ids[0])
 
 
 def app():
