@@ -23,10 +23,15 @@ void QtMessageBoxes::error(const QString& text)
 
 void QtMessageBoxes::errorNoWait(const QString& text)
 {
+    // The same message again while its box is still up adds nothing: one
+    // more box at every periodic announcement would pile up on the screen.
+    if (const QPointer<QMessageBox>& up = m_unwaited.value(text); up && up->isVisible())
+        return;
     QMessageBox* box = makeBox(QMessageBox::NoIcon, QStringLiteral("Error"), text);
     // Not modal: the rest of the program stays usable while it is up.
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    m_unwaited.insert(text, box);
     box->show();
 }
 

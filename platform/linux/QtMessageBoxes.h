@@ -2,6 +2,10 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QHash>
+#include <QPointer>
+
+class QMessageBox;
 class QWidget;
 
 class QtMessageBoxes final : public MessageBoxes
@@ -16,4 +20,6 @@ public:
 
 private:
     QString m_title;
+    // The boxes shown without waiting that are still up, by their text.
+    QHash<QString, QPointer<QMessageBox>> m_unwaited;
 };
