@@ -6,6 +6,7 @@
 #include "alarm/TAlarmForm.h"
 #include "app/TInfoForm.h"
 #include "app/TMainForm.h"
+#include "clock/ClockReading.h"
 #include "dialogs/TSettingsForm.h"
 #include "display/DisplayModes.h"
 #include "platform/WindowFonts.h"
@@ -230,6 +231,11 @@ void TestTextFits::everyWindow()
         {"AnnounceButton", "PaintBox1"}, {"PaintBox1", "Panel1"}, {"Bevel1", "AnnounceButton"}};
     QStringList found = faults(&form, mainOverlaps);
     form.MI_miniClick();
+    // The compact time at its widest, beside its Speak button.
+    ClockReading widest;
+    widest.Hour = 12;
+    widest.Minute = 58;
+    form.modes().showMiniTime(widest, false);
     found << faults(&form, mainOverlaps);
     form.MI_normalClick();
 

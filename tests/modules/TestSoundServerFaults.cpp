@@ -1,8 +1,8 @@
 // The runtime against a private sound server of its own: silence before the
 // phrase only for a suspended sink, and a Speak that returns when the server
 // stops answering or dies in the middle of a phrase.
-#include "platform/linux/DlModuleLoader.h"
 #include "modules/runtime/PulsePlayer.h"
+#include "platform/linux/DlModuleLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,9 +63,8 @@ void TestSoundServerFaults::initTestCase()
         QSKIP("pulseaudio and pactl are needed");
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath("runtime"));
-    QFile::setPermissions(m_dir.filePath("runtime"), QFileDevice::ReadOwner |
-                                                          QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(m_dir.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath("runtime")));
     qputenv("HOME", QFile::encodeName(m_dir.path()));
     qputenv("PULSE_SERVER", QFile::encodeName("unix:" + m_dir.filePath("runtime/pulse/native")));
@@ -78,12 +77,11 @@ void TestSoundServerFaults::init()
     m_server.setProgram("pulseaudio");
     // An awake null sink, kept running by a recorder of its monitor, and
     // one that is suspended after a second without streams.
-    m_server.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                           "--use-pid-file=no", "--log-target=stderr", "--log-level=error", "-L",
-                           "module-native-protocol-unix auth-anonymous=1", "-L",
-                           "module-null-sink sink_name=awake", "-L",
-                           "module-null-sink sink_name=sleepy", "-L",
-                           "module-suspend-on-idle timeout=1"});
+    m_server.setArguments(
+        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+         "--log-target=stderr", "--log-level=error", "-L",
+         "module-native-protocol-unix auth-anonymous=1", "-L", "module-null-sink sink_name=awake",
+         "-L", "module-null-sink sink_name=sleepy", "-L", "module-suspend-on-idle timeout=1"});
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.start();
     QVERIFY(m_server.waitForStarted());
