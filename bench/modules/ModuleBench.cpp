@@ -565,11 +565,14 @@ void printSpeaking(const Options& options, const BenchLanguage& language, const 
     for (std::size_t i = 0; i < s.rssAfter.size() && i < options.speakCounts.size(); ++i)
         std::printf("| after %d Speak(s), one process | %.0f | |\n", options.speakCounts[i],
                     s.rssAfter[i]);
-    if (s.rssAfter.size() == options.speakCounts.size() && s.rssAfter.size() >= 2) {
-        const int from = options.speakCounts.front();
+    // Over the whole run, and without the first speaks, in which the
+    // allocator settles.
+    for (std::size_t i = 0;
+         i + 1 < s.rssAfter.size() && s.rssAfter.size() == options.speakCounts.size(); ++i) {
+        const int from = options.speakCounts[i];
         const int to = options.speakCounts.back();
         std::printf("| growth per Speak, %d to %d | %.3f | |\n", from, to,
-                    (s.rssAfter.back() - s.rssAfter.front()) / double(to - from));
+                    (s.rssAfter.back() - s.rssAfter[i]) / double(to - from));
     }
     std::printf("| peak of a fresh process saying it once (largest of %d; command: median) | %s | "
                 "%s |\n",
