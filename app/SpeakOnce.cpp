@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,7 +106,10 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
     }
     lock.unlock();
     // Unloading the module under a running Speak would crash: leave both.
+    // The host stays reachable, never destroyed: a static owner's destructor
+    // would unload the module at exit, under the thread still inside Speak.
     worker.detach();
-    (void)host.release();
+    static auto* const abandoned = new std::vector<LanguageModuleHost*>;
+    abandoned->push_back(host.release());
     return {1, QStringLiteral("Speaking did not finish in time."), true};
 }
