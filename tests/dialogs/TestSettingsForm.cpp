@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -158,6 +159,7 @@ private slots:
     void layout_data();
     void layout();
     void frameAndButtons();
+    void cancelFirstWhereTheDesktopSaysSo();
     void fillsFromSettings_data();
     void fillsFromSettings();
     void appliesAfterOk_data();
@@ -257,6 +259,40 @@ void TestSettingsForm::frameAndButtons()
     QCOMPARE(upDown->maximum(), 1000);
     QCOMPARE(upDown->increment(), 100);
     QCOMPARE(upDown->position(), 100);
+}
+
+void TestSettingsForm::cancelFirstWhereTheDesktopSaysSo()
+{
+    // A GNOME-like style puts Cancel first: the two buttons trade places and
+    // Tab follows them; what they do stays with their names.
+    class CancelFirstStyle final : public QProxyStyle
+    {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const override
+        {
+            if (hint == SH_DialogButtonLayout)
+                return QDialogButtonBox::GnomeLayout;
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    const QString before = QApplication::style()->name();
+    // The style must be in place before the dialog places its buttons.
+    QApplication::setStyle(new CancelFirstStyle);
+    ClockSettings settings;
+    RecordingTarget target;
+    TSettingsForm gnome(settings, target,
+                        [](QWidget*) { return std::make_unique<FakeFontChooser>(); });
+    auto* ok = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* cancel = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    const QRect okPlace = ok->geometry(), cancelPlace = cancel->geometry();
+    QWidget* afterCancel = cancel->nextInFocusChain();
+    QApplication::setStyle(before);
+    QCOMPARE(cancelPlace, QRect(72, 222, 75, 25));
+    QCOMPARE(okPlace, QRect(164, 222, 75, 25));
+    QCOMPARE(afterCancel, static_cast<QWidget*>(ok));
+    QVERIFY(ok->isDefault());
+    QVERIFY(ok->icon().isNull() && cancel->icon().isNull());
 }
 
 void TestSettingsForm::fillsFromSettings_data()
