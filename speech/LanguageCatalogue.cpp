@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/PolyhoraError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,11 +171,10 @@ QStringList LanguageCatalogue::build(const QString& directory, MessageBoxes& mes
         messages.error(QStringLiteral("File LANG.DAT is missing!"));
         return {QStringLiteral("NoLanguage")};
     }
-    if (QFileInfo(*path).isDir())
-        throw unreadable(*path, QStringLiteral("it is a folder."));
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(*path, file.errorString());
+    QFile file;
+    QString reason;
+    if (RegularFile::open(*path, MaxFileSize, file, reason) != RegularFile::Status::Opened)
+        throw unreadable(*path, reason.isEmpty() ? QStringLiteral("it is missing") : reason);
 
     FoldedListing listing(directory);
     QHash<QString, bool> known; // a catalogue may name the same file many times

@@ -14,12 +14,16 @@ class QIODevice;
 class LanguageCatalogue final
 {
 public:
+    // No catalogue comes near this; a larger file is refused unread.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     // Tells whether a check name (trailing blanks removed) names a usable file.
     using CheckFileExists = std::function<bool(const QString& checkName)>;
 
     // The listed display names of `directory`/LANG.DAT, in file order. A missing
     // catalogue gives the one entry "NoLanguage" and shows "File LANG.DAT is
-    // missing!". A catalogue that exists but cannot be read throws PolyhoraError.
+    // missing!". A catalogue that exists but cannot be read, or is no regular
+    // file, or is larger than MaxFileSize, throws PolyhoraError.
     // A check name counts when the directory holds a regular file of that name,
     // matched exactly first, then without regard to case; a name with a path
     // separator or NUL names nothing.

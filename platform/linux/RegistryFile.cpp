@@ -1,5 +1,7 @@
 #include "platform/linux/RegistryFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,7 +20,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -491,18 +491,22 @@ QByteArray encodedLine(const RegistryFile::Hive& hive, const QByteArray& utf8)
     return encode(utf8 + hive.lineEnd, hive.encoding);
 }
 
-// A file begun afresh: the header and a blank line.
+// A file begun afresh: the header and a blank line, after whatever blank
+// or comment lines it held.
 void startFile(RegistryFile::Hive& hive)
 {
-    hive.segments.clear();
     hive.keys.clear();
-    // Other importers cannot read a UTF-8 byte-order mark; UTF-16 needs one.
-    hive.bom = isUtf16(hive.encoding);
     QByteArray header = encodedLine(hive, isUtf16(hive.encoding)
                                               ? QByteArray("Windows Registry Editor Version 5.00")
                                               : QByteArray("REGEDIT4"));
-    if (hive.bom)
-        header.prepend(encode(QByteArray("\xEF\xBB\xBF"), hive.encoding));
+    if (hive.segments.isEmpty()) {
+        // Other importers cannot read a UTF-8 byte-order mark; UTF-16 needs one.
+        hive.bom = isUtf16(hive.encoding);
+        if (hive.bom)
+            header.prepend(encode(QByteArray("\xEF\xBB\xBF"), hive.encoding));
+    } else {
+        endLineBefore(hive, hive.segments.size());
+    }
     hive.segments.append(header);
     hive.segments.append(encode(hive.lineEnd, hive.encoding));
     hive.content = RegistryFile::Content::Registry;
@@ -870,52 +874,25 @@ bool RegistryFile::read(Hive& hive) const
     const bool first = !m_firstReadDone;
     m_firstReadDone = true;
     QString reason;
-    // Opened without waiting, so that a FIFO or a device in the file's place
-    // cannot stop the program; only a regular file is read, and only up to
-    // a size no settings file reaches.
-    const int fd = ::open(QFile::encodeName(m_filePath).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && errno == ENOENT) {
+    QFile file;
+    QByteArray bytes;
+    switch (RegularFile::open(m_filePath, MaxFileSize, file, reason)) {
+    case RegularFile::Status::Missing:
         hive = Hive();
         return true;
-    }
-    QByteArray bytes;
-    if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-    } else {
-        struct stat st = {};
-        if (::fstat(fd, &st) != 0)
-            reason = QString::fromLocal8Bit(std::strerror(errno));
-        else if (!S_ISREG(st.st_mode))
-            reason = QStringLiteral("it is not a regular file");
-        else if (st.st_size > MaxFileSize)
-            reason = QStringLiteral("it is larger than %1 MB").arg(MaxFileSize / (1024 * 1024));
-        if (reason.isEmpty()) {
-            bytes.resize(st.st_size + 1);
-            qsizetype got = 0;
-            for (;;) {
-                if (got == bytes.size()) {
-                    if (bytes.size() > MaxFileSize) {
-                        reason = QStringLiteral("it is larger than %1 MB")
-                                     .arg(MaxFileSize / (1024 * 1024));
-                        break;
-                    }
-                    bytes.resize(std::min<qsizetype>(bytes.size() * 2, MaxFileSize + 1));
-                }
-                const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    reason = QString::fromLocal8Bit(std::strerror(errno));
-                    break;
-                }
-                if (n == 0)
-                    break;
-                got += n;
-            }
-            bytes.truncate(got);
-        }
-        ::close(fd);
+    case RegularFile::Status::Refused:
+        break;
+    case RegularFile::Status::Opened:
+        // One byte more than it holds, to see it did not grow since it was
+        // looked at.
+        bytes = file.read(std::min(file.size(), MaxFileSize) + 1);
+        if (bytes.size() > file.size() && bytes.size() <= MaxFileSize)
+            bytes += file.read(MaxFileSize + 1 - bytes.size());
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        else if (bytes.size() > MaxFileSize)
+            reason = RegularFile::tooLarge(MaxFileSize);
+        break;
     }
     if (!reason.isEmpty()) {
         if (first) {

@@ -297,6 +297,7 @@ void TestRegistryFile::filesWithoutSettingsLoadAsEmpty_data()
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("blank lines") << QByteArray("\r\n\n  \n") << false;
+    QTest::newRow("comments only") << QByteArray("; mine\r\n;\r\n") << false;
     QTest::newRow("header only, UTF-16")
         << QByteArray("\xff\xfeR\0E\0G\0E\0D\0I\0T\0004\0\r\0\n\0", 22) << false;
     QTest::newRow("header cut short") << QByteArray("REGED") << true;
@@ -337,8 +338,7 @@ void TestRegistryFile::filesWithoutSettingsLoadAsEmpty()
         QVERIFY(readAll(m_path).startsWith("REGEDIT4\n"));
     } else {
         QVERIFY(reg.problem().isEmpty());
-        if (!bytes.trimmed().isEmpty() && bytes.contains("REGEDIT4"))
-            QVERIFY(readAll(m_path).startsWith(bytes));
+        QVERIFY(readAll(m_path).startsWith(bytes));
     }
 }
 

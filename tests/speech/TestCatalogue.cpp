@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A 20-character display name followed by a check name.
@@ -123,16 +125,45 @@ void TestCatalogue::missingCatalogue()
     QVERIFY(messages.all().isEmpty());
 }
 
+void TestCatalogue::unreadableCatalogue_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder";
+    QTest::newRow("a FIFO without a writer") << "fifo"
+                                             << "it is not a regular file";
+    QTest::newRow("an endless device") << "device"
+                                       << "it is not a regular file";
+    QTest::newRow("too large") << "large"
+                               << "it is larger than 4 MB";
+}
+
+// Refused at once with a plain reason, never waited on or read without end.
 void TestCatalogue::unreadableCatalogue()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("LANG.DAT"));
+    const QString path = dir.filePath("LANG.DAT");
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("LANG.DAT"));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "large") {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(LanguageCatalogue::MaxFileSize + 1));
+    }
     FakeMessageBoxes messages;
     try {
         LanguageCatalogue::build(dir.path(), messages);
-        QFAIL("a folder named LANG.DAT was read as a catalogue");
+        QFAIL("read as a catalogue");
     } catch (const PolyhoraError& e) {
-        QVERIFY(e.message().contains("LANG.DAT"));
+        QVERIFY2(e.message().contains("LANG.DAT") && e.message().endsWith(reason),
+                 qPrintable(e.message()));
     }
     QVERIFY(messages.all().isEmpty());
 }
@@ -193,8 +224,9 @@ void TestCatalogue::bigInput()
         QFile f(dir.filePath("LANG.DAT"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(line("English", "Engli.DLL"));
+        // A long line, within the size a catalogue may have.
         const QByteArray filler(1 << 20, 'x');
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 3; ++i)
             f.write(filler);
         f.write("\r\n" + line("German", "Germa.DLL"));
     }
@@ -203,9 +235,9 @@ void TestCatalogue::bigInput()
     timer.start();
     QCOMPARE(LanguageCatalogue::build(dir.path(), messages),
              (QStringList{"English             ", "German              "}));
-    qInfo("one 50 MB line: %lld ms", static_cast<long long>(timer.elapsed()));
+    qInfo("one 3 MB line: %lld ms", static_cast<long long>(timer.elapsed()));
 
-    constexpr int Lines = 1'000'000;
+    constexpr int Lines = 100'000;
     {
         QFile f(dir.filePath("LANG.DAT"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

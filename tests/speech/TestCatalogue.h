@@ -9,6 +9,7 @@ private slots:
     void readsEntries_data();
     void readsEntries();
     void missingCatalogue();
+    void unreadableCatalogue_data();
     void unreadableCatalogue();
     void decodesWindows1252();
     void sortsLikeSortedList_data();
