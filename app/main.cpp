@@ -8,6 +8,7 @@
 #include "platform/linux/CanberraSound.h"
 #include "platform/linux/DesktopHelpViewer.h"
 #include "platform/linux/DlModuleLoader.h"
+#include "platform/linux/EventFdWake.h"
 #include "platform/linux/PulseServerProbe.h"
 #include "platform/linux/QtFileChooser.h"
 #include "platform/linux/QtFontChooser.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv)
     services.messages = &messages;
     services.help = &help;
     services.files = &files;
+    services.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
     services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };
     services.makeShellIcon = [](QWidget* window) -> std::unique_ptr<ShellIcon> {
         return std::make_unique<QtShellIcon>(window);

@@ -14,6 +14,7 @@ class Registry;
 class ShellIcon;
 class Sound;
 class TickSource;
+class UiWake;
 
 // The platform services the program runs on. The program entry builds the
 // real ones; tests hand in doubles. Nothing here is owned.
@@ -32,4 +33,7 @@ struct Services
     std::function<std::unique_ptr<FontChooser>(QWidget* parent)> makeFontChooser;
     // What wakes the clock's tick (null: the toolkit's timer).
     std::function<std::unique_ptr<TickSource>()> makeTickSource;
+    // What wakes the user-interface thread for the speak worker's calls;
+    // made on that thread.
+    std::function<std::unique_ptr<UiWake>()> makeUiWake;
 };

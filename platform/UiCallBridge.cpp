@@ -2,39 +2,16 @@
 
 #include <QThread>
 
-#include <cerrno>
-#include <cstdint>
-#include <system_error>
-
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-UiCallBridge::UiCallBridge(QObject* parent) : QObject(parent)
+UiCallBridge::UiCallBridge(std::unique_ptr<UiWake> wake, QObject* parent)
+    : QObject(parent), m_wake(std::move(wake))
 {
-    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_wakeFd < 0)
-        throw std::system_error(errno, std::generic_category(), "eventfd");
-    m_notifier = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &UiCallBridge::onWake);
+    connect(m_wake.get(), &UiWake::woken, this, &UiCallBridge::onWake);
 }
 
-UiCallBridge::~UiCallBridge()
-{
-    m_notifier.reset();
-    ::close(m_wakeFd);
-}
-
-void UiCallBridge::wake()
-{
-    // A full counter already means "wake up": nothing is lost by ignoring it.
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
-}
+UiCallBridge::~UiCallBridge() = default;
 
 void UiCallBridge::onWake()
 {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &count, sizeof count);
     std::unique_lock lock(m_mutex);
     drain(lock);
     // One at a time, so a posted call that runs an event loop of its own
@@ -64,7 +41,7 @@ void UiCallBridge::runOnUi(std::function<void()> call)
     }
     // Wakes a waitFor() in progress, and the event loop otherwise.
     m_changed.notify_all();
-    wake();
+    m_wake->wake();
 
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return item->done; });
@@ -78,7 +55,7 @@ void UiCallBridge::postToUi(std::function<void()> call)
         const std::lock_guard lock(m_mutex);
         m_posted.push_back(std::move(call));
     }
-    wake();
+    m_wake->wake();
 }
 
 void UiCallBridge::drain(std::unique_lock<std::mutex>& lock)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/UiWake.h"
+
 #include <QObject>
-#include <QSocketNotifier>
 
 #include <condition_variable>
 #include <deque>
@@ -13,10 +14,9 @@
 
 // Runs calls of worker threads on the user-interface thread.
 //
-// Workers wake the user-interface thread through an event descriptor watched
-// by its event loop; the calls themselves travel only through the bridge's
-// own mutex-guarded queues, so no memory passes between threads under Qt's
-// locks.
+// Workers wake the user-interface thread through the platform's UiWake; the
+// calls themselves travel only through the bridge's own mutex-guarded queues,
+// so no memory passes between threads under Qt's locks.
 //
 // Create it on the user-interface thread; it must outlive every worker that
 // uses it. A worker's runOnUi() queues the call and blocks until it has run.
@@ -43,7 +43,8 @@ public:
         std::thread m_thread;
     };
 
-    explicit UiCallBridge(QObject* parent = nullptr);
+    // wake must have been made on the user-interface thread.
+    explicit UiCallBridge(std::unique_ptr<UiWake> wake, QObject* parent = nullptr);
     ~UiCallBridge() override;
 
     // Worker thread: runs `call` on the user-interface thread and returns once
@@ -73,10 +74,8 @@ private:
     void drain(std::unique_lock<std::mutex>& lock);
     // Event loop: runs the queued calls, then the posted ones.
     void onWake();
-    void wake();
 
-    int m_wakeFd = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<UiWake> m_wake;
     std::mutex m_mutex;
     std::condition_variable m_changed; // a call queued or done, or a worker ended
     std::deque<std::shared_ptr<Call>> m_queue;

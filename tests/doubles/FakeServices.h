@@ -2,6 +2,7 @@
 
 #include "platform/HelpViewer.h"
 #include "platform/Services.h"
+#include "platform/linux/EventFdWake.h"
 #include "tests/doubles/FakeClock.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
@@ -40,6 +41,8 @@ struct FakeServices
         s.messages = &messages;
         s.help = &help;
         s.files = &files;
+        // The real wake-up: the worker's calls must reach the window's thread.
+        s.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
         s.makeShellIcon = [this](QWidget*) {
             auto made = std::make_unique<FakeShellIcon>();
             shell = made.get();

@@ -1,6 +1,7 @@
 #include "tests/platform/TestUiCallBridge.h"
 
 #include "platform/UiCallBridge.h"
+#include "platform/linux/EventFdWake.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,7 +23,7 @@ bool onUiThread()
 
 void TestUiCallBridge::runsOnUiThreadFromEventLoop()
 {
-    UiCallBridge bridge;
+    UiCallBridge bridge(std::make_unique<EventFdWake>());
     int ran = 0; // touched on the user-interface thread only
     bool onUi = true;
     std::atomic<bool> returnedAfterRun{false};
@@ -53,7 +54,7 @@ void TestUiCallBridge::runsOnUiThreadFromEventLoop()
 
 void TestUiCallBridge::waitServesOnlyHandedCalls()
 {
-    UiCallBridge bridge;
+    UiCallBridge bridge(std::make_unique<EventFdWake>());
     QStringList log; // user-interface thread only
     bool timerFired = false;
     QTimer::singleShot(0, [&] { timerFired = true; });
@@ -74,7 +75,7 @@ void TestUiCallBridge::waitServesOnlyHandedCalls()
 
 void TestUiCallBridge::waitForWorkerTwice()
 {
-    UiCallBridge bridge;
+    UiCallBridge bridge(std::make_unique<EventFdWake>());
     std::atomic<int> runs{0};
     UiCallBridge::Worker worker(bridge, [&] { ++runs; });
     bridge.waitFor(worker);
@@ -86,7 +87,7 @@ void TestUiCallBridge::manyRapidRequests()
 {
     constexpr int Workers = 4;
     constexpr int CallsEach = 500;
-    UiCallBridge bridge;
+    UiCallBridge bridge(std::make_unique<EventFdWake>());
     int served = 0; // user-interface thread only
     bool allOnUi = true;
 

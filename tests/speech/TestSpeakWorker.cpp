@@ -2,6 +2,7 @@
 
 #include "platform/UiCallBridge.h"
 #include "platform/linux/DlModuleLoader.h"
+#include "platform/linux/EventFdWake.h"
 #include "speech/LanguageModuleHost.h"
 #include "speech/SpeakControls.h"
 #include "speech/SpeakStarter.h"
@@ -127,7 +128,7 @@ struct Rig
     DlModuleLoader loader{QStringList{QStringLiteral(SPEECH_TEST_MODULE_DIR)}};
     FakeMessageBoxes messages;
     RecordingControls controls;
-    UiCallBridge bridge;
+    UiCallBridge bridge{std::make_unique<EventFdWake>()};
     LanguageModuleHost host{loader, messages};
     SpeakStarter starter{bridge, host, controls, messages};
 
@@ -304,7 +305,7 @@ void TestSpeakWorker::noLanguageLoaded()
         loader.add("Silen.DLL", nullptr);
     FakeMessageBoxes messages;
     RecordingControls controls;
-    UiCallBridge bridge;
+    UiCallBridge bridge(std::make_unique<EventFdWake>());
     LanguageModuleHost host(loader, messages);
     SpeakStarter starter(bridge, host, controls, messages);
     host.load("Silent");
