@@ -68,11 +68,6 @@ void LcdPanel::setBitmaps(const DisplayBitmaps* bitmaps)
     m_bitmaps = bitmaps;
 }
 
-void LcdPanel::setBeforePaint(std::function<void()> hook)
-{
-    m_beforePaint = std::move(hook);
-}
-
 QSize LcdPanel::sizeHint() const
 {
     return {PanelWidth, PanelHeight};
@@ -290,8 +285,6 @@ void LcdPanel::paintEvent(QPaintEvent* event)
     m_inPaint = true;
     if (wantedScale() != m_scale)
         resetImage(wantedScale());
-    if (m_beforePaint)
-        m_beforePaint();
     m_inPaint = false;
     QPainter p(this);
     p.drawImage(event->rect(), m_image,

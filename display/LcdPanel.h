@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class DisplayBitmaps;
 struct ClockReading;
 struct ClockSettings;
@@ -25,11 +23,6 @@ public:
 
     // The pictures to draw from; not owned. Without them nothing is drawn.
     void setBitmaps(const DisplayBitmaps* bitmaps);
-
-    // Called at the start of every paint of the panel, before the off-screen
-    // picture is shown; it may call fullRepaint, whose result that same
-    // paint shows.
-    void setBeforePaint(std::function<void()> hook);
 
     void fullRepaint(const ClockReading& reading, const ClockSettings& settings, bool trayHidden);
     void secondsDraw(const ClockReading& reading);
@@ -85,7 +78,6 @@ private:
     Shown m_shown;
     QString m_shownText;
     bool m_fullDraw = false;
-    std::function<void()> m_beforePaint;
     QImage m_image;
     int m_scale = 1;
     int m_pinnedScale = 0;

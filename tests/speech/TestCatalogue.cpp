@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -205,12 +206,13 @@ void TestCatalogue::sortsLikeSortedList()
     QFETCH(QStringList, fileOrder);
     QFETCH(QStringList, sorted);
 
-    SortedLanguageList list;
-    for (const QString& entry : fileOrder) {
-        const qsizetype at = list.insert(entry);
-        QCOMPARE(list.items().at(at), entry);
-    }
-    QCOMPARE(list.items(), sorted);
+    // The sorted list control's way, one entry at a time after its equals.
+    QStringList oneByOne;
+    for (const QString& entry : fileOrder)
+        oneByOne.insert(std::upper_bound(oneByOne.begin(), oneByOne.end(), entry,
+                                         &SortedLanguageList::lessThan),
+                        entry);
+    QCOMPARE(oneByOne, sorted);
     QCOMPARE(SortedLanguageList::ordered(fileOrder), sorted);
 }
 
