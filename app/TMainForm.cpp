@@ -88,7 +88,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     w.MI_normal = m_ui->MI_normal;
     m_modes = std::make_unique<DisplayModes>(w);
 
-    m_bridge = std::make_unique<UiCallBridge>();
+    m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
     SpeakControls& controls = *this;
     m_speech =
@@ -149,8 +149,10 @@ void TMainForm::createTrayIcon()
 {
     m_shell = m_services.makeShellIcon(this);
     guarded([this] {
+        // Not a child of the window: it must go before the shell layer it
+        // stands on, which the window's children outlive.
         m_spIcon = std::make_unique<TTrayIcon>(*m_shell, QString::fromLatin1(ApplicationTitle),
-                                               QApplication::windowIcon(), this);
+                                               QApplication::windowIcon());
         m_spIcon->setHint(QStringLiteral("Horavox"));
         m_spIcon->setPopupMenu(m_popupMenu.get());
         m_spIcon->OnDblClick = [this](QObject*) { guarded([this] { SPIconDblClick(); }); };
@@ -160,7 +162,7 @@ void TMainForm::createTrayIcon()
 
 void TMainForm::buildMenus()
 {
-    m_mainPopupMenu = std::make_unique<QMenu>(this);
+    m_mainPopupMenu = new QMenu(this);
     m_mainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
     m_mainPopupMenu->addAction(m_ui->MenuItem3);
     m_mainPopupMenu->addAction(m_ui->MenuItem4);
@@ -256,11 +258,10 @@ void TMainForm::createDialogs()
     if (m_alarmTrigger)
         return;
     DisplaySettingsTarget& display = *this;
-    m_settingsForm =
-        std::make_unique<TSettingsForm>(settings, display, m_services.makeFontChooser, this);
-    m_alarmForm = std::make_unique<TAlarmForm>(*m_services.messages, *m_services.files, this);
-    m_alarmAlertForm = std::make_unique<TAlarmAlertForm>(settings, *m_services.sound, this);
-    m_infoForm = std::make_unique<TInfoForm>(m_options.webAddress, this);
+    m_settingsForm = new TSettingsForm(settings, display, m_services.makeFontChooser, this);
+    m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, this);
+    m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, this);
+    m_infoForm = new TInfoForm(m_options.webAddress, this);
     m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
         // A window manager that refuses to hand over the focus marks the
         // window as wanting attention instead.

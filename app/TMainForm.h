@@ -190,12 +190,13 @@ private:
     std::unique_ptr<DisplayModes> m_modes;
     std::unique_ptr<ShellIcon> m_shell;
     std::unique_ptr<TTrayIcon> m_spIcon;
-    std::unique_ptr<QMenu> m_mainPopupMenu;
+    // The window's children: owned by it.
+    QMenu* m_mainPopupMenu = nullptr;
     std::unique_ptr<QMenu> m_popupMenu;
-    std::unique_ptr<TSettingsForm> m_settingsForm;
-    std::unique_ptr<TAlarmForm> m_alarmForm;
-    std::unique_ptr<TAlarmAlertForm> m_alarmAlertForm;
-    std::unique_ptr<TInfoForm> m_infoForm;
+    TSettingsForm* m_settingsForm = nullptr;
+    TAlarmForm* m_alarmForm = nullptr;
+    TAlarmAlertForm* m_alarmAlertForm = nullptr;
+    TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<AlarmTrigger> m_alarmTrigger;
     // Declared in this order so that the worker goes first, then the module.
     std::unique_ptr<UiCallBridge> m_bridge;
