@@ -2,9 +2,9 @@
 // and a store, as a start and a close of the program do. The store must
 // give back what was loaded, keep every line it does not own, and set aside
 // a file it could not understand; a second store must change nothing.
-#include "settings_store/ClockSettings.h"
 #include "platform/PolyhoraError.h"
 #include "platform/linux/RegistryFile.h"
+#include "settings_store/ClockSettings.h"
 #include "settings_store/SettingsStore.h"
 
 #include <QByteArray>

@@ -3,10 +3,12 @@
 #include "platform/linux/QtShellIcon.h"
 
 #include <QDialog>
+#include <QLibraryInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTest>
+#include <QVersionNumber>
 #include <QWidget>
 
 // Stands in for Qt's XEmbed tray widget, which the layer knows by class name.
@@ -338,6 +340,20 @@ void TestQtShellIcon::applicationMinimizeAndRestore()
     QVERIFY(rig.window.isVisible());
     QTest::qWait(20);
     QCOMPARE(hooks, (QStringList{"min", "res"}));
+}
+
+void TestQtShellIcon::trayWidgetNameCheckedForThisQt()
+{
+    // The XEmbed tray's mouse events are found on Qt's own tray widget by its
+    // private class name, QSystemTrayIconSys, which Qt may change in any
+    // release. It was checked against Qt 6.4; under another Qt, check the
+    // name in that Qt's X11 tray code and the tray end-to-end test, then
+    // raise this version.
+    const QVersionNumber running = QLibraryInfo::version();
+    QVERIFY2(running.majorVersion() == 6 && running.minorVersion() == 4,
+             qPrintable(QStringLiteral("Qt %1: check that its XEmbed tray widget is still "
+                                       "called QSystemTrayIconSys")
+                            .arg(running.toString())));
 }
 
 QTEST_MAIN(TestQtShellIcon)

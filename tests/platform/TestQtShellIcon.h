@@ -6,6 +6,7 @@ class TestQtShellIcon : public QObject
 {
     Q_OBJECT
 private slots:
+    void trayWidgetNameCheckedForThisQt();
     void mapsTrayWidgetEvents_data();
     void mapsTrayWidgetEvents();
     void mapsActivations_data();
