@@ -4,9 +4,9 @@
 
 #include <QDialog>
 #include <QLibraryInfo>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTest>
 #include <QVersionNumber>
 #include <QWidget>
