@@ -14,8 +14,10 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils x11-apps
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # a pinned clock for tests that hear the time, and for the README's pictures
+  faketime
   # pictures for the README (make screenshots); qt6ct hands over a dark palette
-  imagemagick faketime qt6ct
+  imagemagick qt6ct
   # the Debian package and its checks
   dpkg-dev lintian desktop-file-utils appstream
   dbus-daemon dbus-bin python3-dbus python3-gi gir1.2-glib-2.0

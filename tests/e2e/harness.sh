@@ -253,3 +253,18 @@ for i in range(0, n - block, block):
         quiet += 1
 print(sounds)' "${2:-0}"
 }
+
+# ---- A pinned clock ----
+
+# Fills HARNESS_PINNED with an env command that starts a program's clock at
+# a local time and lets it run on from there, so that what the program says
+# and rings does not depend on the real hour: "${HARNESS_PINNED[@]}" program.
+# POLYHORA_TEST_TIME, when set, replaces the test's own moment, to run it at
+# another one (midnight, the end of a month...).
+harness_pin_clock() { # "YYYY-MM-DD HH:MM:SS"
+    local lib
+    lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+    [ -n "$lib" ] || { harness_log "libfaketime (package faketime) is not installed"; return 1; }
+    HARNESS_PINNED_AT=${POLYHORA_TEST_TIME:-$1}
+    HARNESS_PINNED=(env "FAKETIME=@$HARNESS_PINNED_AT" "LD_PRELOAD=$lib")
+}

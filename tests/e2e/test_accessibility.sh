@@ -32,8 +32,14 @@ settings() { # extra lines of the settings key
         "$1" >"$reg"
 }
 
+# The alert's run needs the alarm's minute to last; every run starts the
+# program's clock at the same moment.
+harness_pin_clock "2026-03-14 12:00:05" || exit 1
+pinned_hour=$(date -d "$HARNESS_PINNED_AT" +%-H)
+pinned_min=$(date -d "$HARNESS_PINNED_AT" +%-M)
+
 run_program() {
-    (cd "$moduledir" && exec "$bindir/polyhora") &
+    (cd "$moduledir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
     HARNESS_PIDS+=($!)
     app=$!
 }
@@ -59,9 +65,8 @@ run_program
 "$python" "$walk" welcome || status=1
 end_program
 
-# The alert: the alarm set to the current minute, with time left in it.
-[ "$(date +%-S)" -ge 50 ] && sleep $((61 - $(date +%-S)))
-settings "$(printf '"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n' "$(date +%-H)" "$(date +%-M)")"
+# The alert: the alarm set to the program's current minute.
+settings "$(printf '"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n' "$pinned_hour" "$pinned_min")"
 "$python" "$walk" alert "$HARNESS_DIR/ready" &
 walker=$!
 harness_wait_for 10 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"

@@ -17,10 +17,11 @@ sox -n -r 16000 -c 1 -b 16 "$tone" synth 0.25 sine 880 vol 0.8 2>/dev/null ||
 
 ring() { # wave-file seconds-to-record -> prints the number of sounds heard
     local wave=$1 seconds=$2 now h m app alert wav
-    # Due now: the first tick rings, well before the minute can change.
-    while [ "$(date +%S)" -gt 50 ]; do sleep 1; done
-    h=$(date +%-H)
-    m=$(date +%-M)
+    # Due at the pinned minute: the first tick rings, and the minute has
+    # most of its seconds left.
+    harness_pin_clock "2026-01-31 23:59:05" || exit 1
+    h=$(date -d "$HARNESS_PINNED_AT" +%-H)
+    m=$(date -d "$HARNESS_PINNED_AT" +%-M)
     mkdir -p "$XDG_CONFIG_HOME/Quellmark"
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"EuroStat"="1"\r\n"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n"AlarmInt"="1"\r\n"AlarmSound"="1"\r\n"WaveFileName"="%s"\r\n' \
         "$h" "$m" "$wave" >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
@@ -29,7 +30,7 @@ ring() { # wave-file seconds-to-record -> prints the number of sounds heard
         --channels=1 "$wav" &
     local recorder=$!
     sleep 0.3
-    (cd "$moduledir" && exec "$bindir/polyhora") &
+    (cd "$moduledir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
     app=$!
     alert=$(harness_window "Alarm!" 15) || { kill $app; harness_fail "no alert for $wave"; }
     sleep "$seconds"

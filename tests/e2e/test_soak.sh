@@ -24,8 +24,12 @@ speak_every=${SOAK_SPEAK_EVERY:-4}
 # Most a third's mean resident memory may grow, in kB.
 rss_slack_kb=${SOAK_RSS_SLACK_KB:-4096}
 
-# English is third in the sorted list; the alarm is due two minutes from now.
-alarm=$(date -d '+2 min' '+%-H %-M')
+# English is third in the sorted list. The program's clock starts just
+# before a month ends, so the run crosses midnight and the new month, and
+# the alarm is due two minutes in, at midnight.
+harness_pin_clock "2026-01-31 23:58:30" || exit 1
+pinned=$(date -d "$HARNESS_PINNED_AT" +%s)
+alarm=$(date -d "@$((pinned + 120))" '+%-H %-M')
 read -r alarm_hour alarm_min <<<"$alarm"
 reg="$XDG_CONFIG_HOME/Quellmark/registry.reg"
 mkdir -p "$XDG_CONFIG_HOME/Quellmark"
@@ -36,7 +40,7 @@ mkdir -p "$XDG_CONFIG_HOME/Quellmark"
 } >"$reg"
 
 cd "$moduledir" || exit 1
-harness_spawn "$bindir/polyhora"
+harness_spawn "${HARNESS_PINNED[@]}" "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
 main=$(harness_window "Polyhora" 15) || harness_fail "no main window"
 sleep 2

@@ -11,11 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 harness_in_pulse "$0" "$@"
 harness_start || exit 1
 
-# The program's clock is pinned, so that it says the same words at any real
-# time (POLYHORA_SPEAK_AT moves it).
-speakAt=${POLYHORA_SPEAK_AT:-2026-03-14 21:05:10}
-faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime" ] || harness_fail "libfaketime (package faketime) is not installed"
+harness_pin_clock "2026-03-14 21:05:10" || exit 1
 
 # English is third in the sorted list of the shipped languages.
 mkdir -p "$XDG_CONFIG_HOME/Quellmark"
@@ -23,7 +19,7 @@ printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"Se
     >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
 
 cd "$moduledir" || exit 1
-harness_spawn env FAKETIME="@$speakAt" LD_PRELOAD="$faketime" "$bindir/polyhora"
+harness_spawn "${HARNESS_PINNED[@]}" "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
 main=$(harness_window "Polyhora" 15) || harness_fail "no main window"
 sleep 0.5

@@ -5,20 +5,19 @@
 # two separate stretches of loud enough speech, the second as long as the
 # first (the same words at the same minute).
 #
-# The driver's clock is pinned to POLYHORA_SPEAK_AT (a local time, default
-# below) and starts there for every module, so each run says the same words
-# and no minute turns between a module's two phrases, whatever the real time.
+# The driver's clock is pinned and starts at the same moment for every
+# module, so each run says the same words and no minute turns between a
+# module's two phrases, whatever the real time.
 set -u
 driver=$1
 moduleDir=$2
 shift 2
-speakAt=${POLYHORA_SPEAK_AT:-2026-03-14 21:05:10}
+. "$(dirname "$0")/../e2e/harness.sh"
+harness_pin_clock "2026-03-14 21:05:10" || exit 1
 
 for tool in parecord sox soxi; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
 done
-faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime" ] || { echo "libfaketime (package faketime) is not installed" >&2; exit 1; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/polyhora-rec.XXXXXX")
 recorder=
@@ -35,7 +34,7 @@ for module in "$@"; do
         --channels=1 "$wav" &
     recorder=$!
     sleep 0.3
-    if ! FAKETIME="@$speakAt" LD_PRELOAD="$faketime" "$driver" "$moduleDir" "$module"; then
+    if ! "${HARNESS_PINNED[@]}" "$driver" "$moduleDir" "$module"; then
         echo "$module: the driver failed" >&2
         status=1
     fi
