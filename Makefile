@@ -1,6 +1,7 @@
-# Polyhora: `make run` builds and starts the clock, `make test` builds and
-# runs every test, `make bench` measures a release build beside its peers,
-# `make soak` is the long run. All install missing Debian packages first.
+# Polyhora: `make run` builds and starts the clock, `make test` builds
+# everything and runs every test, `make bench` measures a release build
+# beside its peers, `make soak` is the long run. All install missing Debian
+# packages first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -19,7 +20,9 @@ $(BUILD)/build.ninja:
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program, its language modules and its manual: no tests.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target polyhora_program
 	cd $(BUILD)/lib/polyhora && ../../bin/polyhora
 
 test: build
