@@ -254,3 +254,5 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
     QCOMPARE(alarms, 2);
     QCOMPARE(sound.played.size(), 2);
 }
+
+QTEST_MAIN(TestAlarmAlert)

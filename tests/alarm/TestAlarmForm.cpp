@@ -514,3 +514,5 @@ void TestAlarmForm::browse()
     browseButton->click();
     QCOMPARE(path->text(), QStringLiteral("/home/u/ring tone.wav"));
 }
+
+QTEST_MAIN(TestAlarmForm)

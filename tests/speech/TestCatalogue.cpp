@@ -265,3 +265,5 @@ void TestCatalogue::bigInput()
     QCOMPARE(sorted.first(), "Deutsch             ");
     QCOMPARE(sorted.last(), "English             ");
 }
+
+QTEST_GUILESS_MAIN(TestCatalogue)

@@ -88,3 +88,5 @@ void TestModuleHost::switchUnloadsFirst()
     }
     QCOMPARE(loader.unloads, (QStringList{"Engli.DLL", "Germa.DLL", "Engli.DLL"}));
 }
+
+QTEST_GUILESS_MAIN(TestModuleHost)

@@ -327,3 +327,5 @@ void TestSpeakWorker::noLanguageLoaded()
                  << "button 1";
     QCOMPARE(controls.log(), expected);
 }
+
+QTEST_GUILESS_MAIN(TestSpeakWorker)

@@ -377,3 +377,5 @@ void TestTrayIcon::hooksRunTheVirtualOperations()
     QCOMPARE(tray.calls, (QStringList{"min", "res"}));
     QCOMPARE(shell.ownTrace, QStringList{"add"});
 }
+
+QTEST_MAIN(TestTrayIcon)
