@@ -70,7 +70,8 @@ installed=1
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
 dpkg -L polyhora >"$work/files"
 for f in /usr/bin/polyhora /usr/lib/polyhora/polyhora /usr/lib/polyhora/LANG.DAT \
-    /usr/share/doc/polyhora/manual/index.html /usr/share/doc/polyhora/copyright \
+    /usr/share/doc/polyhora/manual/index.html /usr/share/doc/polyhora/language-modules.md \
+    /usr/share/doc/polyhora/copyright \
     /usr/share/doc/polyhora/changelog.Debian.gz /usr/share/man/man1/polyhora.1.gz \
     /usr/share/applications/org.polyhora.Polyhora.desktop /usr/share/icons/hicolor/scalable/apps/polyhora.svg \
     /usr/share/icons/hicolor/48x48/apps/polyhora.png; do
