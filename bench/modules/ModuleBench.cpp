@@ -507,7 +507,7 @@ void measureResident(const Options& options, const BenchLanguage& language, Spea
             long long took = 0;
             long after = 0;
             if (end && std::sscanf(end->c_str(), "end %lld %ld", &took, &after) == 2 &&
-                (!speaking.hwmAfter1 || after > *speaking.hwmAfter1))
+                (!speaking.hwmAfter1 || static_cast<double>(after) > *speaking.hwmAfter1))
                 speaking.hwmAfter1 = double(after);
         }
         const SpokenTime phrase = phraseNow(language);

@@ -493,7 +493,7 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     // Leaving compact mode selects the stored entry again, without a switch.
     f.form->MI_miniClick();
     list->setCurrentIndex(1);
-    const int loads = f.fake.modules.loads.size();
+    const qsizetype loads = f.fake.modules.loads.size();
     f.form->MI_normalClick();
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(f.fake.modules.loads.size(), loads);
