@@ -56,7 +56,7 @@ fuzz: deps
 	bash fuzz/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 test-asan: deps
-	cmake -S . -B build-asan -G Ninja -DPOLYHORA_ASAN=ON
+	cmake -S . -B build-asan -G Ninja -DPOLYHORA_ASAN=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(SAN_JOBS)
 	cd build-asan && \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -64,7 +64,7 @@ test-asan: deps
 	    ctest --output-on-failure -j $(SAN_JOBS) -LE 'e2e|package'
 
 test-tsan: deps
-	cmake -S . -B build-tsan -G Ninja -DPOLYHORA_TSAN=ON
+	cmake -S . -B build-tsan -G Ninja -DPOLYHORA_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(SAN_JOBS)
 	cd build-tsan && \
 	    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
