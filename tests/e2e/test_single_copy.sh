@@ -17,10 +17,8 @@ harness_in_pulse "$0" "$@"
 harness_start || exit 1
 cd "$moduledir" || exit 1
 
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
-[ -n "$faketime_lib" ] || harness_fail "libfaketime is not installed"
-export FAKETIME="@2026-12-31 23:59:50"
-pinned() { LD_PRELOAD="$faketime_lib" "$@"; }
+harness_pin_clock "2026-12-31 23:59:50" || exit 1
+pinned() { "${HARNESS_PINNED[@]}" "$@"; }
 
 # English is third in the sorted list of the shipped languages.
 harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
