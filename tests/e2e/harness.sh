@@ -268,3 +268,10 @@ harness_pin_clock() { # "YYYY-MM-DD HH:MM:SS"
     HARNESS_PINNED_AT=${POLYHORA_TEST_TIME:-$1}
     HARNESS_PINNED=(env "FAKETIME=@$HARNESS_PINNED_AT" "LD_PRELOAD=$lib")
 }
+
+# "HOUR MINUTE" of the pinned clock some seconds after its start: an alarm
+# set to it is due within a few seconds, at the change of minute when the
+# pinned moment is near one.
+harness_pinned_minute() { # seconds
+    date -d "@$(($(date -d "$HARNESS_PINNED_AT" +%s) + $1))" '+%-H %-M'
+}

@@ -35,8 +35,7 @@ settings() { # extra lines of the settings key
 # The alert's run needs the alarm's minute to last; every run starts the
 # program's clock at the same moment.
 harness_pin_clock "2026-03-14 12:00:05" || exit 1
-pinned_hour=$(date -d "$HARNESS_PINNED_AT" +%-H)
-pinned_min=$(date -d "$HARNESS_PINNED_AT" +%-M)
+read -r pinned_hour pinned_min <<<"$(harness_pinned_minute 10)"
 
 run_program() {
     (cd "$moduledir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &

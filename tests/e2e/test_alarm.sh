@@ -17,11 +17,10 @@ sox -n -r 16000 -c 1 -b 16 "$tone" synth 0.25 sine 880 vol 0.8 2>/dev/null ||
 
 ring() { # wave-file seconds-to-record -> prints the number of sounds heard
     local wave=$1 seconds=$2 now h m app alert wav
-    # Due at the pinned minute: the first tick rings, and the minute has
-    # most of its seconds left.
+    # Due at once: the first tick rings, and the minute has most of its
+    # seconds left.
     harness_pin_clock "2026-01-31 23:59:05" || exit 1
-    h=$(date -d "$HARNESS_PINNED_AT" +%-H)
-    m=$(date -d "$HARNESS_PINNED_AT" +%-M)
+    read -r h m <<<"$(harness_pinned_minute 10)"
     mkdir -p "$XDG_CONFIG_HOME/Quellmark"
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"EuroStat"="1"\r\n"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n"AlarmInt"="1"\r\n"AlarmSound"="1"\r\n"WaveFileName"="%s"\r\n' \
         "$h" "$m" "$wave" >"$XDG_CONFIG_HOME/Quellmark/registry.reg"

@@ -28,9 +28,7 @@ rss_slack_kb=${SOAK_RSS_SLACK_KB:-4096}
 # before a month ends, so the run crosses midnight and the new month, and
 # the alarm is due two minutes in, at midnight.
 harness_pin_clock "2026-01-31 23:58:30" || exit 1
-pinned=$(date -d "$HARNESS_PINNED_AT" +%s)
-alarm=$(date -d "@$((pinned + 120))" '+%-H %-M')
-read -r alarm_hour alarm_min <<<"$alarm"
+read -r alarm_hour alarm_min <<<"$(harness_pinned_minute 120)"
 reg="$XDG_CONFIG_HOME/Quellmark/registry.reg"
 mkdir -p "$XDG_CONFIG_HOME/Quellmark"
 {
