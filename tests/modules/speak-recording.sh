@@ -14,6 +14,10 @@ moduleDir=$2
 shift 2
 . "$(dirname "$0")/../e2e/harness.sh"
 harness_pin_clock "2026-03-14 21:05:10" || exit 1
+# Near a minute's end the two calls say different minutes, of different
+# lengths; only the same words must come out alike.
+twins=1
+[ "$(date -d "$HARNESS_PINNED_AT" +%-S)" -lt 50 ] || twins=0
 
 for tool in parecord sox soxi; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
@@ -61,12 +65,12 @@ for module in "$@"; do
     echo "$module: phrases of ${lengths[*]:-no} s"
     # Every phrase of every language is longer than 0.2 s and shorter than
     # 8 s; one that is cut short is also shorter than its twin.
-    if ! awk -v list="${lengths[*]:-}" 'BEGIN {
+    if ! awk -v list="${lengths[*]:-}" -v twins=$twins 'BEGIN {
             n = split(list, l, " ")
             if (n != 2) exit 1
             for (i = 1; i <= 2; i++) if (l[i] < 0.2 || l[i] > 8) exit 1
             short = l[1] < l[2] ? l[1] : l[2]; long = l[1] < l[2] ? l[2] : l[1]
-            exit !(short >= 0.8 * long) }'; then
+            exit !(!twins || short >= 0.8 * long) }'; then
         echo "$module: expected two whole phrases of speech, one from each call" >&2
         status=1
     fi
