@@ -40,6 +40,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <tuple>
+
 TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     : QWidget(parent), m_services(services), m_options(std::move(options)),
       m_ui(std::make_unique<Ui::TMainForm>())
@@ -535,9 +537,14 @@ void TMainForm::AlarmButtonClick()
 {
     createDialogs();
     AlarmFormTarget& target = *this;
-    if (m_alarmForm->AlarmButtonClick(settings, target))
+    const auto alarmBefore = std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin);
+    if (m_alarmForm->AlarmButtonClick(settings, target)) {
+        // A new alarm time is a new alarm, even on a day the old one rang.
+        if (alarmBefore != std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin))
+            flags.m_alarmDay = QDate();
         // An alarm set for this very minute is tested at once.
         Timer1Timer();
+    }
 }
 
 void TMainForm::showAlarmLabel(const QString& text)

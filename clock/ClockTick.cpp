@@ -23,6 +23,18 @@ static void sample(ClockReading& r, const QDateTime& now)
     r.WeekDay = static_cast<uint16_t>(weekDayOf(d));
 }
 
+// Whether the clock went from before today's alarm minute to after it
+// between two ticks, so that no tick saw the minute: the time was set
+// forward, daylight saving time skipped the hour, or the machine slept.
+static bool skippedOver(const QDateTime& previous, const QDateTime& now, int hour, int minute)
+{
+    const int alarmAt = hour * 60 + minute;
+    const auto minuteOfDay = [](const QTime& t) { return t.hour() * 60 + t.minute(); };
+    const bool before = previous.date() < now.date() ||
+                        (previous.date() == now.date() && minuteOfDay(previous.time()) < alarmAt);
+    return before && minuteOfDay(now.time()) > alarmAt;
+}
+
 void startupSample(ClockReading& r, const QDateTime& now)
 {
     sample(r, now);
@@ -36,6 +48,12 @@ void startupSample(ClockReading& r, const QDateTime& now)
 void tick(ClockReading& r, const QDateTime& now, const ClockSettings& s, AlarmFlags& flags,
           TickTarget& target)
 {
+    QDateTime previous = flags.m_previous;
+    if (!previous.isValid()) {
+        // The first tick: the start-up sample came before it.
+        const QDate date = r.PrevDay == now.date().day() ? now.date() : now.date().addDays(-1);
+        previous = QDateTime(date, QTime(r.PrevHour, r.PrevMinute, r.PrevSecond));
+    }
     sample(r, now);
 
     if (r.Second != r.PrevSecond) {
@@ -52,9 +70,15 @@ void tick(ClockReading& r, const QDateTime& now, const ClockSettings& s, AlarmFl
         target.minutesDraw();
     // The minute of the hour decides, not the time since the last one. The
     // settings keep AnnMin within 1-60; guard anyway rather than divide by 0.
-    if (minuteChanged && s.AnnStat && s.AnnMin > 0 && r.Minute % s.AnnMin == 0)
+    // A clock set back into a minute already announced stays quiet.
+    const qint64 minute = now.toSecsSinceEpoch() / 60;
+    if (minuteChanged && s.AnnStat && s.AnnMin > 0 && r.Minute % s.AnnMin == 0 &&
+        minute > flags.m_announcedMinute) {
+        flags.m_announcedMinute = minute;
         target.startAnnouncement();
-    if (minuteChanged)
+    }
+    // A new day is a new alarm, even when the clock lands in the same minute.
+    if (minuteChanged || r.Day != r.PrevDay)
         flags.AlarmDone = false;
     if (r.Hour != r.PrevHour && s.GraphStat) {
         target.hoursDraw();
@@ -76,10 +100,17 @@ void tick(ClockReading& r, const QDateTime& now, const ClockSettings& s, AlarmFl
     r.PrevDay = r.Day;
     r.PrevWeekDay = r.WeekDay;
 
+    flags.m_previous = now;
+
     // Last step: Alarm runs a modal dialog whose loop delivers further ticks.
-    if (!flags.AlarmShowing && s.AlarmStat && !flags.AlarmDone && r.Hour == s.AlarmHour &&
-        r.Minute == s.AlarmMin)
+    const QDate today = now.date();
+    const bool inMinute = r.Hour == s.AlarmHour && r.Minute == s.AlarmMin;
+    const bool due = inMinute || skippedOver(previous, now, s.AlarmHour, s.AlarmMin);
+    const bool rangToday = flags.m_alarmDay.isValid() && flags.m_alarmDay >= today;
+    if (!flags.AlarmShowing && s.AlarmStat && !flags.AlarmDone && due && !rangToday) {
+        flags.m_alarmDay = today;
         target.alarm();
+    }
 }
 
 } // namespace ClockTick

@@ -245,14 +245,15 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
     ClockTick::tick(reading, clock.now(), settings, flags, target);
     QCOMPARE(alarms, 1);
 
-    // Past the minute the flag goes; set back into it, the alarm rings again.
+    // Past the minute the flag goes; set back into it, the alarm that has
+    // rung today stays quiet.
     clock.set(QTime(0, 1, 0));
     ClockTick::tick(reading, clock.now(), settings, flags, target);
     QVERIFY(!flags.AlarmDone);
     clock.set(QTime(0, 0, 30));
     ClockTick::tick(reading, clock.now(), settings, flags, target);
-    QCOMPARE(alarms, 2);
-    QCOMPARE(sound.played.size(), 2);
+    QCOMPARE(alarms, 1);
+    QCOMPARE(sound.played.size(), 1);
 }
 
 QTEST_MAIN(TestAlarmAlert)

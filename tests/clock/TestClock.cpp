@@ -235,10 +235,11 @@ void TestClock::alarmNotWhileShowingAndAgainAfterClockSetBack()
     f.AlarmDone = true;
     ClockTick::tick(r, at(13, 30, 20), s, f, t);
     QCOMPARE(t.log.count("alarm"), 1);
-    // ...but the clock set back into it after the minute changed rings again.
+    // ...nor when the clock is set back into it after the minute changed: it
+    // has rung today.
     ClockTick::tick(r, at(13, 31, 0), s, f, t);
     ClockTick::tick(r, at(13, 30, 5), s, f, t);
-    QCOMPARE(t.log.count("alarm"), 2);
+    QCOMPARE(t.log.count("alarm"), 1);
 }
 
 void TestClock::minuteNoTickSeesTriggersNothing()
@@ -253,10 +254,11 @@ void TestClock::minuteNoTickSeesTriggersNothing()
     AlarmFlags f;
     RecordingTarget t;
     ClockTick::startupSample(r, at(8, 0, 59));
-    // The thread was busy through the whole of 08:01.
+    // The thread was busy through the whole of 08:01: that announcement is
+    // lost, but the alarm rings late rather than not at all.
     ClockTick::tick(r, at(8, 2, 0), s, f, t);
     QCOMPARE(t.log.count("announce"), 1); // for 08:02, not 08:01
-    QVERIFY(!t.log.contains("alarm"));
+    QCOMPARE(t.log.count("alarm"), 1);
 }
 
 void TestClock::timerPhasesTicksAfterSecondChange_data()

@@ -668,32 +668,42 @@ void TestFaults::clockJumps_data()
     QTest::addColumn<int>("speaks");
     QTest::addColumn<int>("alerts");
     const QString d = "2026-03-14T", n = "2026-03-15T";
-    QTest::newRow("forward over the alarm")
+    QTest::newRow("forward over the alarm: it rings late")
         << 5 << QTime(9, 10)
-        << QStringList{d + "09:05:30", d + "09:20:10", d + "09:20:40", d + "09:31:00"} << 1 << 0;
+        << QStringList{d + "09:05:30", d + "09:20:10", d + "09:20:40", d + "09:31:00"} << 1 << 1;
     QTest::newRow("forward into the alarm minute")
         << 5 << QTime(9, 10) << QStringList{d + "09:05:30", d + "09:10:20", d + "09:10:40"} << 1
         << 1;
+    QTest::newRow("forward over it, back before it, forward over it again")
+        << 60 << QTime(9, 10)
+        << QStringList{d + "09:05:30", d + "09:20:10", d + "09:08:00", d + "09:12:00"} << 0 << 1;
+    QTest::newRow("resumed the next morning, past the alarm")
+        << 60 << QTime(7, 0) << QStringList{d + "23:30:00", n + "08:15:00", n + "08:15:10"} << 0
+        << 1;
     QTest::newRow("back into the alarm minute after it rang")
         << 5 << QTime(9, 10)
-        << QStringList{d + "09:09:58", d + "09:10:00", d + "09:11:00", d + "09:10:30"} << 2 << 2;
+        << QStringList{d + "09:09:58", d + "09:10:00", d + "09:11:00", d + "09:10:30"} << 1 << 1;
     QTest::newRow("back within the alarm minute")
         << 5 << QTime(9, 10) << QStringList{d + "09:10:00", d + "09:10:20", d + "09:10:05"} << 0
         << 1;
     QTest::newRow("back an hour to the same minute")
         << 60 << QTime(8, 0) << QStringList{d + "10:00:30", d + "09:00:10", d + "08:00:10"} << 0
         << 1;
+    QTest::newRow("back across 10:00 after it was announced")
+        << 60 << QTime(23, 0)
+        << QStringList{d + "09:59:50", d + "10:00:00", d + "09:59:40", d + "10:00:00"} << 1 << 0;
     QTest::newRow("back across midnight")
         << 1 << QTime(23, 59)
-        << QStringList{n + "00:00:10", d + "23:59:50", n + "00:00:05", d + "23:59:30"} << 3 << 2;
+        << QStringList{n + "00:00:10", d + "23:59:50", n + "00:00:05", d + "23:59:30"} << 2 << 1;
     QTest::newRow("a day forward to the same minute")
         << 1 << QTime(9, 10) << QStringList{d + "09:10:10", d + "09:10:20", n + "09:10:30"} << 0
-        << 1;
+        << 2;
 }
 
-// The clock set forward and back between two ticks: an announcement and an
-// alarm come only for a change of minute that a tick sees, and never twice
-// for one change.
+// The clock set forward and back between two ticks: an announcement comes
+// only for a change of minute that a tick sees, and at most once for each
+// minute; the alarm rings at most once a calendar day, and late rather than
+// not at all when the clock jumps over its minute.
 void TestFaults::clockJumps()
 {
     QFETCH(int, annMin);
@@ -726,13 +736,30 @@ void TestFaults::clockJumps()
 
 void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
 {
+    QTest::addColumn<QDate>("day");
     QTest::addColumn<int>("annMin");
     QTest::addColumn<QTime>("alarm");
     QTest::addColumn<int>("speaks");
-    QTest::newRow("every minute, alarm 07:30") << 1 << QTime(7, 30) << 1440;
-    QTest::newRow("every minute, alarm at midnight") << 1 << QTime(0, 0) << 1440;
-    QTest::newRow("every 7 minutes") << 7 << QTime(12, 0) << 24 * 9;
-    QTest::newRow("hourly") << 60 << QTime(22, 59) << 24;
+    QTest::addColumn<QTime>("rings"); // when the alert shows
+    const QDate plain(2026, 3, 14), spring(2026, 3, 29), autumn(2026, 10, 25);
+    QTest::newRow("every minute, alarm 07:30")
+        << plain << 1 << QTime(7, 30) << 1440 << QTime(7, 30);
+    QTest::newRow("every minute, alarm at midnight")
+        << plain << 1 << QTime(0, 0) << 1440 << QTime(0, 0);
+    QTest::newRow("every 7 minutes") << plain << 7 << QTime(12, 0) << 24 * 9 << QTime(12, 0);
+    QTest::newRow("hourly") << plain << 60 << QTime(22, 59) << 24 << QTime(22, 59);
+    // Summer time begins: 02:00 becomes 03:00, and an alarm in the lost hour
+    // rings at the first tick after it.
+    QTest::newRow("spring, alarm in the lost hour")
+        << spring << 60 << QTime(2, 30) << 23 << QTime(3, 0);
+    QTest::newRow("spring, every 15 minutes")
+        << spring << 15 << QTime(7, 0) << 23 * 4 << QTime(7, 0);
+    // Summer time ends: 03:00 becomes 02:00 again, the hour between is
+    // announced twice, as it is lived twice, and the alarm in it rings once.
+    QTest::newRow("autumn, alarm in the doubled hour")
+        << autumn << 60 << QTime(2, 30) << 25 << QTime(2, 30);
+    QTest::newRow("autumn, every 15 minutes")
+        << autumn << 15 << QTime(2, 0) << 25 * 4 << QTime(2, 0);
 }
 
 // A whole day tick by tick. The alert is left standing for 90 seconds while
@@ -740,9 +767,11 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
 // alarm rings once.
 void TestFaults::aDayOfAnnouncementsAndOneAlarm()
 {
+    QFETCH(QDate, day);
     QFETCH(int, annMin);
     QFETCH(QTime, alarm);
     QFETCH(int, speaks);
+    QFETCH(QTime, rings);
     const WorkingDir cwd(WorkingDir::Entries{{"Count", "Count.DLL"}});
     resetSpeakCounts();
     Window w;
@@ -753,8 +782,9 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     r.putString(Key, "AlarmStat", "1");
     r.putString(Key, "AlarmHour", QString::number(alarm.hour()));
     r.putString(Key, "AlarmMin", QString::number(alarm.minute()));
-    const QDateTime start(QDate(2026, 3, 14), QTime(23, 59, 50));
+    const QDateTime start(day.addDays(-1), QTime(23, 59, 50));
     const QDateTime end = start.addDays(1);
+    QCOMPARE(qEnvironmentVariable("TZ"), QString("Europe/Berlin"));
     w.fake.clock.set(start);
     w.create();
 
@@ -774,7 +804,7 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     QCOMPARE(g_speaks.load(), speaks);
     QCOMPARE(g_mostAtOnce.load(), 1);
     QCOMPARE(w.dialogs, QStringList{"Alarm!"});
-    QCOMPARE(alertAt.time(), alarm);
+    QCOMPARE(alertAt.time(), rings);
     QVERIFY(w.fake.messages.all().isEmpty());
 }
 
