@@ -436,6 +436,25 @@ void TMainForm::storeSettings()
     SettingsStore(*m_services.registry).store(settings, position);
 }
 
+void TMainForm::storeAtSessionEnd(const std::function<bool()>& mayInteract)
+{
+    QString failure;
+    try {
+        storeSettings();
+    } catch (const PolyhoraError& e) {
+        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    if (failure.isEmpty())
+        return;
+    if (mayInteract && mayInteract())
+        reportError(failure);
+    else
+        qWarning("The settings could not be saved at the end of the session: %s",
+                 qPrintable(applicationErrorText(failure)));
+}
+
 void TMainForm::FormClose()
 {
     m_closed = true;

@@ -99,6 +99,10 @@ public:
 
     // Stores the settings without closing, for the end of a session.
     void storeSettings();
+    // The same at the end of a session, never throwing, so that the session
+    // manager always gets its answer: a failure is told in the error box
+    // when `mayInteract` says a box may be shown, else written to the log.
+    void storeAtSessionEnd(const std::function<bool()>& mayInteract);
     bool isClosed() const { return m_closed; }
 
     // State the window owns.

@@ -226,8 +226,18 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
 
     // A session that ends, or a polite kill, still keeps the user's settings.
+    // A failure is told, never thrown: the session manager waits for the
+    // answer Qt sends once this returns.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm](QSessionManager&) { mainForm.storeSettings(); });
+                     [&mainForm](QSessionManager& manager) {
+                         bool interacted = false;
+                         mainForm.storeAtSessionEnd([&] {
+                             interacted = manager.allowsInteraction();
+                             return interacted;
+                         });
+                         if (interacted)
+                             manager.release();
+                     });
     TerminationSignals termination([&mainForm] {
         if (!mainForm.isClosed())
             mainForm.close();

@@ -290,6 +290,8 @@ private slots:
     void damagedFileStaysUntilAWholeOneReplacesIt_data();
     void damagedFileStaysUntilAWholeOneReplacesIt();
     void unreadableFileIsToldOnceAndKept();
+    void sessionEndStoreFailureIsToldNotThrown_data();
+    void sessionEndStoreFailureIsToldNotThrown();
     void killedWhileStoringLeavesAWholeFile();
     void twoCopiesClosingTogetherLeaveOneCopysFile();
     void blockingModuleLeavesTheWindowAnswering();
@@ -482,6 +484,44 @@ void TestFaults::unreadableFileIsToldOnceAndKept()
     QCOMPARE(QDir(home.filePath("Quellmark"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"registry.reg"});
+}
+
+void TestFaults::sessionEndStoreFailureIsToldNotThrown_data()
+{
+    QTest::addColumn<bool>("interaction");
+    QTest::newRow("a box may be shown") << true;
+    QTest::newRow("no box at log-out") << false;
+}
+
+// The session's end asks for a store that fails: nothing is thrown past the
+// handler (which would abort before the session manager has its answer),
+// and the failure is in the error box or, when the session manager allows
+// no box, in the log.
+void TestFaults::sessionEndStoreFailureIsToldNotThrown()
+{
+    QFETCH(bool, interaction);
+    const WorkingDir cwd(WorkingDir::Entries{});
+    Window w;
+    w.fake.registry.createKey(Key);
+    w.fake.registry.failWriteOf = "AnnMin";
+    w.create();
+    int asked = 0;
+    if (!interaction)
+        QTest::ignoreMessage(QtWarningMsg, "The settings could not be saved at the end of the "
+                                           "session: Failed to set data for 'AnnMin'");
+    w.form->storeAtSessionEnd([&] {
+        ++asked;
+        return interaction;
+    });
+    QCOMPARE(asked, 1);
+    QCOMPARE(w.fake.messages.applicationErrors,
+             interaction ? QStringList{"Failed to set data for 'AnnMin'"} : QStringList{});
+    QVERIFY(!w.form->isClosed());
+    // A store that works asks nothing.
+    w.fake.registry.failWriteOf.clear();
+    w.form->storeAtSessionEnd([&] { return ++asked > 0; });
+    QCOMPARE(asked, 1);
+    w.form->FormClose();
 }
 
 // A copy that stores without end is killed at random moments: every time,
