@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -48,6 +49,11 @@ TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QW
     connect(AlarmTimer, &QTimer::timeout, this, &TAlarmAlertForm::AlarmTimerTimer);
 
     DialogButtons::plain(*m_ui->ButtonBox);
+    // Watches the application for its end. Installed from the event loop:
+    // a filter added while an event passes the application's filters (the
+    // key that opens the first dialog) would make it pass one of them twice.
+    QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+
     QPushButton* ok = okButton();
     ok->setDefault(true);
     connect(m_ui->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -85,8 +91,23 @@ void TAlarmAlertForm::keyPressEvent(QKeyEvent* event)
 void TAlarmAlertForm::closeEvent(QCloseEvent* event)
 {
     // A close request from the window manager (Alt+F4, a panel's menu) is
-    // the same escape as Esc: only OK confirms the alarm.
-    event->ignore();
+    // the same escape as Esc: only OK confirms the alarm. The end of the
+    // application is not refused.
+    if (m_quitting)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TAlarmAlertForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The application asks every window to close before it quits.
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        m_quitting = true;
+        // A quit that another window refuses leaves the alert as it was.
+        QTimer::singleShot(0, this, [this] { m_quitting = false; });
+    }
+    return ModalDialog::eventFilter(watched, event);
 }
 
 void TAlarmAlertForm::changeEvent(QEvent* event)

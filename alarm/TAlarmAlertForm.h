@@ -39,9 +39,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TAlarmAlertForm> m_ui;
     const ClockSettings& m_settings;
     Sound& m_sound;
+    // The application is ending (a session's end, say): the close that asks
+    // of each window is let through.
+    bool m_quitting = false;
 };

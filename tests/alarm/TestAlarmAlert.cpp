@@ -179,9 +179,12 @@ void TestAlarmAlert::okClosesRealModalRun()
     AlarmFlags flags;
     AlarmTrigger trigger(alert, {});
     bool escapeIgnored = false;
+    bool closeIgnored = false;
     QTimer::singleShot(0, &alert, [&] {
         QTest::keyClick(&alert, Qt::Key_Escape);
         escapeIgnored = alert.isVisible();
+        // A close request is refused as Esc is.
+        closeIgnored = !alert.close() && alert.isVisible();
         QTest::keyClick(alert.okButton(), Qt::Key_Return);
     });
     // Should the keys go astray, the test ends the run instead of hanging.
@@ -189,9 +192,30 @@ void TestAlarmAlert::okClosesRealModalRun()
 
     trigger.Alarm(flags);
     QVERIFY(escapeIgnored);
+    QVERIFY(closeIgnored);
     QCOMPARE(alert.result(), int(QDialog::Accepted));
     QVERIFY(flags.AlarmDone);
     QCOMPARE(sound.played, QStringList{"beep"});
+}
+
+void TestAlarmAlert::applicationEndClosesTheAlert()
+{
+    ClockSettings settings;
+    FakeSound sound;
+    TAlarmAlertForm alert(settings, sound);
+    alert.show();
+    QTest::qWait(10);
+    QVERIFY(!alert.close());
+    // What the application sends itself to quit: every window is asked to
+    // close first, and the alert must not veto the end.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(!alert.isVisible());
+    // Afterwards a close request is refused again.
+    alert.show();
+    QTest::qWait(10);
+    QVERIFY(!alert.close());
+    QVERIFY(alert.isVisible());
 }
 
 namespace {

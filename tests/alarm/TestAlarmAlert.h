@@ -12,5 +12,6 @@ private slots:
     void signalReadsSettingsEachTime();
     void repeatsUntilConfirmed();
     void okClosesRealModalRun();
+    void applicationEndClosesTheAlert();
     void noSecondAlarmInItsMinute();
 };

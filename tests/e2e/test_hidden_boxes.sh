@@ -2,10 +2,11 @@
 # A box closed while the window is hidden in the tray does not end the
 # program. With no language loaded, the announcement at noon raises "No
 # language loaded"; once it is closed the clock still runs, and the alarm due
-# a minute later still rings. Its alert refuses the window manager's close
-# request as it refuses Esc, and stays on screen when minimized. The alarm
-# dialog opened from the tray menu shows its field check's box; closing that
-# leaves the clock running and hidden too. SIGTERM then stores the settings.
+# a minute later still rings. Meanwhile the alarm dialog opened from the tray
+# menu shows its field check's box; closing that leaves the clock running and
+# hidden too. The alert refuses the window manager's close request as it
+# refuses Esc, and stays on screen when minimized; SIGTERM with it up still
+# ends the program and stores the settings.
 # The clock is pinned with libfaketime just before noon on the last day of a
 # month.
 set -u
@@ -40,21 +41,6 @@ sleep 1
 kill -0 "$app" 2>/dev/null || harness_fail "closing the box ended the program"
 echo "hidden: the announcement's box closed, the program runs on"
 
-alert=$(harness_window "Alarm!" 75) || harness_fail "the alarm after the box did not ring"
-echo "hidden: the alarm rang"
-wmctrl -i -c "$alert"
-xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4 2>/dev/null
-sleep 1
-harness_is_viewable "$alert" || harness_fail "a close request closed the alert"
-# Nor does it minimize away: it rings on, so it stays in front.
-xdotool windowminimize "$alert"
-sleep 1
-harness_is_viewable "$alert" || harness_fail "the alert was minimized away"
-xdotool windowactivate --sync "$alert" key --clearmodifiers Return
-harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Alarm!\$'" ||
-    harness_fail "OK did not close the alert"
-kill -0 "$app" 2>/dev/null || harness_fail "closing the alert ended the program"
-
 # The alarm dialog from the tray menu while hidden: its field check's box.
 icon=$(harness_tray_icon polyhora)
 [ -n "$icon" ] || harness_fail "no icon in the tray"
@@ -77,9 +63,20 @@ kill -0 "$app" 2>/dev/null || harness_fail "closing the field check's box ended 
 harness_is_hidden "$main" || harness_fail "the dialog brought the window back"
 echo "hidden: the alarm dialog's box closed, the program runs on"
 
+alert=$(harness_window "Alarm!" 75) || harness_fail "the alarm after the box did not ring"
+echo "hidden: the alarm rang"
+wmctrl -i -c "$alert"
+xdotool windowactivate --sync "$alert" key --clearmodifiers alt+F4 2>/dev/null
+sleep 1
+harness_is_viewable "$alert" || harness_fail "a close request closed the alert"
+# Nor does it minimize away: it rings on, so it stays in front.
+xdotool windowminimize "$alert"
+sleep 1
+harness_is_viewable "$alert" || harness_fail "the alert was minimized away"
 rm -f "$(harness_settings_file)"
+# SIGTERM with the alert still up: the program ends, and stores.
 kill -TERM "$app"
-harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not end on SIGTERM"
+harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not end on SIGTERM with the alert up"
 [ "$(harness_setting TrayStat)" = 1 ] || harness_fail "the settings were not stored"
 [ "$(harness_setting AlarmMin)" = 1 ] || harness_fail "the alarm setting was not stored"
 echo "hidden: ok"
