@@ -1,5 +1,7 @@
 #include "platform/linux/CanberraSound.h"
 
+#include "platform/RegularFile.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLibrary>
@@ -22,6 +24,8 @@ struct CanberraSound::Api
 namespace {
 // Every signal shares one id, so cancelling it cuts off whatever still plays.
 constexpr uint32_t kSignalId = 1;
+// Far beyond any alarm sound: a minute of CD-quality audio is about 10 MB.
+constexpr qint64 kMaxWaveBytes = 256LL * 1024 * 1024;
 
 template <typename Fn> void resolve(QLibrary& lib, Fn& fn, const char* name)
 {
@@ -120,6 +124,14 @@ bool CanberraSound::playFile(const QString& path)
     // silently shorten it to another file.
     if (path.contains(QChar(u'\0')))
         return false;
+    // The library opens the file on this thread and waits on it: a FIFO in
+    // its place would stop the clock, a device such as /dev/zero would never
+    // end. Only a regular file goes to it; anything else gets the bell.
+    QFile probe;
+    QString why;
+    if (RegularFile::open(path, kMaxWaveBytes, probe, why) != RegularFile::Status::Opened)
+        return false;
+    probe.close();
     const QByteArray file = QFile::encodeName(path);
     const int result = m_api->play(m_context, kSignalId, CA_PROP_MEDIA_FILENAME, file.constData(),
                                    CA_PROP_MEDIA_ROLE, "event", nullptr);

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 // A PCM wave of silence.
 bool writeWave(const QString& path, int milliseconds)
@@ -49,6 +51,10 @@ void TestCanberraSound::initTestCase()
     QFile corrupt(m_dir.filePath(QStringLiteral("corrupt.wav")));
     QVERIFY(corrupt.open(QIODevice::WriteOnly));
     corrupt.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
+    // A FIFO nobody writes to: opening it for reading the ordinary way waits
+    // for ever.
+    QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.wav"))).constData(),
+                     0600) == 0);
 }
 
 void TestCanberraSound::cleanupTestCase()
@@ -115,6 +121,8 @@ void TestCanberraSound::withServer_data()
     QTest::newRow("missing file") << "missing.wav" << O::Event;
     QTest::newRow("corrupt file") << "corrupt.wav" << O::Event;
     QTest::newRow("folder") << "." << O::Event;
+    QTest::newRow("FIFO") << "fifo.wav" << O::Event;
+    QTest::newRow("endless device") << "/dev/zero" << O::Event;
     QTest::newRow("empty path") << "<empty>" << O::Event;
 }
 
@@ -134,7 +142,7 @@ void TestCanberraSound::withServer()
     else if (file == QLatin1String("<empty>"))
         sound.playWave(QString());
     else
-        sound.playWave(m_dir.filePath(file));
+        sound.playWave(file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file));
     QCOMPARE(sound.lastOutcome(), outcome);
 }
 
