@@ -13,7 +13,9 @@
 #include "modules/phrases/SwedishPhrase.h"
 #include "modules/phrases/TurkishPhrase.h"
 
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -92,6 +94,7 @@ private slots:
     void everyMinuteOfTheDay();
     void noPhraseOffTheClock_data() { everyMinuteOfTheDay_data(); }
     void noPhraseOffTheClock();
+    void frenchMinuteOneWithoutLiaison();
 };
 
 void TestPhrases::english_data()
@@ -462,6 +465,32 @@ void TestPhrases::noPhraseOffTheClock()
         const QString where = QStringLiteral("%1:%2").arg(hour).arg(minute);
         QVERIFY2(spoken.text.empty() && spoken.speech.empty() && spoken.voice.empty(),
                  qPrintable(where));
+    }
+}
+
+// What the synthesiser really says at minute 1 of every hour: its phonemes
+// for "heures" end in [z] before a vowel, which nobody says there.
+void TestPhrases::frenchMinuteOneWithoutLiaison()
+{
+    const QString espeak = QStandardPaths::findExecutable("espeak-ng");
+    if (espeak.isEmpty())
+        QSKIP("espeak-ng is not installed");
+    QByteArray input;
+    for (int hour = 0; hour < 24; ++hour)
+        input += QByteArray::fromStdString(frenchTime(hour, 1).speech) + "\n";
+    QProcess process;
+    process.start(espeak, {"-v", "fr", "-q", "-x"});
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 24);
+    for (int hour = 0; hour < 24; ++hour) {
+        // "heure(s)" is 'Wr, and the minute "une" follows as 'yn.
+        QVERIFY2(lines[hour].contains(QLatin1String("'Wr 'yn")),
+                 qPrintable(QStringLiteral("%1:01 %2").arg(hour).arg(lines[hour])));
     }
 }
 
