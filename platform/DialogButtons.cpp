@@ -10,6 +10,11 @@ void plain(QDialogButtonBox& box)
 {
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
+    // Not every desktop theme gives the standard buttons an access key.
+    if (QPushButton* ok = box.button(QDialogButtonBox::Ok))
+        ok->setText(QStringLiteral("&OK"));
+    if (QPushButton* cancel = box.button(QDialogButtonBox::Cancel))
+        cancel->setText(QStringLiteral("&Cancel"));
 }
 
 bool cancelFirst(const QWidget& dialog)

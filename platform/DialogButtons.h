@@ -9,7 +9,8 @@ class QWidget;
 // Cancel.
 namespace DialogButtons {
 
-// Takes the pictures off a button box's buttons.
+// Takes the pictures off a button box's buttons; OK and Cancel get O and C
+// as their access keys.
 void plain(QDialogButtonBox& box);
 
 // True where the desktop puts Cancel before OK (GNOME, macOS).

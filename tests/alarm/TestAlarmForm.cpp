@@ -5,6 +5,7 @@
 #include "alarm/TAlarmForm.h"
 #include "platform/UpDown.h"
 #include "settings_store/ClockSettings.h"
+#include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
 
@@ -501,7 +502,9 @@ void TestAlarmForm::browse()
     Fixture f;
     QLineEdit* path = f.edit("WaveFileEdit");
     QPushButton* browseButton = f.get<QPushButton>("BrButton");
-    QCOMPARE(browseButton->text(), QStringLiteral("Browse..."));
+    QCOMPARE(browseButton->text(), QStringLiteral("B&rowse..."));
+    // Every control is reached by a key of its own.
+    QCOMPARE(AccessKeys::problems(f.form).join("; "), QString());
     path->setText(QStringLiteral("/snd/old.wav"));
 
     browseButton->click(); // cancelled

@@ -6,6 +6,7 @@
 #include "platform/UpDown.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
+#include "tests/doubles/AccessKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -216,11 +217,12 @@ void TestSettingsForm::layout()
     QCOMPARE(control->parentWidget()->objectName(), parentName);
     QCOMPARE(control->geometry(), place);
 
+    // The text as shown: an access key is underlined, not written.
     QString shown;
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
+        shown = button->text().remove(QLatin1Char('&'));
     else if (auto* label = qobject_cast<QLabel*>(control))
-        shown = label->text();
+        shown = label->text().remove(QLatin1Char('&'));
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         shown = edit->text();
     else if (auto* group = qobject_cast<QGroupBox*>(control))
@@ -242,8 +244,9 @@ void TestSettingsForm::frameAndButtons()
     auto* ok = rig.child<QPushButton>("BitBtn1");
     auto* cancel = rig.child<QPushButton>("BitBtn2");
     QVERIFY(ok->isDefault());
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(AccessKeys::problems(*rig.form), QStringList());
     // Text only, as in the other dialogs and the message boxes, at the two
     // places in the desktop's order.
     QVERIFY(ok->icon().isNull());
