@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 BENCH_BUILD ?= build-release
 
-.PHONY: all deps build run test bench soak clean format screenshots install package test-package fuzz test-asan test-tsan
+.PHONY: all deps build run test test-orca bench soak clean format screenshots install package test-package fuzz test-asan test-tsan
 
 all: build
 
@@ -69,6 +69,10 @@ test-tsan: deps
 	cd build-tsan && \
 	    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	    ctest --output-on-failure -j $(SAN_JOBS) -LE e2e --no-tests=error -R '$(TSAN_TESTS)'
+
+# The program with the Orca screen reader, keys only; prints what Orca said.
+test-orca: build
+	cd $(BUILD) && POLYHORA_ORCA=1 ctest -V -R '^e2e_orca$$'
 
 # A long run of the real program; SOAK_SECONDS sets its length (600).
 soak: build

@@ -22,6 +22,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
   dbus-daemon dbus-bin python3-dbus python3-gi gir1.2-glib-2.0
   at-spi2-core python3-pyatspi
+  # the screen reader run (make test-orca)
+  orca speech-dispatcher
   # fuzzing (make fuzz)
   clang libclang-rt-14-dev
   # benchmarks: the peer programs and the window probe
