@@ -3,6 +3,7 @@
 #include "clock/ClockReading.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
+#include "display/TimeText.h"
 #include "settings_store/ClockSettings.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ void DisplayModes::setIndicatorTexts(const ClockSettings& settings)
 
 void DisplayModes::showTimeText(const QString& timeText)
 {
-    m_w.TimeLabel->setText(timeText);
+    m_w.TimeLabel->showTime(timeText);
 }
 
 void DisplayModes::showMiniTime(const ClockReading& reading, bool euro)

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QTime;
 class QWidget;
+class TimeText;
 struct ClockReading;
 struct ClockSettings;
 
@@ -25,7 +26,7 @@ struct MainDisplayWidgets
     QWidget* AnnounceButton = nullptr;
     QLabel* MiniTime = nullptr;
     QWidget* MiniAnnButton = nullptr;
-    QLabel* TimeLabel = nullptr;
+    TimeText* TimeLabel = nullptr;
     QLabel* DateLabel = nullptr;
     QLabel* DateTextLabel = nullptr;
     QLabel* AlarmLabel = nullptr;

@@ -4,6 +4,7 @@
 #include "display/DisplayModes.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
+#include "display/TimeText.h"
 #include "settings_store/ClockSettings.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -635,7 +637,7 @@ public:
         w.AnnounceButton = new QWidget(window.get());
         w.MiniTime = new QLabel(window.get());
         w.MiniAnnButton = new QWidget(window.get());
-        w.TimeLabel = new QLabel(w.Panel2);
+        w.TimeLabel = new TimeText(w.Panel2);
         w.DateLabel = new QLabel(w.Panel2);
         w.DateTextLabel = new QLabel(QStringLiteral("Date"), w.Panel2);
         w.AlarmLabel = new QLabel(w.Panel2);
@@ -837,6 +839,157 @@ private slots:
     }
 };
 
+// The time box as the main window has it: a bold face of the display font,
+// the focus line the window gives it, at its place in the text display.
+class TestTimeText final : public QObject
+{
+    Q_OBJECT
+
+    struct Box
+    {
+        QWidget window;
+        TimeText* time = nullptr;
+        QList<QRegion> painted;
+
+        Box()
+        {
+            window.resize(193, 113);
+            time = new TimeText(&window);
+            time->setGeometry(4, 60, 185, 37);
+            QFont f = TextDisplay::displayFont(QStringLiteral("MS Sans Serif"), 24);
+            f.setBold(true);
+            time->setFont(f);
+            time->setFocusPolicy(Qt::TabFocus);
+            time->setStyleSheet(
+                QStringLiteral("QLabel:focus { border: 1px dotted palette(highlight); }"));
+        }
+        // What the screen shows of the box now.
+        QImage shown() const
+        {
+            return window.screen()
+                ->grabWindow(window.winId(), time->x(), time->y(), time->width(), time->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        }
+    };
+
+    class PaintLog final : public QObject
+    {
+    public:
+        explicit PaintLog(QList<QRegion>& into) : m_into(into) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                m_into << static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+
+    private:
+        QList<QRegion>& m_into;
+    };
+
+private slots:
+    void repaintsOnlyWhatChangedAndLooksAsAWholePaint_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("focused");
+        // The most of the box's width the change may redraw, in thirds.
+        QTest::addColumn<int>("thirds");
+        QTest::newRow("a second") << "12:34:56"
+                                  << "12:34:57" << false << 1;
+        QTest::newRow("a second, focused") << "12:34:56"
+                                           << "12:34:57" << true << 1;
+        QTest::newRow("a minute") << "12:34:59"
+                                  << "12:35:00" << false << 2;
+        QTest::newRow("midnight") << "23:59:59"
+                                  << "00:00:00" << false << 3;
+        QTest::newRow("noon, 12-hour") << "11:59:59 AM"
+                                       << "12:00:00 PM" << false << 3;
+        QTest::newRow("longer") << "9:59:59 AM"
+                                << "10:00:00 AM" << true << 3;
+        QTest::newRow("shorter") << "12:59:59 PM"
+                                 << "1:00:00 PM" << false << 3;
+        QTest::newRow("narrow to wide digit") << "11:11:11"
+                                              << "11:11:14" << false << 1;
+        QTest::newRow("wide to narrow digit") << "11:11:14"
+                                              << "11:11:11" << true << 1;
+        // Slanted glyphs reach past their advance into their neighbours.
+        QTest::newRow("italic face") << "11:11:17"
+                                     << "11:11:11" << false << 1;
+        QTest::newRow("italic face, focused") << "10:01:07"
+                                              << "10:01:10" << true << 2;
+    }
+
+    void repaintsOnlyWhatChangedAndLooksAsAWholePaint()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, focused);
+        QFETCH(int, thirds);
+        Box box;
+        if (QByteArray(QTest::currentDataTag()).startsWith("italic")) {
+            QFont f = box.time->font();
+            f.setItalic(true);
+            box.time->setFont(f);
+        }
+        box.time->showTime(from);
+        box.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+        if (focused) {
+            box.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box.window));
+            box.time->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(box.time->hasFocus());
+        }
+        QTest::qWait(20);
+        const QImage before = box.shown();
+
+        PaintLog log(box.painted);
+        box.time->installEventFilter(&log);
+        box.time->showTime(to);
+        QCOMPARE(box.time->text(), to);
+        QTRY_VERIFY(!box.painted.isEmpty());
+        const QImage after = box.shown();
+        box.time->removeEventFilter(&log);
+        QVERIFY(after != before);
+        const QRect drawn = box.painted.first().boundingRect();
+        QVERIFY2(drawn.width() * 3 <= box.time->width() * thirds,
+                 qPrintable(QStringLiteral("drew %1 of %2 pixels across")
+                                .arg(drawn.width())
+                                .arg(box.time->width())));
+
+        // A whole repaint of the new time shows exactly what the partial one
+        // left on the screen.
+        box.time->repaint();
+        QCOMPARE(after, box.shown());
+    }
+
+    void looksLikeAPlainLabel()
+    {
+        Box box;
+        QLabel plain(&box.window);
+        plain.setGeometry(box.time->geometry());
+        plain.setFont(box.time->font());
+        plain.setStyleSheet(box.time->styleSheet());
+        box.time->showTime(QStringLiteral("09:05:00"));
+        box.time->showTime(QStringLiteral("09:05:01"));
+        plain.setText(QStringLiteral("09:05:01"));
+        QCOMPARE(box.time->grab().toImage(), plain.grab().toImage());
+        QCOMPARE(box.time->text(), plain.text());
+    }
+
+    void sameTextDrawsNothing()
+    {
+        Box box;
+        QCOMPARE(box.time->changedRect(QStringLiteral("12:00:00"), QStringLiteral("12:00:00")),
+                 QRect());
+        box.time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(box.time->changedRect(QStringLiteral("12:00:00"), QStringLiteral("12:00:01")),
+                 box.time->rect());
+    }
+};
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -847,6 +1000,10 @@ int main(int argc, char** argv)
     }
     {
         TestDisplayModes t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestTimeText t;
         status |= QTest::qExec(&t, argc, argv);
     }
     return status;
