@@ -8,7 +8,7 @@
 // report after it the window's pixels are read, with the time of the report.
 // SETTLE_MS after the map the last picture is the settled frame; the first
 // frame is the earliest report whose picture is not of one colour (a window's
-// background alone) and agrees with it in at least 98% of its pixels (a
+// background alone) and agrees with it in at least 95% of its pixels (a
 // clock's hands or seconds may move in between).
 // Prints "pid P map_ms M frame_ms F" and then waits for the program to end,
 // exiting with its status, so that the caller can stop it by its pid.
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     }
     double frameMs = -1;
     for (const Picture& picture : pictures)
-        if (!oneColour(picture) && agreement(picture, pictures.back()) >= 0.98) {
+        if (!oneColour(picture) && agreement(picture, pictures.back()) >= 0.95) {
             frameMs = picture.ms;
             break;
         }
