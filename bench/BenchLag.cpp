@@ -7,6 +7,7 @@
 // and worst lag in milliseconds, and the longest a plain thread sleeping 1 ms
 // at a time overslept meanwhile: a stall of the machine, not of the timer.
 
+#include "bench/Percentile.h"
 #include "clock/TickTimer.h"
 #include "platform/QtTickSource.h"
 #include "platform/linux/SystemClock.h"
@@ -32,13 +33,6 @@ long long microsecondsSinceEpoch()
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 // median_ms M p90_ms P worst_ms W stall_ms X late_ms L..." where L lists the
 // lags above 5 ms with the watchdog's longest stall in that second.
 
+#include "bench/Percentile.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -63,13 +65,6 @@ Window findViewable(Display* dpy, Window parent, const std::string& title, int d
     if (children)
         XFree(children);
     return found;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 } // namespace
