@@ -617,7 +617,6 @@ void TestFaults::blockingModuleLeavesTheWindowAnswering()
     const auto hold = reinterpret_cast<BlockHoldFn>(control->symbol(BlockHoldName));
     const auto speaking = reinterpret_cast<BlockCountFn>(control->symbol(BlockSpeakingName));
     reinterpret_cast<BlockSetHooksFn>(control->symbol(BlockSetHooksName))(nullptr, recordUnload);
-    control.reset();
     g_unload = {};
     hold(60000);
 
@@ -639,8 +638,15 @@ void TestFaults::blockingModuleLeavesTheWindowAnswering()
         hold(0);
     });
     w.form->FormClose();
+    // The close returned, so Speak had ended: nothing speaks any more.
+    QCOMPARE(speaking(), 0);
+    // The releasing thread may still be on its way out of the module's code
+    // when the window lets the module go; the test's own reference keeps
+    // that code mapped until the thread is gone.
     release.join();
     QVERIFY(w.form->isClosed());
+    QVERIFY(!g_unload.happened);
+    control.reset();
     QVERIFY(g_unload.happened);
     QCOMPARE(g_unload.speaking, 0);
     QCOMPARE(g_unload.calls, 1);
