@@ -2,6 +2,7 @@
 
 #include "alarm/AlarmFormTarget.h"
 #include "alarm/NumberText.h"
+#include "clock/HourForm.h"
 #include "platform/DialogButtons.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
@@ -95,13 +96,11 @@ void TAlarmForm::fill(const ClockSettings& s)
     } else {
         // Noon shows as 12 with AM; the hours after it as 1 to 11 with PM.
         ui.HourUpDown->setRange(0, 12);
-        if (s.AlarmHour <= 12) {
-            ui.HourUpDown->setPosition(s.AlarmHour);
+        ui.HourUpDown->setPosition(HourForm::shownHour(s.AlarmHour, false));
+        if (s.AlarmHour <= 12)
             ui.AMRadio->setChecked(true);
-        } else {
-            ui.HourUpDown->setPosition(s.AlarmHour - 12);
+        else
             ui.PMRadio->setChecked(true);
-        }
     }
 
     ui.MinUpDown->setPosition(s.AlarmMin);

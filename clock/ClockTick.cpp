@@ -1,5 +1,6 @@
 #include "clock/ClockTick.h"
 
+#include "clock/HourForm.h"
 #include "clock/TickTarget.h"
 #include "settings_store/ClockSettings.h"
 
@@ -18,7 +19,7 @@ static void sample(ClockReading& r, const QDateTime& now)
     r.Hour = static_cast<uint16_t>(t.hour());
     r.Minute = static_cast<uint16_t>(t.minute());
     r.Second = static_cast<uint16_t>(t.second());
-    r.IsPM = r.Hour >= 12;
+    r.IsPM = HourForm::isPM(r.Hour);
     r.Day = static_cast<uint16_t>(d.day());
     r.WeekDay = static_cast<uint16_t>(weekDayOf(d));
 }

@@ -1,6 +1,7 @@
 #include "display/LcdPanel.h"
 
 #include "clock/ClockReading.h"
+#include "clock/HourForm.h"
 #include "display/DisplayBitmaps.h"
 #include "display/LcdPanelAccessible.h"
 #include "settings_store/ClockSettings.h"
@@ -41,13 +42,6 @@ int slotX(int weekDay)
 bool validWeekDay(int weekDay)
 {
     return weekDay >= 1 && weekDay <= 7;
-}
-
-// The hour as the face shows it: 0-12 as they are, 13-23 as 1-11 in
-// 12-hour form.
-int shownHour(int hour, bool euro)
-{
-    return (!euro && hour > 12) ? hour - 12 : hour;
 }
 
 } // namespace
@@ -136,7 +130,7 @@ void LcdPanel::drawPair(int tensEntry, int unitsEntry, int x1, int x2, int y)
 
 void LcdPanel::drawHourDigits(const ClockReading& reading, bool euro)
 {
-    const int hour = shownHour(reading.Hour, euro);
+    const int hour = HourForm::shownHour(reading.Hour, euro);
     m_shown.hour = hour;
     int tens = DisplayBitmaps::BigBlank;
     if (euro && hour >= 10)

@@ -1,5 +1,7 @@
 #include "display/TextDisplay.h"
 
+#include "clock/HourForm.h"
+
 #include <QFontInfo>
 
 namespace TextDisplay {
@@ -11,11 +13,11 @@ QString twoCharNumber(int value)
 
 QString miniTimeText(int hour, int minute, bool euro)
 {
-    const int shown = (euro || hour <= 12) ? hour : hour - 12;
+    const int shown = HourForm::shownHour(hour, euro);
     QString text = twoCharNumber(shown) + QLatin1Char(':') +
                    QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
     if (!euro)
-        text += hour >= 12 ? QStringLiteral(" PM") : QStringLiteral(" AM");
+        text += HourForm::isPM(hour) ? QStringLiteral(" PM") : QStringLiteral(" AM");
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "clock/ClockTick.h"
+#include "clock/HourForm.h"
 #include "clock/TickTarget.h"
 #include "clock/TickTimer.h"
 #include "settings_store/ClockSettings.h"
@@ -48,6 +49,8 @@ class TestClock : public QObject
 {
     Q_OBJECT
 private slots:
+    void hourForms_data();
+    void hourForms();
     void startupSampleChangesNothing();
     void drawsInOrder_data();
     void drawsInOrder();
@@ -60,6 +63,35 @@ private slots:
     void timerPhasesTicksAfterSecondChange();
     void eachTickReadsTheClockOnceAndAimsFromIt();
 };
+
+void TestClock::hourForms_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("twelveHour");
+    QTest::addColumn<bool>("pm");
+    // Midnight shows as 0, not 12; noon stays 12 and is already PM.
+    QTest::newRow("midnight") << 0 << 0 << false;
+    QTest::newRow("01") << 1 << 1 << false;
+    QTest::newRow("11") << 11 << 11 << false;
+    QTest::newRow("noon") << 12 << 12 << true;
+    QTest::newRow("13") << 13 << 1 << true;
+    QTest::newRow("23") << 23 << 11 << true;
+}
+
+void TestClock::hourForms()
+{
+    QFETCH(int, hour);
+    QFETCH(int, twelveHour);
+    QFETCH(bool, pm);
+    QCOMPARE(HourForm::shownHour(hour, false), twelveHour);
+    QCOMPARE(HourForm::shownHour(hour, true), hour);
+    QCOMPARE(HourForm::isPM(hour), pm);
+
+    // The tick's reading carries the same AM/PM as the shown texts.
+    ClockReading r;
+    ClockTick::startupSample(r, at(hour, 30, 0));
+    QCOMPARE(r.IsPM, pm);
+}
 
 void TestClock::startupSampleChangesNothing()
 {
