@@ -121,10 +121,9 @@ void TAlarmForm::apply(ClockSettings& s, AlarmFormTarget& target) const
 
     s.WaveFileName = ui.WaveFileEdit->text();
     s.AlarmStat = ui.AlarmCheck->isChecked();
-    target.showAlarmLabel(s.AlarmStat ? QStringLiteral("ALARM ON") : QStringLiteral("ALARM OFF"));
+    target.showAlarmLabel(s.AlarmStat);
     s.AnnStat = ui.AnnCheck->isChecked();
-    target.showAnnounceLabel(s.AnnStat ? QStringLiteral("ANNOUNCE ON")
-                                       : QStringLiteral("ANNOUNCE OFF"));
+    target.showAnnounceLabel(s.AnnStat);
     s.AlarmSound = ui.BeepButton->isChecked() ? 0 : 1;
 
     const int annMin = readNumber(ui.AnnEdit->text()).value;

@@ -566,15 +566,15 @@ void TMainForm::AlarmButtonClick()
     }
 }
 
-void TMainForm::showAlarmLabel(const QString& text)
+void TMainForm::showAlarmLabel(bool alarmOn)
 {
-    m_ui->AlarmLabel->setText(text);
+    m_ui->AlarmLabel->setText(TextDisplay::alarmText(alarmOn));
     m_ui->AlarmLabel->adjustSize();
 }
 
-void TMainForm::showAnnounceLabel(const QString& text)
+void TMainForm::showAnnounceLabel(bool announceOn)
 {
-    m_ui->AnnounceLabel->setText(text);
+    m_ui->AnnounceLabel->setText(TextDisplay::announceText(announceOn));
     m_ui->AnnounceLabel->adjustSize();
 }
 

@@ -148,8 +148,8 @@ private:
     void alarm() override;
 
     // AlarmFormTarget.
-    void showAlarmLabel(const QString& text) override;
-    void showAnnounceLabel(const QString& text) override;
+    void showAlarmLabel(bool alarmOn) override;
+    void showAnnounceLabel(bool announceOn) override;
     void paintNow() override;
 
     // SpeakControls.

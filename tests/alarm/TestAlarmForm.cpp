@@ -25,11 +25,9 @@ const QString kOutOfRange = QStringLiteral("Numeric value out of range!");
 class RecordingTarget final : public AlarmFormTarget
 {
 public:
-    void showAlarmLabel(const QString& text) override { calls << QStringLiteral("alarm:") + text; }
-    void showAnnounceLabel(const QString& text) override
-    {
-        calls << QStringLiteral("announce:") + text;
-    }
+    void showAlarmLabel(bool on) override { calls << QStringLiteral("alarm:") + onOff(on); }
+    void showAnnounceLabel(bool on) override { calls << QStringLiteral("announce:") + onOff(on); }
+    static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
     void paintNow() override { calls << QStringLiteral("paint"); }
     QStringList calls;
 };
@@ -435,7 +433,7 @@ void TestAlarmForm::writeBackTakesEveryField()
     expected.WaveFileName = QStringLiteral("/snd/ring.wav");
     expected.AlarmInt = 4;
     QCOMPARE(f.settings, expected);
-    QCOMPARE(f.target.calls, QStringList({"alarm:ALARM OFF", "announce:ANNOUNCE OFF", "paint"}));
+    QCOMPARE(f.target.calls, QStringList({"alarm:off", "announce:off", "paint"}));
 
     // And back on, with the wave file.
     QVERIFY(f.run(
@@ -449,8 +447,7 @@ void TestAlarmForm::writeBackTakesEveryField()
     QVERIFY(f.settings.AnnStat);
     QCOMPARE(f.settings.AlarmSound, 1);
     QCOMPARE(f.settings.AlarmHour, 21);
-    QCOMPARE(f.target.calls.mid(3),
-             QStringList({"alarm:ALARM ON", "announce:ANNOUNCE ON", "paint"}));
+    QCOMPARE(f.target.calls.mid(3), QStringList({"alarm:on", "announce:on", "paint"}));
 }
 
 void TestAlarmForm::cancelChangesNothing()

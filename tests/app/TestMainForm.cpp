@@ -56,6 +56,7 @@ private slots:
     void firstRunShowsWelcomeOnceAtFirstPaint();
     void noWelcomeWhenSettingsExist();
     void tickKeepsTimeLabelCurrent();
+    void alarmDialogStatesShowInTheLabels();
     void offScreenPositionFallsBack();
     void commandsRunTheirHandlerOnce_data();
     void commandsRunTheirHandlerOnce();
@@ -143,6 +144,24 @@ void TestMainForm::tickKeepsTimeLabelCurrent()
     f.fake.clock.set(QTime(9, 5, 3));
     emit f.form->timer1().timeout(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 2)));
     QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:02"));
+}
+
+void TestMainForm::alarmDialogStatesShowInTheLabels()
+{
+    for (const bool on : {true, false}) {
+        Fixture f;
+        const QString flag = on ? QStringLiteral("1") : QStringLiteral("0");
+        f.fake.registry.putString(Key, QStringLiteral("AlarmStat"), flag);
+        f.fake.registry.putString(Key, QStringLiteral("AnnStat"), flag);
+        f.create();
+        // Cleared, so that only the confirmed dialog can write them back.
+        f.form->ui().AlarmLabel->clear();
+        f.form->ui().AnnounceLabel->clear();
+        f.form->findChild<QAbstractButton*>(QStringLiteral("AlarmButton"))->click();
+        QCOMPARE(f.dialogs, QStringList{"Alarm settings"});
+        QCOMPARE(f.form->ui().AlarmLabel->text(), QString(on ? "ALARM ON" : "ALARM OFF"));
+        QCOMPARE(f.form->ui().AnnounceLabel->text(), QString(on ? "ANNOUNCE ON" : "ANNOUNCE OFF"));
+    }
 }
 
 void TestMainForm::offScreenPositionFallsBack()
