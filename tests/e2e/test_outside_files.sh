@@ -43,6 +43,15 @@ ticks() { # window limit
     return 1
 }
 
+# On a failure, what the program printed and which of its windows are up.
+fail() {
+    harness_log "the program's output:"
+    sed 's/^/    /' "$HARNESS_DIR/program.log" >&2 2>/dev/null
+    harness_log "its windows:"
+    xwininfo -root -tree | grep '("polyhora"' >&2
+    harness_fail "$@"
+}
+
 place() { # kind target: puts the stand-in at target
     case $1 in
     fifo) mkfifo "$2" ;;
@@ -76,14 +85,14 @@ run_case() { # file kind box-title
     esac
 
     start=$(now)
-    (cd "$workdir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
+    (cd "$workdir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") >"$HARNESS_DIR/program.log" 2>&1 &
     app=$!
     HARNESS_PIDS+=("$app")
 
     # The box comes before the window shows; it, and any box that follows
     # from the file's absence, is confirmed.
     if [ "$title" != - ]; then
-        harness_window "$title" 30 >/dev/null || harness_fail "$name: no box about the file"
+        harness_window "$title" 30 >/dev/null || fail "$name: no box about the file"
         echo "outside files, $name: the box after $(since "$start") s"
     fi
     local boxes=0 deadline=$(($(date +%s) + 30))
@@ -93,32 +102,32 @@ run_case() { # file kind box-title
             xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null
             boxes=$((boxes + 1))
             harness_wait_for 10 sh -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" ||
-                harness_fail "$name: a box did not close on Return"
+                fail "$name: a box did not close on Return"
         fi
-        [ "$(date +%s)" -lt "$deadline" ] || harness_fail "$name: no main window"
+        [ "$(date +%s)" -lt "$deadline" ] || fail "$name: no main window"
         sleep 0.1
     done
-    [ "$title" = - ] || [ "$boxes" -ge 1 ] || harness_fail "$name: the box was not confirmed"
+    [ "$title" = - ] || [ "$boxes" -ge 1 ] || fail "$name: the box was not confirmed"
     echo "outside files, $name: the window after $(since "$start") s ($boxes boxes confirmed)"
-    ticks "$main" 15 || harness_fail "$name: the time does not change"
+    ticks "$main" 15 || fail "$name: the time does not change"
     echo "outside files, $name: ticking after $(since "$start") s"
 
     if [ "$file" = wave ]; then
         if ! alert=$(harness_window "Alarm!" 30); then
-            ticks "$main" 5 || harness_fail "$name: no alert, and the time has stopped"
-            harness_fail "$name: no alert"
+            ticks "$main" 5 || fail "$name: no alert, and the time has stopped"
+            fail "$name: no alert"
         fi
         echo "outside files, $name: the alert after $(since "$start") s"
         # Twice over: the signal repeats every second.
         ticks "$main" 15 && ticks "$main" 15 ||
-            harness_fail "$name: the time stopped at the alarm"
+            fail "$name: the time stopped at the alarm"
         echo "outside files, $name: ticking with the alert up after $(since "$start") s"
     fi
 
     local stop
     stop=$(now)
     kill -TERM "$app"
-    harness_wait_for 20 sh -c "! kill -0 $app" || harness_fail "$name: SIGTERM did not end the program"
+    harness_wait_for 20 sh -c "! kill -0 $app" || fail "$name: SIGTERM did not end the program"
     wait "$app" 2>/dev/null
     echo "outside files, $name: ended $(since "$stop") s after SIGTERM"
 
@@ -127,7 +136,7 @@ run_case() { # file kind box-title
         case $kind in
         fifo) [ -p "$reg" ] ;;
         zero) [ "$(readlink "$reg")" = /dev/zero ] ;;
-        esac || harness_fail "$name: the settings file was written over"
+        esac || fail "$name: the settings file was written over"
     fi
 }
 
