@@ -1,4 +1,5 @@
-// Times sound reaching a PulseAudio source. Usage: bench_first_sound SOURCE
+// Times sound reaching a PulseAudio source.
+// Usage: bench_first_sound SOURCE [--sleeping SINK]
 //
 // Records SOURCE (a sink's monitor) in 5 ms blocks for the whole run. Each
 // line read from stdin is a shell command: it is started, and the program
@@ -6,6 +7,14 @@
 // louder than 1% of full scale arrived and how long the sound lasted until
 // 400 ms of quiet. A sample's time is its block's arrival less the samples
 // after it in the block. Prints "first_ms -1" when nothing was heard in 8 s.
+//
+// With --sleeping, SOURCE is the monitor of SINK, a sink the server suspends
+// when idle: the recording does not keep it awake, and each command starts
+// only once SINK is suspended, so what is timed includes its wake-up. The
+// module benchmark's recorder does this (its threshold, -54 dBFS, is lower).
+
+#include "bench/modules/MonitorRecorder.h"
+#include "bench/modules/MonotonicClock.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -82,12 +91,59 @@ double msBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+pid_t startCommand(const std::string& line)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string command = "exec " + line;
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+int timeOnSleepingSink(const std::string& source, const std::string& sink)
+{
+    MonitorRecorder recorder;
+    std::string error;
+    if (!recorder.start(source, error, true)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty())
+            continue;
+        if (!recorder.waitForSuspended(sink, std::chrono::seconds(10))) {
+            std::fprintf(stderr, "%s was not suspended within 10 s\n", sink.c_str());
+            return 1;
+        }
+        recorder.arm();
+        const std::int64_t start = monotonicNs();
+        const pid_t pid = startCommand(line);
+        const std::int64_t first = recorder.waitForSound(NothingHeard);
+        if (first != 0) {
+            recorder.waitForSilence(Quiet, 2 * NothingHeard);
+            std::printf("first_ms %.1f sound_ms %.1f\n", static_cast<double>(first - start) / 1e6,
+                        static_cast<double>(recorder.lastLoud() - first) / 1e6);
+        } else {
+            std::printf("first_ms -1 sound_ms 0\n");
+        }
+        std::fflush(stdout);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[2]) == "--sleeping")
+        return timeOnSleepingSink(argv[1], argv[3]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SOURCE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SOURCE [--sleeping SINK]\n", argv[0]);
         return 2;
     }
     const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, Rate, 1};
@@ -115,12 +171,7 @@ int main(int argc, char** argv)
             watch.heard = watch.ended = false;
             watch.start = Clock::now();
         }
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const std::string command = "exec " + line;
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        const pid_t pid = startCommand(line);
         std::unique_lock lock(watch.mutex);
         const bool ended = watch.changed.wait_for(lock, NothingHeard, [&] {
             return watch.ended || (!watch.heard && Clock::now() - watch.start > NothingHeard);

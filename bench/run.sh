@@ -4,7 +4,8 @@
 # server (openbox, trayer) and a private sound server with a null sink, and
 # prints the table of figures (also written to OUT_FILE).
 # Shorter runs: BENCH_RUNS, BENCH_IDLE_SECONDS, BENCH_SPEAKS, BENCH_PEER_SPEAKS,
-# BENCH_LAG_SECONDS (see run_bench.py).
+# BENCH_LAG_SECONDS, BENCH_SUSPENDED_SPEAKS; BENCH_ONLY runs some parts only
+# (see run_bench.py).
 set -u
 build=$(cd "$1" && pwd)
 out=${2:-$build/bench-results.md}
@@ -20,4 +21,7 @@ bus="$HARNESS_DIR/session-bus"
 harness_spawn dbus-daemon --session --nofork --address="unix:path=$bus"
 harness_wait_for 10 test -S "$bus" || { harness_log "no session bus"; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$bus"
+# A second null sink that sleeps when idle, for the figures on a suspended sink.
+. "$root/bench/sleeping-sink.sh"
+bench_add_sleeping_sink sleepsink || { harness_log "no sleeping sink"; exit 1; }
 python3 "$root/bench/run_bench.py" --build "$build" --out "$out"

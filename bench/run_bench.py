@@ -14,11 +14,18 @@ Environment knobs (defaults in brackets):
   BENCH_RUNS          start-up runs per program [20]
   BENCH_IDLE_SECONDS  idle measurement, per display [120]
   BENCH_SPEAKS        speaks through the window [100]
-  BENCH_PEER_SPEAKS   espeak-ng runs [10]
+  BENCH_PEER_SPEAKS   espeak-ng runs [15]
   BENCH_LAG_SECONDS   tick-aim run per timer [30]
   BENCH_COMMAND_SPEAKS  runs of "polyhora --speak" and of espeak-ng, by turns,
                       with and without a running clock [10]
-  BENCH_ONLY          "speak_command": only the "polyhora --speak" figures
+  BENCH_SUSPENDED_SPEAKS  runs each of Alt+S, a click on Speak and espeak-ng, by
+                      turns, on a sink suspended before each run [15]
+  BENCH_ONLY          some parts only, by comma: "speech" (Alt+S and click on a
+                      running sink), "suspended" (the same on a suspended sink),
+                      "speak_command" (the "polyhora --speak" figures)
+
+run.sh also provides "sleepsink", a null sink the server suspends after 1 s
+without a stream (bench/sleeping-sink.sh).
 """
 
 import argparse
@@ -40,9 +47,11 @@ def knob(name, default):
 RUNS = knob("BENCH_RUNS", 20)
 IDLE_SECONDS = knob("BENCH_IDLE_SECONDS", 120)
 SPEAKS = knob("BENCH_SPEAKS", 100)
-PEER_SPEAKS = knob("BENCH_PEER_SPEAKS", 10)
+PEER_SPEAKS = knob("BENCH_PEER_SPEAKS", 15)
 LAG_SECONDS = knob("BENCH_LAG_SECONDS", 30)
 COMMAND_SPEAKS = knob("BENCH_COMMAND_SPEAKS", 10)
+SUSPENDED_SPEAKS = knob("BENCH_SUSPENDED_SPEAKS", 15)
+SLEEPING_SINK = "sleepsink"
 SETTLE_MS = 1500
 MAIN_TITLE = "Polyhora"
 PEER_CLOCK = ["xclock", "-update", "1"]
@@ -86,10 +95,10 @@ def write_settings(graph=False):
 class Started:
     """A program started under bench_first_frame, with its start-up figures."""
 
-    def __init__(self, programs, title, command, cwd=None):
+    def __init__(self, programs, title, command, cwd=None, env=None):
         self.watcher = subprocess.Popen(
             [programs.tool("bench_first_frame"), title, str(SETTLE_MS), "--"] + command,
-            stdout=subprocess.PIPE, text=True, cwd=cwd)
+            stdout=subprocess.PIPE, text=True, cwd=cwd, env=env)
         line = self.watcher.stdout.readline()
         m = re.match(r"pid (\d+) map_ms (\S+) frame_ms (\S+)", line)
         if not m:
@@ -114,9 +123,15 @@ class Started:
             self.watcher.wait()
 
 
-def start_polyhora(programs, graph=False):
+def plays_on(sink):
+    """The environment of a process whose sound goes to `sink`."""
+    return dict(os.environ, PULSE_SINK=sink) if sink else None
+
+
+def start_polyhora(programs, graph=False, sink=None):
     write_settings(graph)
-    return Started(programs, MAIN_TITLE, [programs.tool("polyhora")], cwd=programs.modules)
+    return Started(programs, MAIN_TITLE, [programs.tool("polyhora")], cwd=programs.modules,
+                   env=plays_on(sink))
 
 
 def start_peer_clock(programs):
@@ -234,10 +249,17 @@ def measure_idle(programs, results, display):
 
 
 class Listener:
-    def __init__(self, programs):
-        self.process = subprocess.Popen(
-            [programs.tool("bench_first_sound"), "nullsink.monitor"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    """bench_first_sound on the default null sink, or on `sleeping`: then it
+    lets that sink be suspended, waits for it before each command, and the
+    commands play on it."""
+
+    def __init__(self, programs, sleeping=None):
+        command = [programs.tool("bench_first_sound"), "nullsink.monitor"]
+        if sleeping:
+            command = [programs.tool("bench_first_sound"), sleeping + ".monitor",
+                       "--sleeping", sleeping]
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True, env=plays_on(sleeping))
 
     def run(self, command):
         self.process.stdin.write(command + "\n")
@@ -270,16 +292,28 @@ def activate(title):
 SPEAK_BUTTON = (250, 144)
 
 
+def speak_ways(wid):
+    """The user's two ways to have the window speak, as listener commands."""
+    return {
+        "key": "xdotool key alt+s",
+        "click": "xdotool mousemove --window %s %d %d click 1" % ((wid,) + SPEAK_BUTTON),
+    }
+
+
+def peer_command(programs):
+    """The espeak-ng command saying the English module's phrase for now."""
+    phrase, voice = subprocess.run([programs.tool("bench_phrase")], capture_output=True,
+                                   text=True).stdout.splitlines()[:2]
+    return "espeak-ng -v %s %s" % (shlex.quote(voice), shlex.quote(phrase)), phrase, voice
+
+
 def measure_speech(programs, results, polyhora):
     listener = Listener(programs)
     wid = activate(MAIN_TITLE)
     time.sleep(0.3)
     results["polyhora_rss_before_speaks"] = rss_kib(polyhora.pid)
     log("speech: %d speaks, by turns Alt+S and a click on Speak" % SPEAKS)
-    ways = {
-        "key": "xdotool key alt+s",
-        "click": "xdotool mousemove --window %s %d %d click 1" % ((wid,) + SPEAK_BUTTON),
-    }
+    ways = speak_ways(wid)
     firsts = {"key": [], "click": []}
     misses, rss_at = 0, {}
     for n in range(1, SPEAKS + 1):
@@ -299,28 +333,89 @@ def measure_speech(programs, results, polyhora):
                 % (n, median(firsts["key"]), median(firsts["click"])))
     for way, values in firsts.items():
         log("polyhora %s first samples %s" % (way, ["%.0f" % f for f in values[:20]]))
-        results["polyhora_%s_ms" % way] = median(values)
-        results["polyhora_%s_worst_ms" % way] = max(values) if values else float("nan")
+        results["polyhora_%s_firsts" % way] = values
     log("polyhora resident KiB after n speaks: %s" % rss_at)
     results["polyhora_speak_misses"] = misses
     results["polyhora_rss_after_1"] = rss_at.get(1, 0)
     results["polyhora_rss_after_10"] = rss_at.get(10, 0)
     results["polyhora_rss_after_all"] = rss_at.get(SPEAKS, 0)
 
-    phrase, voice = subprocess.run([programs.tool("bench_phrase")], capture_output=True,
-                                   text=True).stdout.splitlines()[:2]
+    command, phrase, voice = peer_command(programs)
     log("peer: espeak-ng -v %s %r, %d runs" % (voice, phrase, PEER_SPEAKS))
     peer = []
     for _ in range(PEER_SPEAKS):
-        first, _length = listener.run("espeak-ng -v %s %s" % (shlex.quote(voice),
-                                                              shlex.quote(phrase)))
+        first, _length = listener.run(command)
         if first >= 0:
             peer.append(first)
         time.sleep(0.3)
     log("espeak-ng first samples %s" % ["%.0f" % f for f in peer])
-    results["espeak_speak_ms"] = median(peer)
+    results["espeak_firsts"] = peer
     results["speak_phrase"] = phrase
     listener.stop()
+
+
+def measure_speech_suspended(programs, results):
+    """Alt+S and a click on Speak to the first sample on a sink that is
+    suspended before each run, by turns with the espeak-ng command on the
+    same sink. The clock is started to play on that sink."""
+    polyhora = start_polyhora(programs, sink=SLEEPING_SINK)
+    try:
+        listener = Listener(programs, sleeping=SLEEPING_SINK)
+        wid = activate(MAIN_TITLE)
+        time.sleep(0.3)
+        peer, phrase, voice = peer_command(programs)
+        ways = dict(speak_ways(wid), espeak=peer)
+        order = ["key", "click", "espeak"]
+        log("suspended sink: %d runs each of Alt+S, a click on Speak and %s, by turns"
+            % (SUSPENDED_SPEAKS, peer))
+        firsts = {way: [] for way in order}
+        misses = 0
+        for n in range(SUSPENDED_SPEAKS):
+            # Each way in each place of the order equally often.
+            for way in order[n % 3:] + order[:n % 3]:
+                first, _length = listener.run(ways[way])
+                if first < 0:
+                    misses += 1
+                    activate(MAIN_TITLE)
+                else:
+                    firsts[way].append(first)
+        listener.stop()
+    finally:
+        polyhora.stop()
+    for way, values in firsts.items():
+        log("suspended sink, %s first samples %s" % (way, ["%.0f" % f for f in values]))
+    results["suspended"] = {"firsts": firsts, "misses": misses, "phrase": phrase,
+                            "voice": voice}
+
+
+def speech_table(r):
+    """Alt+S and click beside the espeak-ng command, on the sinks measured."""
+    lines = ["| Window to first sample at the sink (ms), median (min-max) | Polyhora |"
+             " espeak-ng command, same run |",
+             "|---|---:|---:|"]
+    if "espeak_firsts" in r:
+        peer = spread(r["espeak_firsts"], "%.0f")
+        lines += ["| Alt+S, running sink | %s | %s |" % (spread(r["polyhora_key_firsts"], "%.0f"),
+                                                        peer),
+                  "| Click on Speak, running sink | %s | %s |" % (
+                      spread(r["polyhora_click_firsts"], "%.0f"), peer)]
+    if "suspended" in r:
+        s = r["suspended"]["firsts"]
+        peer = spread(s["espeak"], "%.0f")
+        lines += ["| Alt+S, sink suspended before each run | %s | %s |" % (
+                      spread(s["key"], "%.0f"), peer),
+                  "| Click on Speak, sink suspended before each run | %s | %s |" % (
+                      spread(s["click"], "%.0f"), peer)]
+    notes = []
+    if "espeak_firsts" in r:
+        notes.append("Running sink: %d and %d speaks by turns, then espeak-ng %d runs; %d missed."
+                     % (len(r["polyhora_key_firsts"]), len(r["polyhora_click_firsts"]),
+                        len(r["espeak_firsts"]), r["polyhora_speak_misses"]))
+    if "suspended" in r:
+        notes.append("Suspended sink (suspended by the server after 1 s idle, recorded without"
+                     " keeping it awake): %d runs each, by turns; %d missed."
+                     % (SUSPENDED_SPEAKS, r["suspended"]["misses"]))
+    return " ".join(notes) + "\n\n" + "\n".join(lines)
 
 
 def measure_speak_command(programs, results):
@@ -329,13 +424,11 @@ def measure_speak_command(programs, results):
     speaks itself), each by turns with the espeak-ng command saying the same
     phrase in the same voice."""
     listener = Listener(programs)
-    phrase, voice = subprocess.run([programs.tool("bench_phrase")], capture_output=True,
-                                   text=True).stdout.splitlines()[:2]
+    peer, phrase, voice = peer_command(programs)
     # The listener execs its command: env changes to the modules' folder, where
     # the catalogue is, and execs the program in turn.
     ours = "env -C %s %s --speak" % (shlex.quote(programs.modules),
                                       shlex.quote(programs.tool("polyhora")))
-    peer = "espeak-ng -v %s %s" % (shlex.quote(voice), shlex.quote(phrase))
 
     def by_turns(label):
         mine, theirs = [], []
@@ -478,12 +571,12 @@ def table(r):
         ("Resident memory after 1 / 10 / %d speaks (KiB)" % SPEAKS,
          "%d / %d / %d" % (r["polyhora_rss_after_1"], r["polyhora_rss_after_10"],
                            r["polyhora_rss_after_all"]), "", "", ""),
-        ("Alt+S to first sample at the sink, median / worst (ms)",
-         "%.0f / %.0f" % (r["polyhora_key_ms"], r["polyhora_key_worst_ms"]), "",
-         "espeak-ng command: %.0f" % r["espeak_speak_ms"], ""),
-        ("Click on Speak to first sample, median / worst (ms)",
-         "%.0f / %.0f" % (r["polyhora_click_ms"], r["polyhora_click_worst_ms"]), "",
-         "espeak-ng command: %.0f" % r["espeak_speak_ms"], ""),
+        ("Alt+S to first sample at the sink, running sink (ms)",
+         spread(r["polyhora_key_firsts"], "%.0f"), "",
+         "espeak-ng command: %s" % spread(r["espeak_firsts"], "%.0f"), ""),
+        ("Click on Speak to first sample, running sink (ms)",
+         spread(r["polyhora_click_firsts"], "%.0f"), "",
+         "espeak-ng command: %s" % spread(r["espeak_firsts"], "%.0f"), ""),
         ("Tick that changes nothing (us)", "%.3f" % r["tick_unchanged_us"], "", "", ""),
         ("Tick with its clock read (us)", "%.2f" % r["tick_with_clock_read_us"], "", "", ""),
         ("Seconds draw, graphical panel (us)", "%.1f" % r["seconds_draw_us"], "", "", ""),
@@ -507,10 +600,27 @@ def main():
     results = {}
     began = time.monotonic()
     load_before = os.getloadavg()
-    if os.environ.get("BENCH_ONLY") == "speak_command":
-        write_settings()
-        measure_speak_command(programs, results)
-        text = "Machine: " + machine() + "\n\n" + speak_command_table(results)
+    only = [part for part in os.environ.get("BENCH_ONLY", "").split(",") if part]
+    if only:
+        tables = []
+        if "speech" in only:
+            polyhora = start_polyhora(programs)
+            try:
+                measure_speech(programs, results, polyhora)
+            finally:
+                polyhora.stop()
+        if "suspended" in only:
+            measure_speech_suspended(programs, results)
+        if "speech" in only or "suspended" in only:
+            tables.append(speech_table(results))
+        if "speak_command" in only:
+            write_settings()
+            measure_speak_command(programs, results)
+            tables.append(speak_command_table(results))
+        text = "\n\n".join(
+            ["Machine: " + machine() + "\nLoad average (1, 5, 15 min) at the start: %.1f %.1f"
+             " %.1f; at the end: %.1f %.1f %.1f; took %.0f s."
+             % (load_before + os.getloadavg() + (time.monotonic() - began,))] + tables)
         print(text)
         with open(args.out, "w") as f:
             f.write(text + "\n")
@@ -526,6 +636,7 @@ def main():
         measure_speech(programs, results, polyhora)
     finally:
         polyhora.stop()
+    measure_speech_suspended(programs, results)
     measure_speak_command(programs, results)
 
     text = "\n".join([
@@ -543,6 +654,8 @@ def main():
                       results["xclock_text_cpu_ticks_ms_min"]),
         "",
         table(results),
+        "",
+        speech_table(results),
         "",
         speak_command_table(results),
     ])

@@ -50,6 +50,8 @@ public:
     // Time of the first sample of any loudness since arm(), or 0: on a sink
     // that was asleep, the moment it woke up and played.
     std::int64_t firstData() const { return m_firstData.load(); }
+    // Time of the last loud sample heard.
+    std::int64_t lastLoud() const { return m_lastLoud.load(); }
 
 private:
     void onRead();

@@ -38,8 +38,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-pactl load-module module-null-sink sink_name=sleepsink >/dev/null
-pactl load-module module-suspend-on-idle timeout=1 >/dev/null
+. "$root/bench/sleeping-sink.sh"
+bench_add_sleeping_sink sleepsink
 mkfifo "$work/fast"
 pactl load-module module-pipe-sink file="$work/fast" sink_name=fastsink >/dev/null
 cat "$work/fast" >/dev/null &
