@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class HelpViewer;
+
 namespace Ui {
 class TInfoForm;
 }
@@ -12,11 +14,13 @@ class TInfoForm final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TInfoForm(const QString& webAddress, QWidget* parent = nullptr);
+    // The address is shown as a link that opens through the help viewer.
+    TInfoForm(const QString& webAddress, HelpViewer& help, QWidget* parent = nullptr);
     ~TInfoForm() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TInfoForm> m_ui;

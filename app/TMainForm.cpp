@@ -263,7 +263,7 @@ void TMainForm::createDialogs()
     m_settingsForm = new TSettingsForm(settings, display, m_services.makeFontChooser, this);
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, this);
     m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, this);
-    m_infoForm = new TInfoForm(m_options.webAddress, this);
+    m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
     m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
         // A window manager that refuses to hand over the focus marks the
         // window as wanting attention instead.

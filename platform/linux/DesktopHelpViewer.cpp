@@ -25,3 +25,11 @@ void DesktopHelpViewer::showContents(const QString& helpFile)
     if (!page.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
+
+void DesktopHelpViewer::openAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() &&
+        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")))
+        QDesktopServices::openUrl(url);
+}

@@ -13,6 +13,9 @@ public:
     explicit DesktopHelpViewer(QStringList manualDirs) : m_dirs(std::move(manualDirs)) {}
 
     void showContents(const QString& helpFile) override;
+    // Only web addresses: anything else could start a program of the
+    // desktop's choosing.
+    void openAddress(const QString& address) override;
 
     // The manual page that stands for a help file, or empty.
     QString contentsPage(const QString& helpFile) const;

@@ -15,7 +15,9 @@ class FakeHelpViewer final : public HelpViewer
 {
 public:
     void showContents(const QString& helpFile) override { opened << helpFile; }
+    void openAddress(const QString& address) override { addresses << address; }
     QStringList opened;
+    QStringList addresses;
 };
 
 // Every double in one place, wired into a Services bundle.
