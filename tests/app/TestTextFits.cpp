@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -42,11 +43,18 @@ QSize inkSize(const QFontMetrics& fm, const QString& text)
 QRect neededRect(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text().trimmed().isEmpty() || label->wordWrap() ||
-            label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
+        if (label->text().trimmed().isEmpty() || label->wordWrap())
             return {};
         QString text = label->text();
-        text.remove(QLatin1Char('&'));
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            // A link or other markup: what shows is the document's text.
+            QTextDocument shown;
+            shown.setHtml(text);
+            text = shown.toPlainText();
+        } else {
+            text.remove(QLatin1Char('&'));
+        }
         const QSize need = inkSize(label->fontMetrics(), text) +
                            QSize(2 * (label->margin() + std::max(0, label->indent())), 0);
         return QStyle::alignedRect(label->layoutDirection(), label->alignment(), need,

@@ -331,7 +331,7 @@ def welcome_phase():
     names_present(dlg, [("label", "Welcome to the Polyhora!"), ("panel", "")], "welcome dialog")
     key("Tab")
     # The address is whatever the build names.
-    expect_focus("label", None, "welcome Tab reaches the web address")
+    expect_focus("link", None, "welcome Tab reaches the web address, a link")
     key("Tab")
     expect_focus("push button", "OK", "welcome Tab order")
     key("Return")

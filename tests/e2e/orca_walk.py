@@ -1,7 +1,8 @@
 """Drives the program with keys only while the Orca screen reader runs, and
 checks what Orca said: the lines of its debug log that it sent to speech.
 
-Usage: orca_walk.py ORCA-LOG main|nomodule
+Usage: orca_walk.py ORCA-LOG main|nomodule|welcome [OPENED-FILE]
+(OPENED-FILE: where the stand-in browser writes the addresses it is given)
 Prints what Orca said at each step.
 """
 import re
@@ -150,10 +151,38 @@ def nomodule_phase():
     check(len(boxes) == 1, "two announcements without a module leave one box (%d)" % len(boxes))
 
 
+def welcome_phase():
+    dlg = walk.window("dialog", "Welcome!", 15)
+    if not check(dlg is not None, "welcome dialog shows"):
+        return
+    check(bool(until(20, lambda: "Screen reader on." in said_lines())), "Orca is running")
+    walk.activate("Welcome!")
+    walk.pump(1)
+    s = step("Tab to the web address", ["Tab"])
+    s.wait_for(lambda said: any("link" in x for x in said))
+    s.show()
+    focused = focused_name()
+    if not check(focused is not None and focused[0] == "link", "Tab reaches the address, a link (%r)" % (focused,)):
+        return
+    address = focused[1]
+    told = sum(x.count(address) for x in s.said())
+    check(told == 1, "Orca says the address once (%d times)" % told)
+    s = step("Enter on the web address", ["Return"], settle=1.5)
+    s.show()
+    opened_path = sys.argv[3]
+    opened = until(5, lambda: open(opened_path).read().split())
+    check(opened == [address], "Enter opens the address (%r)" % (opened,))
+    check(walk.window("dialog", "Welcome!", 0) is not None, "the dialog stays up")
+    key("Tab")
+    walk.pump(0.5)
+    key("Return")
+    check(bool(until(5, lambda: walk.window("dialog", "Welcome!", 0) is None)), "OK closes the dialog")
+
+
 if __name__ == "__main__":
     phase = sys.argv[2]
     import pyatspi
     pyatspi.Registry.registerEventListener(walk.on_event, "object:state-changed:focused", "window:activate")
-    {"main": main_phase, "nomodule": nomodule_phase}[phase]()
+    {"main": main_phase, "nomodule": nomodule_phase, "welcome": welcome_phase}[phase]()
     print("%s: %s" % (phase, "ok" if not walk.failures else "%d failure(s)" % len(walk.failures)))
     sys.exit(1 if walk.failures else 0)

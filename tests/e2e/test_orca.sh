@@ -39,20 +39,24 @@ stop_speech_server() {
 run() { # phase, working folder, settings...
     local phase=$1 dir=$2 log app orca status
     shift 2
-    harness_write_settings "$@"
+    if [ "$phase" = welcome ]; then
+        rm -f "$(harness_settings_file)"
+    else
+        harness_write_settings "$@"
+    fi
     log="$HARNESS_DIR/orca-$phase.log"
     (cd "$dir" && exec "$bindir/polyhora") &
     app=$!
     HARNESS_PIDS+=("$app")
     # The main window, or the box that tells the module is missing.
-    harness_wait_for 15 xdotool search --onlyvisible --name '^(Polyhora|Error)$' ||
+    harness_wait_for 15 xdotool search --onlyvisible --name '^(Polyhora|Error|Welcome!)$' ||
         harness_fail "no window"
     # Orca writes its log in blocks to a file, but line by line to a
     # terminal: it gets one, which script copies to the log as it comes.
     script -qfc "orca --replace --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
     orca=$!
     HARNESS_PIDS+=("$orca")
-    "$python" "$here/orca_walk.py" "$log" "$phase"
+    "$python" "$here/orca_walk.py" "$log" "$phase" "$opened"
     status=$?
     for child in $(ps -o pid= --ppid "$orca"); do kill "$child" 2>/dev/null; done
     kill "$orca" 2>/dev/null
@@ -63,6 +67,13 @@ run() { # phase, working folder, settings...
     return $status
 }
 
+# The desktop's browser: a stand-in that notes what it is asked to open.
+opened="$HARNESS_DIR/opened"
+: >"$opened"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$opened" >"$HARNESS_DIR/browser"
+chmod +x "$HARNESS_DIR/browser"
+export BROWSER="$HARNESS_DIR/browser"
+
 status=0
 run main "$moduledir" SelLang=2 || status=1
 
@@ -71,6 +82,9 @@ nomodule="$HARNESS_DIR/nomodule"
 mkdir -p "$nomodule"
 printf 'Klingon             LANG.DAT \r\n' >"$nomodule/LANG.DAT"
 run nomodule "$nomodule" SelLang=0 || status=1
+
+# A fresh account: the welcome dialog and its web address.
+run welcome "$moduledir" || status=1
 
 [ $status -eq 0 ] || harness_fail "what Orca said was not what it should say"
 echo "orca: ok"
