@@ -2,10 +2,22 @@
 #include "platform/linux/DlModuleLoader.h"
 #include "platform/linux/SystemClock.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+// Stands for the desktop's handlers of the schemes it is registered for.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+
+public:
+    QStringList opened;
+};
 
 class TestPlatformLinux : public QObject
 {
@@ -18,6 +30,8 @@ private slots:
     void loaderIgnoresTheWorkingDirectory();
     void loaderRefusesWhatIsNotALibrary();
     void manualStandsForTheHelpFile();
+    void onlyWebAddressesOpen_data();
+    void onlyWebAddressesOpen();
 };
 
 void TestPlatformLinux::longTimeHasNoZone_data()
@@ -111,6 +125,31 @@ void TestPlatformLinux::manualStandsForTheHelpFile()
     QCOMPARE(viewer.contentsPage("HORVEX.HLP"), QFileInfo(page).absoluteFilePath());
     QVERIFY(viewer.contentsPage("../index.html").isEmpty());
     QVERIFY(DesktopHelpViewer({empty.path()}).contentsPage("Horvex.hlp").isEmpty());
+}
+
+void TestPlatformLinux::onlyWebAddressesOpen_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("https") << "https://polyhora.example.org/" << true;
+    QTest::newRow("http") << "http://www.example.org/polyhora/" << true;
+    QTest::newRow("local file") << "file:///usr/bin/xterm" << false;
+    QTest::newRow("other scheme") << "mailto:someone@example.org" << false;
+    QTest::newRow("not an address") << "http://exa mple.org/%zz" << false;
+}
+
+void TestPlatformLinux::onlyWebAddressesOpen()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opens);
+    UrlRecorder desktop;
+    const QStringList schemes{"http", "https", "file", "mailto"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    DesktopHelpViewer({}).openAddress(address);
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(desktop.opened, opens ? QStringList{address} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestPlatformLinux)
