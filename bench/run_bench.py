@@ -22,7 +22,8 @@ Environment knobs (defaults in brackets):
                       turns, on a sink suspended before each run [15]
   BENCH_ONLY          some parts only, by comma: "speech" (Alt+S and click on a
                       running sink), "suspended" (the same on a suspended sink),
-                      "speak_command" (the "polyhora --speak" figures)
+                      "speak_command" (the "polyhora --speak" figures),
+                      "idle" (idle CPU, wakeups and lag, text display and panel)
 
 run.sh also provides "sleepsink", a null sink the server suspends after 1 s
 without a stream (bench/sleeping-sink.sh).
@@ -512,6 +513,22 @@ def machine():
         os.cpu_count(), model, memory, platform.release())
 
 
+def idle_table(r):
+    """The idle rows alone: CPU and wakeups of the three side by side."""
+    lines = ["| Figure | Polyhora | Qt floor | xclock -update 1 |", "|---|---:|---:|---:|"]
+    for display in ("text", "panel"):
+        for field, name in (("cpu", "Idle CPU per minute, %s display (ms)"),
+                            ("wakeups", "Idle wakeups per second, %s display")):
+            lines.append("| %s | %s |" % (name % display, " | ".join(
+                spread(r["%s_%s_%s" % (n, display, field)]) for n in ("polyhora", "floor",
+                                                                       "xclock"))))
+        lag = r["xlag_polyhora_%s" % display], r["xlag_xclock_%s" % display]
+        lines.append("| Display lag, %s display: median / p90 / worst (ms) | %s | | %s |" % (
+            display, *[" / ".join(f.get(k, "-") for k in ("median_ms", "p90_ms", "worst_ms"))
+                       for f in lag]))
+    return "\n".join(lines)
+
+
 def table(r):
     """Figure | Polyhora | Qt floor | xclock | ratio, medians with (min-max)."""
     su = {name: r[name + "_startup"] for name, _ in STARTERS}
@@ -613,6 +630,10 @@ def main():
             measure_speech_suspended(programs, results)
         if "speech" in only or "suspended" in only:
             tables.append(speech_table(results))
+        if "idle" in only:
+            for display in ("text", "panel"):
+                measure_idle(programs, results, display)
+            tables.append(idle_table(results))
         if "speak_command" in only:
             write_settings()
             measure_speak_command(programs, results)
