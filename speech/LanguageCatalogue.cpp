@@ -1,5 +1,6 @@
 #include "speech/LanguageCatalogue.h"
 
+#include "platform/FoldedListing.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PolyhoraError.h"
 #include "platform/RegularFile.h"
@@ -36,46 +37,20 @@ bool namesNothing(const QString& name)
            name.contains(QChar(0));
 }
 
-// The entries of a directory, folded for matching without regard to case.
-class FoldedListing
-{
-public:
-    explicit FoldedListing(QString directory) : m_directory(std::move(directory)) {}
-
-    // The actual name of a regular file matching `name` without regard to case.
-    std::optional<QString> find(const QString& name)
-    {
-        if (!m_loaded) {
-            const QStringList entries = QDir(m_directory).entryList(QDir::Files | QDir::Hidden);
-            for (const QString& entry : entries)
-                m_folded.insert(entry.toCaseFolded(), entry);
-            m_loaded = true;
-        }
-        const auto it = m_folded.constFind(name.toCaseFolded());
-        if (it == m_folded.constEnd())
-            return std::nullopt;
-        return *it;
-    }
-
-private:
-    QString m_directory;
-    bool m_loaded = false;
-    QHash<QString, QString> m_folded;
-};
-
 std::optional<QString> findCatalogue(const QString& directory)
 {
     const QFileInfo exact(QDir(directory).filePath(CatalogueName));
     if (exact.exists() || exact.isSymLink())
         return exact.filePath();
     // Catalogues were written for a file system that ignores case.
-    const QStringList entries = QDir(directory).entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                                          QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(CatalogueName, Qt::CaseInsensitive) == 0)
-            return QDir(directory).filePath(entry);
-    }
-    return std::nullopt;
+    // Folders and broken links too, so that one named so is reported, not
+    // taken for a missing catalogue.
+    const auto entry = FoldedListing(directory, QDir::Files | QDir::Dirs | QDir::Hidden |
+                                                    QDir::System | QDir::NoDotAndDotDot)
+                           .find(CatalogueName);
+    if (!entry)
+        return std::nullopt;
+    return QDir(directory).filePath(*entry);
 }
 
 PolyhoraError unreadable(const QString& path, const QString& reason)

@@ -1,5 +1,7 @@
 #include "platform/linux/DlModuleLoader.h"
 
+#include "platform/FoldedListing.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,12 +27,8 @@ QString findIn(const QString& dir, const QString& name)
     const QFileInfo exact(d.filePath(name));
     if (exact.isFile())
         return exact.absoluteFilePath();
-    const QStringList entries = d.entryList(QDir::Files | QDir::Readable);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return d.absoluteFilePath(entry);
-    }
-    return {};
+    const auto entry = FoldedListing(dir, QDir::Files | QDir::Readable).find(name);
+    return entry ? d.absoluteFilePath(*entry) : QString();
 }
 
 } // namespace
