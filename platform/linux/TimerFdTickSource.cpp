@@ -34,10 +34,10 @@ void TimerFdTickSource::start(std::chrono::microseconds delay)
     }
     // A zero expiry would disarm the timer: the shortest wait is 1 us.
     const long long us = delay.count() > 0 ? delay.count() : 1;
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(us / 1'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(us % 1'000'000) * 1000;
-    timerfd_settime(m_fd, 0, &spec, nullptr);
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(us / 1'000'000);
+    due.it_value.tv_nsec = static_cast<long>(us % 1'000'000) * 1000;
+    timerfd_settime(m_fd, 0, &due, nullptr);
 }
 
 void TimerFdTickSource::stop()
