@@ -4,6 +4,7 @@
 #include "display/DisplayIcons.h"
 #include "display/TextDisplay.h"
 #include "platform/Services.h"
+#include "platform/UiCallBridge.h"
 #include "platform/WindowFonts.h"
 #include "platform/linux/CanberraSound.h"
 #include "platform/linux/DesktopHelpViewer.h"
@@ -18,6 +19,7 @@
 #include "platform/linux/SessionInstance.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/TerminationSignals.h"
+#include "platform/linux/ThreadedSound.h"
 #include "platform/linux/TimerFdTickSource.h"
 
 #include <QApplication>
@@ -192,7 +194,12 @@ int main(int argc, char** argv)
     // Installed, the program sits beside its modules; in the build tree they
     // are in ../lib/polyhora.
     DlModuleLoader modules(moduleDirs());
-    CanberraSound sound;
+    // The alarm's wave file is opened off the user-interface thread, so a
+    // file that never opens stops neither the clock nor the program's end.
+    UiCallBridge soundCalls(std::make_unique<EventFdWake>());
+    ThreadedSound sound(soundCalls, [](const ThreadedSound::PostToUi& toUi) {
+        return std::make_unique<CanberraSound>([toUi] { toUi(&QApplication::beep); });
+    });
     QtMessageBoxes messages(QString::fromLatin1(TMainForm::ApplicationTitle));
     DesktopHelpViewer help(programDirs({QStringLiteral("../share/doc/polyhora/manual"),
                                         QStringLiteral("../../share/doc/polyhora/manual")}));

@@ -2,7 +2,6 @@
 
 #include "platform/RegularFile.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLibrary>
 
@@ -53,7 +52,8 @@ const CanberraSound::Api* CanberraSound::api()
     return loaded;
 }
 
-CanberraSound::CanberraSound() = default;
+CanberraSound::CanberraSound(std::function<void()> systemBeep) : m_systemBeep(std::move(systemBeep))
+{}
 
 CanberraSound::~CanberraSound()
 {
@@ -102,6 +102,7 @@ void CanberraSound::signal(const QString& path)
 {
     if (open()) {
         m_api->cancel(m_context, kSignalId);
+        m_playing.reset();
         // A request naming both a file and an event would play the event even
         // for a good file, so the file goes alone and the bell follows only
         // when the file was refused.
@@ -115,26 +116,29 @@ void CanberraSound::signal(const QString& path)
         }
     }
     m_last = Outcome::SystemBeep;
-    QApplication::beep();
+    m_systemBeep();
 }
 
 bool CanberraSound::playFile(const QString& path)
 {
-    // The name goes to the library as one file name; a NUL inside would
+    // The name goes to the system as one C string; a NUL inside would
     // silently shorten it to another file.
     if (path.contains(QChar(u'\0')))
         return false;
-    // The library opens the file on this thread and waits on it: a FIFO in
-    // its place would stop the clock, a device such as /dev/zero would never
-    // end. Only a regular file goes to it; anything else gets the bell.
-    QFile probe;
+    // A FIFO in the file's place would stop this thread, a device such as
+    // /dev/zero would never end: only a regular file goes to the library,
+    // anything else gets the bell. The library is given the descriptor
+    // checked here, not the name, so a file put in its place after the
+    // check is never played.
+    auto file = std::make_unique<QFile>();
     QString why;
-    if (RegularFile::open(path, kMaxWaveBytes, probe, why) != RegularFile::Status::Opened)
+    if (RegularFile::open(path, kMaxWaveBytes, *file, why) != RegularFile::Status::Opened)
         return false;
-    probe.close();
-    const QByteArray file = QFile::encodeName(path);
-    const int result = m_api->play(m_context, kSignalId, CA_PROP_MEDIA_FILENAME, file.constData(),
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(file->handle());
+    const int result = m_api->play(m_context, kSignalId, CA_PROP_MEDIA_FILENAME, name.constData(),
                                    CA_PROP_MEDIA_ROLE, "event", nullptr);
+    if (result == CA_SUCCESS)
+        m_playing = std::move(file);
     dropIfLost(result);
     return result == CA_SUCCESS;
 }

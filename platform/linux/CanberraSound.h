@@ -2,11 +2,18 @@
 
 #include "platform/Sound.h"
 
+#include <functional>
+#include <memory>
+
+class QFile;
 struct ca_context;
 
 // The alarm's signals through the desktop's sound server. The beep is the
 // sound theme's "bell" event; a wave file that cannot be played gives the
 // bell instead. Without a sound server the windowing system's beep stands in.
+//
+// Opening a wave file may wait for as long as its disk does; give the
+// signals on a thread other than the user-interface thread (ThreadedSound).
 class CanberraSound final : public Sound
 {
 public:
@@ -19,7 +26,9 @@ public:
         SystemBeep
     };
 
-    CanberraSound();
+    // `systemBeep` gives the windowing system's beep; it is called on the
+    // thread that gives the signal.
+    explicit CanberraSound(std::function<void()> systemBeep);
     ~CanberraSound() override;
     CanberraSound(const CanberraSound&) = delete;
     CanberraSound& operator=(const CanberraSound&) = delete;
@@ -42,6 +51,10 @@ private:
     void dropIfLost(int result);
     void close();
 
+    std::function<void()> m_systemBeep;
+    // The wave file playing, kept open for the library, which reads it by
+    // this descriptor.
+    std::unique_ptr<QFile> m_playing;
     const Api* m_api = nullptr;
     ca_context* m_context = nullptr;
     Outcome m_last = Outcome::None;

@@ -939,7 +939,7 @@ void TestFaults::waveFileNameIsOnlyEverAFileName()
         QSKIP("no private sound server could be started");
     const EnvSetting address("PULSE_SERVER", pulse.address());
     const EnvSetting driver("CANBERRA_DRIVER", "pulse");
-    CanberraSound sound;
+    CanberraSound sound([] {});
     if (!sound.open())
         QSKIP("libcanberra cannot reach the sound server");
     sound.playWave(loaded.WaveFileName);

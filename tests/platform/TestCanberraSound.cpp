@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -70,7 +71,8 @@ void TestCanberraSound::cleanupTestCase()
 void TestCanberraSound::noServerFallsBackToSystemBeep()
 {
     pointAt(m_dir.filePath(QStringLiteral("nobody-listens")));
-    CanberraSound sound;
+    int systemBeeps = 0;
+    CanberraSound sound([&] { ++systemBeeps; });
     QVERIFY(!sound.open());
     sound.playWave(m_dir.filePath(QStringLiteral("missing.wav")));
     QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::SystemBeep);
@@ -78,6 +80,7 @@ void TestCanberraSound::noServerFallsBackToSystemBeep()
     QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::SystemBeep);
     sound.playWave(m_dir.filePath(QStringLiteral("good.wav")));
     QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::SystemBeep);
+    QCOMPARE(systemBeeps, 3);
 }
 
 bool TestCanberraSound::startServer()
@@ -133,7 +136,8 @@ void TestCanberraSound::withServer()
     if (!startServer())
         QSKIP("no private sound server could be started");
     pointAt(m_socket);
-    CanberraSound sound;
+    int systemBeeps = 0;
+    CanberraSound sound([&] { ++systemBeeps; });
     if (!sound.open())
         QSKIP("libcanberra cannot reach the sound server");
 
@@ -144,6 +148,7 @@ void TestCanberraSound::withServer()
     else
         sound.playWave(file.startsWith(QLatin1Char('/')) ? file : m_dir.filePath(file));
     QCOMPARE(sound.lastOutcome(), outcome);
+    QCOMPARE(systemBeeps, 0);
 }
 
 void TestCanberraSound::newSignalCutsOldOne()
@@ -154,7 +159,7 @@ void TestCanberraSound::newSignalCutsOldOne()
     if (pactl.isEmpty())
         QSKIP("pactl is missing");
     pointAt(m_socket);
-    CanberraSound sound;
+    CanberraSound sound([] {});
     if (!sound.open())
         QSKIP("libcanberra cannot reach the sound server");
 
@@ -174,6 +179,41 @@ void TestCanberraSound::newSignalCutsOldOne()
     QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::Event);
     sound.playWave(m_dir.filePath(QStringLiteral("long.wav")));
     QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, 5000);
+}
+
+// The file the library plays is the one that was checked: it gets the open
+// descriptor, which stays open while the sound plays, never the name, which
+// could name a FIFO or another file by the time the library opens it.
+void TestCanberraSound::fileGoesByItsCheckedDescriptor()
+{
+    if (!startServer())
+        QSKIP("no private sound server could be started");
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (pactl.isEmpty())
+        QSKIP("pactl is missing");
+    pointAt(m_socket);
+    CanberraSound sound([] {});
+    if (!sound.open())
+        QSKIP("libcanberra cannot reach the sound server");
+
+    const QString wave = m_dir.filePath(QStringLiteral("long.wav"));
+    sound.playWave(wave);
+    QCOMPARE(sound.lastOutcome(), CanberraSound::Outcome::File);
+    const QRegularExpression named(QStringLiteral("media\\.filename = \"([^\"]*)\""));
+    QString given;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QProcess p;
+            p.start(pactl, {"list", "sink-inputs"});
+            p.waitForFinished(5000);
+            const QRegularExpressionMatch m = named.match(p.readAllStandardOutput());
+            given = m.captured(1);
+            return m.hasMatch();
+        }(),
+        5000);
+    QVERIFY2(given.startsWith(QLatin1String("/proc/self/fd/")), qPrintable(given));
+    // Our own descriptor of that number is the wave file, open while it plays.
+    QCOMPARE(QFileInfo(given).symLinkTarget(), QFileInfo(wave).canonicalFilePath());
 }
 
 QTEST_MAIN(TestCanberraSound)

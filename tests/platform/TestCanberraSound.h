@@ -15,6 +15,7 @@ private slots:
     void withServer_data();
     void withServer();
     void newSignalCutsOldOne();
+    void fileGoesByItsCheckedDescriptor();
 
 private:
     bool startServer();
