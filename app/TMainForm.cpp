@@ -231,7 +231,7 @@ void TMainForm::setUpKeyboardPaths()
 {
     // The shown time is reachable with Tab in every display, so that a
     // screen reader reads it; the line marks where the focus is.
-    for (QLabel* time : {static_cast<QLabel*>(m_ui->TimeLabel), m_ui->MiniTime}) {
+    for (TimeText* time : {m_ui->TimeLabel, m_ui->MiniTime}) {
         time->setFocusPolicy(Qt::TabFocus);
         time->setStyleSheet(
             QStringLiteral("QLabel:focus { border: 1px dotted palette(highlight); }"));

@@ -86,7 +86,7 @@ void DisplayModes::showTimeText(const QString& timeText)
 
 void DisplayModes::showMiniTime(const ClockReading& reading, bool euro)
 {
-    m_w.MiniTime->setText(TextDisplay::miniTimeText(reading.Hour, reading.Minute, euro));
+    m_w.MiniTime->showTime(TextDisplay::miniTimeText(reading.Hour, reading.Minute, euro));
     m_w.MiniTime->adjustSize();
 }
 

@@ -24,7 +24,7 @@ struct MainDisplayWidgets
     QWidget* Panel2 = nullptr;
     QWidget* Bevel1 = nullptr;
     QWidget* AnnounceButton = nullptr;
-    QLabel* MiniTime = nullptr;
+    TimeText* MiniTime = nullptr;
     QWidget* MiniAnnButton = nullptr;
     TimeText* TimeLabel = nullptr;
     QLabel* DateLabel = nullptr;

@@ -1,11 +1,18 @@
 #include "display/TimeText.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
-TimeText::TimeText(QWidget* parent) : QLabel(parent) {}
+TimeText::TimeText(QWidget* parent) : QLabel(parent)
+{
+    // Always plain text: a time that looked like markup would otherwise
+    // switch the label to its rich-text document.
+    setTextFormat(Qt::PlainText);
+}
 
 void TimeText::showTime(const QString& text)
 {
@@ -46,12 +53,53 @@ QRect TimeText::changedRect(const QString& from, const QString& to) const
         for (qsizetype i = kept; i < text->size(); ++i)
             reach = std::max({reach, 1 - metrics.leftBearing(text->at(i)),
                               1 - metrics.rightBearing(text->at(i))});
-    // A framed label indents its text by half an x.
-    qreal x = contentsRect().left() + margin() + std::max(indent(), 0);
-    if (indent() < 0 && frameWidth() > 0)
-        x += metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    const qreal x = textRect().left();
     const qreal left = x + metrics.horizontalAdvance(to.left(kept)) - reach;
     const qreal right =
         x + std::max(metrics.horizontalAdvance(from), metrics.horizontalAdvance(to)) + reach;
     return QRectF(left, 0, right - left, height()).toAlignedRect() & rect();
+}
+
+QRect TimeText::textRect() const
+{
+    const Qt::LayoutDirection direction =
+        text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    return r;
+}
+
+void TimeText::paintEvent(QPaintEvent*)
+{
+    // Drawn here the way a label draws plain text, because a label that
+    // takes the focus (as the time does, for Tab and screen readers) keeps a
+    // text document and would rebuild, lay out and shape it for every new
+    // time.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const QString shown = text();
+    const bool rightToLeft = shown.isRightToLeft();
+    int flags =
+        int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
+        Qt::TextExpandTabs;
+    flags |= rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, textRect(), flags, option.palette, isEnabled(), shown,
+                          foregroundRole());
 }

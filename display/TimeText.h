@@ -17,4 +17,11 @@ public:
     // from one to the other: empty when they are equal, the whole widget when
     // the text does not stay in place (not left-aligned, wrapped, rich).
     QRect changedRect(const QString& from, const QString& to) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the text goes: the contents less the margin and the indent.
+    QRect textRect() const;
 };

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <memory>
@@ -635,7 +636,7 @@ public:
         w.Panel2 = new QWidget(window.get());
         w.Bevel1 = new QWidget(window.get());
         w.AnnounceButton = new QWidget(window.get());
-        w.MiniTime = new QLabel(window.get());
+        w.MiniTime = new TimeText(window.get());
         w.MiniAnnButton = new QWidget(window.get());
         w.TimeLabel = new TimeText(w.Panel2);
         w.DateLabel = new QLabel(w.Panel2);
@@ -965,18 +966,99 @@ private slots:
         QCOMPARE(after, box.shown());
     }
 
+    void looksLikeAPlainLabel_data()
+    {
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<bool>("disabled");
+        QTest::newRow("as shown") << false << false;
+        QTest::newRow("framed, indented") << true << false;
+        QTest::newRow("disabled") << false << true;
+    }
+
+    // The reference is a label that takes no focus: it draws plain text the
+    // way a user sees it.
     void looksLikeAPlainLabel()
     {
+        QFETCH(bool, framed);
+        QFETCH(bool, disabled);
         Box box;
         QLabel plain(&box.window);
         plain.setGeometry(box.time->geometry());
         plain.setFont(box.time->font());
         plain.setStyleSheet(box.time->styleSheet());
+        for (QLabel* label : {static_cast<QLabel*>(box.time), &plain}) {
+            if (framed) {
+                label->setStyleSheet(QString());
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            }
+            label->setEnabled(!disabled);
+        }
         box.time->showTime(QStringLiteral("09:05:00"));
         box.time->showTime(QStringLiteral("09:05:01"));
         plain.setText(QStringLiteral("09:05:01"));
         QCOMPARE(box.time->grab().toImage(), plain.grab().toImage());
         QCOMPARE(box.time->text(), plain.text());
+    }
+
+    // Focused, the text stays where it was and the box gets the line a
+    // focused label of the same style gets.
+    void focusedShowsTheLabelsFocusLine()
+    {
+        Box box;
+        QLabel plain(QStringLiteral("09:05:01"), &box.window);
+        QLabel focusable(QStringLiteral("09:05:01"), &box.window);
+        for (QLabel* label : {&plain, &focusable}) {
+            label->setGeometry(box.time->geometry());
+            label->setFont(box.time->font());
+            label->setStyleSheet(box.time->styleSheet());
+        }
+        focusable.setFocusPolicy(Qt::TabFocus);
+        const QImage unfocused = plain.grab().toImage();
+        box.time->showTime(QStringLiteral("09:05:01"));
+        box.window.show();
+        box.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box.window));
+        focusable.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focusable.hasFocus());
+        const QImage line = focusable.grab().toImage();
+        box.time->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box.time->hasFocus());
+        const QImage shown = box.time->grab().toImage();
+        QVERIFY(shown != unfocused);
+
+        // The smoothed line reaches one pixel further in at the right and
+        // the bottom.
+        const QRect inside = shown.rect().adjusted(1, 1, -2, -2);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QImage& expected = inside.contains(x, y) ? unfocused : line;
+                QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                         qPrintable(QStringLiteral("differs at %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    // A label that takes the focus keeps a text document; laying the time
+    // out in it once a second was most of the idle clock's work.
+    void newTimeBuildsNoTextDocument()
+    {
+        Box box;
+        box.time->showTime(QStringLiteral("09:05:00"));
+        box.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+        box.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box.window));
+        box.time->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box.time->hasFocus());
+        for (const QString& time : {QStringLiteral("09:05:01"), QStringLiteral("09:05:02")}) {
+            box.time->showTime(time);
+            box.time->repaint();
+            QCOMPARE(box.time->text(), time);
+            const QList<QTextDocument*> documents = box.time->findChildren<QTextDocument*>();
+            for (const QTextDocument* document : documents)
+                QVERIFY2(
+                    !document->toPlainText().contains(time),
+                    qPrintable(QStringLiteral("%1 was laid out in a text document").arg(time)));
+        }
     }
 
     void sameTextDrawsNothing()
