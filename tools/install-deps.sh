@@ -14,6 +14,9 @@ packages=(
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils x11-apps
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # the session manager of the session-end test; chattr makes a folder
+  # read-only for root
+  libsm-dev libice-dev e2fsprogs
   # a pinned clock for tests that hear the time, and for the README's pictures
   faketime
   # pictures for the README (make screenshots); qt6ct hands over a dark palette
