@@ -1,9 +1,10 @@
 #include "alarm/ModalDialog.h"
 
+#include "platform/ModalRunner.h"
 #include "platform/WindowFonts.h"
 #include "platform/WindowPlacement.h"
 
-ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent)
+ModalDialog::ModalDialog(ModalRunner& runner, QWidget* parent) : QDialog(parent), m_runner(runner)
 {
     // Laid out for this face and size: a desktop font set later, as a
     // platform theme does once the program runs, must not reach it.
@@ -12,9 +13,7 @@ ModalDialog::ModalDialog(QWidget* parent) : QDialog(parent)
 
 int ModalDialog::runModal()
 {
-    if (m_run)
-        return m_run(*this);
-    return exec();
+    return m_runner.runModal(*this);
 }
 
 void ModalDialog::centreOnScreen()

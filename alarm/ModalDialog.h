@@ -1,21 +1,17 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
-// A dialog whose modal run can be replaced, so that a test drives it and
-// closes it without a nested event loop.
+class ModalRunner;
+
+// An alarm dialog, run modally by the runner it is given.
 class ModalDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Shows the dialog, lets it be used, closes it and returns the result.
-    using ModalRun = std::function<int(QDialog&)>;
+    // The runner outlives the dialog.
+    explicit ModalDialog(ModalRunner& runner, QWidget* parent = nullptr);
 
-    explicit ModalDialog(QWidget* parent = nullptr);
-
-    // Null restores exec().
-    void setModalRun(ModalRun run) { m_run = std::move(run); }
     // Shows the dialog modally and returns when it is closed.
     int runModal();
 
@@ -24,5 +20,5 @@ protected:
     void centreOnScreen();
 
 private:
-    ModalRun m_run;
+    ModalRunner& m_runner;
 };

@@ -29,9 +29,10 @@ QAccessibleInterface* alertFactory(const QString& className, QObject* object)
 
 } // namespace
 
-TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QWidget* parent)
-    : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmAlertForm>()), m_settings(settings),
-      m_sound(sound)
+TAlarmAlertForm::TAlarmAlertForm(const ClockSettings& settings, Sound& sound, ModalRunner& runner,
+                                 QWidget* parent)
+    : ModalDialog(runner, parent), m_ui(std::make_unique<Ui::TAlarmAlertForm>()),
+      m_settings(settings), m_sound(sound)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&alertFactory);

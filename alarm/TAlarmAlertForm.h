@@ -20,7 +20,8 @@ class TAlarmAlertForm final : public ModalDialog
     Q_OBJECT
 public:
     // The settings are read afresh at every showing and every signal.
-    TAlarmAlertForm(const ClockSettings& settings, Sound& sound, QWidget* parent = nullptr);
+    TAlarmAlertForm(const ClockSettings& settings, Sound& sound, ModalRunner& runner,
+                    QWidget* parent = nullptr);
     ~TAlarmAlertForm() override;
 
     // Raised each time the alert is shown: the signal interval, then the

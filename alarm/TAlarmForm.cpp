@@ -15,8 +15,9 @@
 #include <optional>
 #include <tuple>
 
-TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* parent)
-    : ModalDialog(parent), m_ui(std::make_unique<Ui::TAlarmForm>()), m_messages(messages),
+TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& runner,
+                       QWidget* parent)
+    : ModalDialog(runner, parent), m_ui(std::make_unique<Ui::TAlarmForm>()), m_messages(messages),
       m_files(files)
 {
     Ui::TAlarmForm& ui = *m_ui;

@@ -22,7 +22,8 @@ class TAlarmForm final : public ModalDialog
 {
     Q_OBJECT
 public:
-    TAlarmForm(MessageBoxes& messages, FileChooser& files, QWidget* parent = nullptr);
+    TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& runner,
+               QWidget* parent = nullptr);
     ~TAlarmForm() override;
 
     // The main window's AlarmButtonClick: fills the dialog, shows it and,

@@ -19,6 +19,7 @@
 #include "platform/FontChooser.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ModalRunner.h"
 #include "platform/PolyhoraError.h"
 #include "platform/Registry.h"
 #include "platform/ShellIcon.h"
@@ -132,13 +133,6 @@ template <class F> auto TMainForm::handler(F f)
 void TMainForm::reportError(const QString& message)
 {
     m_services.messages->applicationError(applicationErrorText(message));
-}
-
-int TMainForm::execDialog(QDialog& dialog)
-{
-    if (m_options.execDialog)
-        return m_options.execDialog(dialog);
-    return dialog.exec();
 }
 
 QString TMainForm::timeText() const
@@ -260,9 +254,10 @@ void TMainForm::createDialogs()
     if (m_alarmTrigger)
         return;
     DisplaySettingsTarget& display = *this;
-    m_settingsForm = new TSettingsForm(settings, display, m_services.makeFontChooser, this);
-    m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, this);
-    m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, this);
+    ModalRunner& modal = *m_services.modal;
+    m_settingsForm = new TSettingsForm(settings, display, m_services.makeFontChooser, modal, this);
+    m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
+    m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
     m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
         // A window manager that refuses to hand over the focus marks the
@@ -271,12 +266,6 @@ void TMainForm::createDialogs()
         activateWindow();
         QApplication::alert(this);
     });
-    if (m_options.execDialog) {
-        auto run = [this](QDialog& d) { return m_options.execDialog(d); };
-        m_settingsForm->setExecFunction([run](TSettingsForm& d) { return run(d); });
-        m_alarmForm->setModalRun(run);
-        m_alarmAlertForm->setModalRun(run);
-    }
 }
 
 // ---- Creation, paint and close ----
@@ -417,7 +406,7 @@ void TMainForm::FormPaint()
 void TMainForm::showWelcome()
 {
     createDialogs();
-    execDialog(*m_infoForm);
+    m_services.modal->runModal(*m_infoForm);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -19,7 +19,6 @@ class LanguageModuleHost;
 class SpeakStarter;
 class UiCallBridge;
 class DisplayModes;
-class QDialog;
 class QMenu;
 class ShellIcon;
 class TAlarmAlertForm;
@@ -47,8 +46,6 @@ public:
     {
         // Shown on the welcome dialog.
         QString webAddress;
-        // Runs a modal dialog; tests replace it so that nothing blocks.
-        std::function<int(QDialog&)> execDialog;
     };
 
     // The application's title: the notification icon's tip and the caption
@@ -177,7 +174,6 @@ private:
     void showWelcome();
     void showContextMenu(const QPoint& globalPos);
     void reportError(const QString& message);
-    int execDialog(QDialog& dialog);
     QString timeText() const;
     // The tick, on a reading the timer has taken.
     void tickAt(const QDateTime& now);

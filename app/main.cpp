@@ -3,6 +3,7 @@
 #include "app/TMainForm.h"
 #include "display/DisplayIcons.h"
 #include "display/TextDisplay.h"
+#include "platform/ExecModalRunner.h"
 #include "platform/Services.h"
 #include "platform/UiCallBridge.h"
 #include "platform/WindowFonts.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv)
     DesktopHelpViewer help(programDirs({QStringLiteral("../share/doc/polyhora/manual"),
                                         QStringLiteral("../../share/doc/polyhora/manual")}));
     QtFileChooser files;
+    ExecModalRunner modal;
 
     Services services;
     services.clock = &clock;
@@ -213,6 +215,7 @@ int main(int argc, char** argv)
     services.messages = &messages;
     services.help = &help;
     services.files = &files;
+    services.modal = &modal;
     services.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
     services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };
     services.makeShellIcon = [](QWidget* window) -> std::unique_ptr<ShellIcon> {

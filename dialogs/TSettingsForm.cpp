@@ -1,6 +1,7 @@
 #include "dialogs/TSettingsForm.h"
 
 #include "platform/DialogButtons.h"
+#include "platform/ModalRunner.h"
 #include "platform/WindowPlacement.h"
 
 #include "clock/ClockReading.h"
@@ -26,9 +27,10 @@ constexpr int BevelTop = 195;
 } // namespace
 
 TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                             const FontChooserFactory& makeFontChooser, QWidget* parent)
+                             const FontChooserFactory& makeFontChooser, ModalRunner& runner,
+                             QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TSettingsForm>()), m_settings(settings),
-      m_target(target), m_exec([](TSettingsForm& form) { return form.exec(); })
+      m_target(target), m_runner(runner)
 {
     m_ui->setupUi(this);
     // A fixed dialog frame: no resizing, no minimise or maximise.
@@ -80,18 +82,13 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& tar
 
 TSettingsForm::~TSettingsForm() = default;
 
-void TSettingsForm::setExecFunction(ExecFunction exec)
-{
-    m_exec = std::move(exec);
-}
-
 bool TSettingsForm::runSetup(const ClockReading& reading)
 {
     fillFromSettings();
     WindowPlacement::centreOnScreen(*this);
     // Every opening starts at the first field, wherever the last one ended.
     m_ui->GraphCheck->setFocus(Qt::TabFocusReason);
-    if (m_exec(*this) != QDialog::Accepted)
+    if (m_runner.runModal(*this) != QDialog::Accepted)
         return false;
     applySettings(reading);
     return true;

@@ -9,6 +9,7 @@
 struct ClockSettings;
 struct ClockReading;
 class DisplaySettingsTarget;
+class ModalRunner;
 class QLabel;
 
 namespace Ui {
@@ -23,20 +24,15 @@ class TSettingsForm final : public QDialog
     Q_OBJECT
 
 public:
-    // Runs the dialog modally and returns its result code. The default is
-    // QDialog::exec(); tests hand in one that acts on the controls and closes.
-    using ExecFunction = std::function<int(TSettingsForm&)>;
-
     // Makes the font chooser, shown modal over the dialog it is given.
     using FontChooserFactory = std::function<std::unique_ptr<FontChooser>(QWidget* dialog)>;
 
-    // settings and target belong to the main window and outlive the dialog.
-    // Without a font chooser the font button does nothing.
+    // settings, target and runner belong to the main window and outlive the
+    // dialog. Without a font chooser the font button does nothing.
     TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                  const FontChooserFactory& makeFontChooser, QWidget* parent = nullptr);
+                  const FontChooserFactory& makeFontChooser, ModalRunner& runner,
+                  QWidget* parent = nullptr);
     ~TSettingsForm() override;
-
-    void setExecFunction(ExecFunction exec);
 
     // The whole of the main window's Settings command: fills the dialog from
     // the settings, shows it and, when it closes with OK, applies the choices.
@@ -63,7 +59,7 @@ private:
     ClockSettings& m_settings;
     DisplaySettingsTarget& m_target;
     std::unique_ptr<FontChooser> m_fontChooser;
-    ExecFunction m_exec;
+    ModalRunner& m_runner;
     // Below the font description: the face shown in place of a stored one
     // that is not installed.
     QLabel* m_fontShownLabel = nullptr;

@@ -8,6 +8,7 @@ class FileChooser;
 class FontChooser;
 class HelpViewer;
 class MessageBoxes;
+class ModalRunner;
 class ModuleLoader;
 class QWidget;
 class Registry;
@@ -27,6 +28,8 @@ struct Services
     MessageBoxes* messages = nullptr;
     HelpViewer* help = nullptr;
     FileChooser* files = nullptr;
+    // How every dialog of the program is run modally.
+    ModalRunner* modal = nullptr;
     // The notification area, tied to the window whose taskbar entry it hides.
     std::function<std::unique_ptr<ShellIcon>(QWidget* appWindow)> makeShellIcon;
     // The font chooser of the display settings dialog, shown over that dialog.

@@ -4,8 +4,10 @@
 #include "alarm/TAlarmAlertForm.h"
 #include "clock/ClockTick.h"
 #include "clock/TickTarget.h"
+#include "platform/ExecModalRunner.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeClock.h"
+#include "tests/doubles/FakeModalRunner.h"
 #include "tests/doubles/FakeSound.h"
 
 #include <QLabel>
@@ -19,7 +21,8 @@ void TestAlarmAlert::alertWindow()
 {
     ClockSettings settings;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
 
     QCOMPARE(alert.objectName(), QStringLiteral("AlarmAlertForm"));
     QCOMPARE(alert.windowTitle(), QStringLiteral("Alarm!"));
@@ -77,7 +80,8 @@ void TestAlarmAlert::alarmSteps()
     settings.WaveFileName = wave;
     settings.AlarmInt = alarmInt;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     AlarmFlags flags;
     QStringList log;
     AlarmTrigger trigger(alert, [&] {
@@ -85,7 +89,7 @@ void TestAlarmAlert::alarmSteps()
         QVERIFY(flags.AlarmShowing);
         QVERIFY(alert.AlarmTimer->isActive());
     });
-    alert.setModalRun([&](QDialog& d) {
+    modal.script = [&](QDialog& d) {
         d.show();
         log << QStringLiteral("shown");
         // The first signal comes with the showing, not an interval later.
@@ -98,7 +102,7 @@ void TestAlarmAlert::alarmSteps()
         }();
         d.accept();
         return d.result();
-    });
+    };
 
     trigger.Alarm(flags);
 
@@ -115,10 +119,11 @@ void TestAlarmAlert::signalReadsSettingsEachTime()
     ClockSettings settings;
     settings.AlarmInt = 5;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     AlarmFlags flags;
     AlarmTrigger trigger(alert, {});
-    alert.setModalRun([&](QDialog& d) {
+    modal.script = [&](QDialog& d) {
         d.show();
         settings.AlarmSound = 1;
         settings.WaveFileName = QStringLiteral("a.wav");
@@ -132,17 +137,17 @@ void TestAlarmAlert::signalReadsSettingsEachTime()
         [&] { QCOMPARE(alert.AlarmTimer->interval(), 5000); }();
         d.accept();
         return d.result();
-    });
+    };
 
     trigger.Alarm(flags);
     QCOMPARE(sound.played, QStringList({"beep", "wave:a.wav", "wave:b.wav", "beep"}));
 
-    alert.setModalRun([&](QDialog& d) {
+    modal.script = [&](QDialog& d) {
         d.show();
         [&] { QCOMPARE(alert.AlarmTimer->interval(), 2000); }();
         d.accept();
         return d.result();
-    });
+    };
     trigger.Alarm(flags);
     QCOMPARE(sound.played.size(), 5);
 }
@@ -152,15 +157,16 @@ void TestAlarmAlert::repeatsUntilConfirmed()
     ClockSettings settings;
     settings.AlarmInt = 1;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     AlarmFlags flags;
     AlarmTrigger trigger(alert, {});
-    alert.setModalRun([&](QDialog& d) {
+    modal.script = [&](QDialog& d) {
         d.show();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(sound.played.size() >= 3, 20000); }();
         QTest::mouseClick(alert.okButton(), Qt::LeftButton);
         return d.result();
-    });
+    };
 
     trigger.Alarm(flags);
     QVERIFY(!alert.isVisible());
@@ -175,7 +181,8 @@ void TestAlarmAlert::okClosesRealModalRun()
 {
     ClockSettings settings;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    ExecModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     AlarmFlags flags;
     AlarmTrigger trigger(alert, {});
     bool escapeIgnored = false;
@@ -202,7 +209,8 @@ void TestAlarmAlert::applicationEndClosesTheAlert()
 {
     ClockSettings settings;
     FakeSound sound;
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     alert.show();
     QTest::qWait(10);
     QVERIFY(!alert.close());
@@ -239,7 +247,8 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
     settings.AlarmMin = 0;
     FakeSound sound;
     FakeClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 58)));
-    TAlarmAlertForm alert(settings, sound);
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
     AlarmFlags flags;
     AlarmTrigger trigger(alert, {});
     ClockReading reading;
@@ -249,7 +258,7 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
         trigger.Alarm(flags);
     });
     // While the alert stands, the ticks go on and raise nothing more.
-    alert.setModalRun([&](QDialog& d) {
+    modal.script = [&](QDialog& d) {
         d.show();
         for (int i = 0; i < 3; ++i) {
             clock.advance(1);
@@ -257,7 +266,7 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
         }
         d.accept();
         return d.result();
-    });
+    };
     ClockTick::startupSample(reading, clock.now());
 
     clock.advance(2); // midnight: the alarm minute begins

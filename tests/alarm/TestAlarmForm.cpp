@@ -8,6 +8,7 @@
 #include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/FakeModalRunner.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -38,7 +39,8 @@ struct Fixture
 {
     FakeMessageBoxes messages;
     FakeFileChooser files;
-    TAlarmForm form{messages, files};
+    FakeModalRunner modal;
+    TAlarmForm form{messages, files, modal};
     ClockSettings settings;
     RecordingTarget target;
 
@@ -66,12 +68,12 @@ struct Fixture
     // Runs AlarmButtonClick; the dialog is shown, used by act and closed.
     bool run(const std::function<void()>& act, int result)
     {
-        form.setModalRun([&](QDialog& d) {
+        modal.script = [&](QDialog& d) {
             d.show();
             act();
             d.done(result);
             return d.result();
-        });
+        };
         return form.AlarmButtonClick(settings, target);
     }
 };
@@ -478,14 +480,14 @@ void TestAlarmForm::keysCloseDialog()
     QVERIFY(f.form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
     int result = -1;
     auto pressIn = [&](const char* field, Qt::Key key) {
-        f.form.setModalRun([&, field, key](QDialog& d) {
+        f.modal.script = [&, field, key](QDialog& d) {
             d.show();
             QTest::keyClick(f.edit(field), key);
             result = d.isVisible() ? -1 : d.result();
             if (d.isVisible())
                 d.reject();
             return d.result();
-        });
+        };
         return f.form.AlarmButtonClick(f.settings, f.target);
     };
     QVERIFY(!pressIn("MinEdit", Qt::Key_Escape));

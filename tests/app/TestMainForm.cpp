@@ -23,11 +23,11 @@ namespace {
 
 const QString Key = QStringLiteral("\\Software\\Quellmark\\Horavox");
 
-// A main window over doubles; dialogs are recorded instead of run.
+// A main window over doubles; dialogs are recorded and closed with OK
+// instead of run.
 struct Fixture
 {
     FakeServices fake;
-    QStringList dialogs;
     std::unique_ptr<TMainForm> form;
 
     // dialogsNow false leaves the dialogs to the window's own start-up.
@@ -35,10 +35,7 @@ struct Fixture
     {
         TMainForm::Options options;
         options.webAddress = QStringLiteral("https://example.org/");
-        options.execDialog = [this](QDialog& d) {
-            dialogs << d.windowTitle();
-            return int(QDialog::Accepted);
-        };
+        fake.modal.result = QDialog::Accepted;
         form = std::make_unique<TMainForm>(fake.services(), options);
         if (dialogsNow)
             form->createDialogs();
@@ -111,10 +108,10 @@ void TestMainForm::firstRunShowsWelcomeOnceAtFirstPaint()
     Fixture f;
     f.create();
     QVERIFY(f.form->FirstRun);
-    QVERIFY(f.dialogs.isEmpty());
+    QVERIFY(f.fake.modal.shown.isEmpty());
     f.form->FormPaint();
     f.form->FormPaint();
-    QTRY_COMPARE(f.dialogs, QStringList{"Welcome!"});
+    QTRY_COMPARE(f.fake.modal.shown, QStringList{"Welcome!"});
     QVERIFY(!f.form->FirstRun);
 }
 
@@ -126,7 +123,7 @@ void TestMainForm::noWelcomeWhenSettingsExist()
     QVERIFY(!f.form->FirstRun);
     f.form->FormPaint();
     QTest::qWait(10);
-    QVERIFY(f.dialogs.isEmpty());
+    QVERIFY(f.fake.modal.shown.isEmpty());
 }
 
 void TestMainForm::tickKeepsTimeLabelCurrent()
@@ -158,7 +155,7 @@ void TestMainForm::alarmDialogStatesShowInTheLabels()
         f.form->ui().AlarmLabel->clear();
         f.form->ui().AnnounceLabel->clear();
         f.form->findChild<QAbstractButton*>(QStringLiteral("AlarmButton"))->click();
-        QCOMPARE(f.dialogs, QStringList{"Alarm settings"});
+        QCOMPARE(f.fake.modal.shown, QStringList{"Alarm settings"});
         QCOMPARE(f.form->ui().AlarmLabel->text(), QString(on ? "ALARM ON" : "ALARM OFF"));
         QCOMPARE(f.form->ui().AnnounceLabel->text(), QString(on ? "ANNOUNCE ON" : "ANNOUNCE OFF"));
     }
@@ -230,7 +227,7 @@ void TestMainForm::commandsRunTheirHandlerOnce()
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     runSource(*f.form, source);
-    QCOMPARE(f.dialogs, dialogs);
+    QCOMPARE(f.fake.modal.shown, dialogs);
     QCOMPARE(f.fake.help.opened, help);
 }
 
@@ -247,7 +244,7 @@ void TestMainForm::shortcutsWorkInTheCompactDisplay()
     QVERIFY(!f.form->ui().Panel1->isVisible());
     QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(f.dialogs, (QStringList{"Settings", "Alarm settings"}));
+    QCOMPARE(f.fake.modal.shown, (QStringList{"Settings", "Alarm settings"}));
     f.form->ui().MI_normal->trigger();
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Polyhora"));
     QVERIFY(!f.form->settings.MiniStat);
@@ -333,7 +330,7 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
                                  "-", "Exit"}));
     // Settings from the hidden clock leave it hidden.
     f.form->ui().Settings1->trigger();
-    QCOMPARE(f.dialogs, QStringList{"Settings"});
+    QCOMPARE(f.fake.modal.shown, QStringList{"Settings"});
     QVERIFY(f.form->settings.TrayStat);
     QVERIFY(!shell.windowVisible);
 }
@@ -400,9 +397,8 @@ void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
     // While the alert is up its loop keeps ticking: the inner tick must
     // neither ring again nor stop the time.
     QString shownDuringAlert;
-    f.dialogs.clear();
-    auto exec = [&](QDialog& d) {
-        f.dialogs << d.windowTitle();
+    f.fake.modal.shown.clear();
+    f.fake.modal.script = [&](QDialog& d) {
         d.show(); // its show gives the first signal
         d.hide();
         if (d.windowTitle() == "Alarm!") {
@@ -412,17 +408,16 @@ void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
         }
         return int(QDialog::Accepted);
     };
-    f.form->alarmAlertForm().setModalRun(exec);
     f.fake.clock.set(QTime(7, 30, 0));
     f.form->Timer1Timer();
-    QCOMPARE(f.dialogs, QStringList{"Alarm!"});
+    QCOMPARE(f.fake.modal.shown, QStringList{"Alarm!"});
     QCOMPARE(shownDuringAlert, QStringLiteral("07:30:05"));
     QCOMPARE(f.fake.sound.played, QStringList{"beep"});
     QVERIFY(f.form->flags.AlarmDone);
     QVERIFY(!f.form->flags.AlarmShowing);
     f.fake.clock.set(QTime(7, 30, 30));
     f.form->Timer1Timer();
-    QCOMPARE(f.dialogs.size(), 1);
+    QCOMPARE(f.fake.modal.shown.size(), 1);
 }
 
 void TestMainForm::exitWhileHiddenStoresTrayStat()
@@ -576,7 +571,7 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint()
         order << d->windowTitle();
     QCOMPARE(order, (QStringList{"Settings", "Alarm settings", "Alarm!", "Welcome!"}));
     // The welcome dialog still comes once, at the first paint.
-    QTRY_COMPARE(f.dialogs, firstRun ? QStringList{"Welcome!"} : QStringList{});
+    QTRY_COMPARE(f.fake.modal.shown, firstRun ? QStringList{"Welcome!"} : QStringList{});
     QCOMPARE(f.form->bitmaps.decoded(), graph);
     if (graph)
         QCOMPARE(f.form->ui().PaintBox1->image().pixelColor(60, 80).rgb() != 0, true);
@@ -610,7 +605,7 @@ void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
     } else {
         runSource(*f.form, source);
     }
-    QCOMPARE(f.dialogs, dialogs);
+    QCOMPARE(f.fake.modal.shown, dialogs);
     // The step after the first paint does not build them a second time.
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));

@@ -210,7 +210,6 @@ void TestTextFits::everyWindow()
     fake.registry.createKey(QStringLiteral("\\Software\\Quellmark\\Horavox"));
     TMainForm::Options options;
     options.webAddress = QStringLiteral("http://www.example.org/polyhora/");
-    options.execDialog = [](QDialog&) { return int(QDialog::Rejected); };
     TMainForm form(fake.services(), options);
     form.createDialogs();
     QApplication::setFont(desktop);

@@ -2,11 +2,13 @@
 #include "dialogs/DisplaySettingsTarget.h"
 #include "dialogs/TSettingsForm.h"
 #include "display/TextDisplay.h"
+#include "platform/ExecModalRunner.h"
 #include "platform/FontChooser.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/AccessKeys.h"
+#include "tests/doubles/FakeModalRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,15 +79,19 @@ struct Rig
     ClockReading reading;
     RecordingTarget target;
     FakeFontChooser* chooser = nullptr;
+    FakeModalRunner modal;
     std::unique_ptr<TSettingsForm> form;
 
     Rig()
     {
-        form = std::make_unique<TSettingsForm>(settings, target, [this](QWidget*) {
-            auto fake = std::make_unique<FakeFontChooser>();
-            chooser = fake.get();
-            return fake;
-        });
+        form = std::make_unique<TSettingsForm>(
+            settings, target,
+            [this](QWidget*) {
+                auto fake = std::make_unique<FakeFontChooser>();
+                chooser = fake.get();
+                return fake;
+            },
+            modal);
     }
 
     template <class T> T* child(const char* name) const
@@ -135,7 +141,7 @@ struct Rig
     // dialog is closed the given way. The dialog is shown without a modal loop.
     bool open(const std::function<void()>& act = {}, Closing how = Closing::OkButton)
     {
-        form->setExecFunction([&](TSettingsForm& shown) {
+        modal.script = [&](QDialog& shown) {
             shown.setResult(0);
             shown.show();
             if (act)
@@ -143,7 +149,7 @@ struct Rig
             if (shown.isVisible())
                 close(how);
             return shown.result();
-        });
+        };
         return form->runSetup(reading);
     }
 };
@@ -284,8 +290,9 @@ void TestSettingsForm::cancelFirstWhereTheDesktopSaysSo()
     QApplication::setStyle(new CancelFirstStyle);
     ClockSettings settings;
     RecordingTarget target;
-    TSettingsForm gnome(settings, target,
-                        [](QWidget*) { return std::make_unique<FakeFontChooser>(); });
+    FakeModalRunner modal;
+    TSettingsForm gnome(
+        settings, target, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, modal);
     auto* ok = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     auto* cancel = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     const QRect okPlace = ok->geometry(), cancelPlace = cancel->geometry();
@@ -756,8 +763,9 @@ void TestSettingsForm::modalLoopCentredOnScreen()
     ClockSettings settings;
     ClockReading reading;
     RecordingTarget target;
-    TSettingsForm form(settings, target,
-                       [](QWidget*) { return std::make_unique<FakeFontChooser>(); });
+    ExecModalRunner runner;
+    TSettingsForm form(
+        settings, target, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, runner);
 
     bool modal = false;
     QPoint centre;

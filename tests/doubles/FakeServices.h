@@ -6,6 +6,7 @@
 #include "tests/doubles/FakeClock.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/FakeModalRunner.h"
 #include "tests/doubles/FakeModuleLoader.h"
 #include "tests/doubles/FakeShellIcon.h"
 #include "tests/doubles/FakeSound.h"
@@ -30,6 +31,7 @@ struct FakeServices
     FakeMessageBoxes messages;
     FakeHelpViewer help;
     FakeFileChooser files;
+    FakeModalRunner modal;
     // The shell the main window asked for, owned by the window.
     FakeShellIcon* shell = nullptr;
 
@@ -43,6 +45,7 @@ struct FakeServices
         s.messages = &messages;
         s.help = &help;
         s.files = &files;
+        s.modal = &modal;
         // The real wake-up: the worker's calls must reach the window's thread.
         s.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
         s.makeShellIcon = [this](QWidget*) {

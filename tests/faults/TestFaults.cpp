@@ -145,7 +145,6 @@ struct Window
     FakeServices fake;
     Registry* registry = nullptr;
     ModuleLoader* modules = nullptr;
-    QStringList dialogs;
     std::function<void(QDialog&)> duringDialog;
     std::unique_ptr<TMainForm> form;
 
@@ -157,8 +156,7 @@ struct Window
         if (modules)
             s.modules = modules;
         TMainForm::Options options;
-        options.execDialog = [this](QDialog& d) {
-            dialogs << d.windowTitle();
+        fake.modal.script = [this](QDialog& d) {
             if (duringDialog)
                 duringDialog(d);
             return int(QDialog::Accepted);
@@ -776,8 +774,8 @@ void TestFaults::clockJumps()
     }
     w.form->FormClose();
     QCOMPARE(g_speaks.load(), speaks);
-    QCOMPARE(w.dialogs.count("Alarm!"), alerts);
-    QCOMPARE(w.dialogs.size(), alerts);
+    QCOMPARE(w.fake.modal.shown.count("Alarm!"), alerts);
+    QCOMPARE(w.fake.modal.shown.size(), alerts);
 }
 
 void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
@@ -849,7 +847,7 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     w.form->FormClose();
     QCOMPARE(g_speaks.load(), speaks);
     QCOMPARE(g_mostAtOnce.load(), 1);
-    QCOMPARE(w.dialogs, QStringList{"Alarm!"});
+    QCOMPARE(w.fake.modal.shown, QStringList{"Alarm!"});
     QCOMPARE(alertAt.time(), rings);
     QVERIFY(w.fake.messages.all().isEmpty());
 }
