@@ -111,7 +111,6 @@ public:
     bool FirstRun = false;
     QString SelLangName;
 
-    Ui::TMainForm& ui() { return *m_ui; }
     TickTimer& timer1() { return *m_timer1; }
     DisplayModes& modes() { return *m_modes; }
     TTrayIcon& SPIcon() { return *m_spIcon; }

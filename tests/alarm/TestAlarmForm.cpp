@@ -6,6 +6,7 @@
 #include "platform/UpDown.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/AccessKeys.h"
+#include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
 #include "tests/doubles/FakeModalRunner.h"
@@ -56,13 +57,7 @@ struct Fixture
         form.fill(settings);
         messages.clear();
     }
-    template <typename W> W* get(const char* name)
-    {
-        W* w = form.findChild<W*>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename W> W* get(const char* name) { return Controls::named<W>(form, name); }
     QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
     UpDown* upDown(const char* name) { return get<UpDown>(name); }
     // Runs AlarmButtonClick; the dialog is shown, used by act and closed.

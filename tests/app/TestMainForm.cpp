@@ -3,9 +3,10 @@
 #include "app/TInfoForm.h"
 #include "app/TMainForm.h"
 #include "clock/TickTimer.h"
+#include "display/LcdPanel.h"
 #include "settings_store/SettingsStore.h"
+#include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
-#include "ui_TMainForm.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -13,7 +14,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -40,6 +43,7 @@ struct Fixture
         if (dialogsNow)
             form->createDialogs();
     }
+    template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
 };
 
 } // namespace
@@ -131,16 +135,16 @@ void TestMainForm::tickKeepsTimeLabelCurrent()
     Fixture f;
     f.fake.clock.set(QTime(9, 5, 0));
     f.create();
-    QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:00"));
-    QCOMPARE(f.form->ui().MiniTime->text(), QStringLiteral("0:00"));
+    QCOMPARE(f.control<QLabel>("TimeLabel")->text(), QStringLiteral("09:05:00"));
+    QCOMPARE(f.control<QLabel>("MiniTime")->text(), QStringLiteral("0:00"));
     f.fake.clock.set(QTime(9, 5, 1));
     f.form->Timer1Timer();
-    QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:01"));
+    QCOMPARE(f.control<QLabel>("TimeLabel")->text(), QStringLiteral("09:05:01"));
     // A tick from the timer shows the reading the timer took, not a second
     // look at the clock, which may already stand a little later.
     f.fake.clock.set(QTime(9, 5, 3));
     emit f.form->timer1().timeout(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 2)));
-    QCOMPARE(f.form->ui().TimeLabel->text(), QStringLiteral("09:05:02"));
+    QCOMPARE(f.control<QLabel>("TimeLabel")->text(), QStringLiteral("09:05:02"));
 }
 
 void TestMainForm::alarmDialogStatesShowInTheLabels()
@@ -152,12 +156,13 @@ void TestMainForm::alarmDialogStatesShowInTheLabels()
         f.fake.registry.putString(Key, QStringLiteral("AnnStat"), flag);
         f.create();
         // Cleared, so that only the confirmed dialog can write them back.
-        f.form->ui().AlarmLabel->clear();
-        f.form->ui().AnnounceLabel->clear();
+        f.control<QLabel>("AlarmLabel")->clear();
+        f.control<QLabel>("AnnounceLabel")->clear();
         f.form->findChild<QAbstractButton*>(QStringLiteral("AlarmButton"))->click();
         QCOMPARE(f.fake.modal.shown, QStringList{"Alarm settings"});
-        QCOMPARE(f.form->ui().AlarmLabel->text(), QString(on ? "ALARM ON" : "ALARM OFF"));
-        QCOMPARE(f.form->ui().AnnounceLabel->text(), QString(on ? "ANNOUNCE ON" : "ANNOUNCE OFF"));
+        QCOMPARE(f.control<QLabel>("AlarmLabel")->text(), QString(on ? "ALARM ON" : "ALARM OFF"));
+        QCOMPARE(f.control<QLabel>("AnnounceLabel")->text(),
+                 QString(on ? "ANNOUNCE ON" : "ANNOUNCE OFF"));
     }
 }
 
@@ -211,7 +216,8 @@ void runSource(TMainForm& form, const QString& source)
     } else {
         const QKeySequence seq(what);
         const QKeyCombination c = seq[0];
-        QTest::keyClick(form.ui().LangCombo, c.key(), c.keyboardModifiers());
+        QTest::keyClick(Controls::named<QComboBox>(form, "LangCombo"), c.key(),
+                        c.keyboardModifiers());
     }
 }
 } // namespace
@@ -238,14 +244,14 @@ void TestMainForm::shortcutsWorkInTheCompactDisplay()
     f.create();
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.form->ui().MI_mini->trigger();
+    f.control<QAction>("MI_mini")->trigger();
     QVERIFY(f.form->settings.MiniStat);
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Clock"));
-    QVERIFY(!f.form->ui().Panel1->isVisible());
-    QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(f.form->ui().MiniAnnButton, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!f.control<QFrame>("Panel1")->isVisible());
+    QTest::keyClick(f.control<QPushButton>("MiniAnnButton"), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f.control<QPushButton>("MiniAnnButton"), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(f.fake.modal.shown, (QStringList{"Settings", "Alarm settings"}));
-    f.form->ui().MI_normal->trigger();
+    f.control<QAction>("MI_normal")->trigger();
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Polyhora"));
     QVERIFY(!f.form->settings.MiniStat);
 }
@@ -329,7 +335,7 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...", "Help/About...",
                                  "-", "Exit"}));
     // Settings from the hidden clock leave it hidden.
-    f.form->ui().Settings1->trigger();
+    f.control<QAction>("Settings1")->trigger();
     QCOMPARE(f.fake.modal.shown, QStringList{"Settings"});
     QVERIFY(f.form->settings.TrayStat);
     QVERIFY(!shell.windowVisible);
@@ -404,7 +410,7 @@ void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
         if (d.windowTitle() == "Alarm!") {
             f.fake.clock.set(QTime(7, 30, 5));
             f.form->Timer1Timer();
-            shownDuringAlert = f.form->ui().TimeLabel->text();
+            shownDuringAlert = f.control<QLabel>("TimeLabel")->text();
         }
         return int(QDialog::Accepted);
     };
@@ -425,7 +431,7 @@ void TestMainForm::exitWhileHiddenStoresTrayStat()
     Fixture f;
     f.create();
     f.fake.shell->minimizeApplication();
-    f.form->ui().Exit1->trigger();
+    f.control<QAction>("Exit1")->trigger();
     QVERIFY(f.form->isClosed());
     QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QStringLiteral("1"));
 }
@@ -440,8 +446,8 @@ void TestMainForm::missingCatalogueGivesNoLanguage()
     QDir::setCurrent(before);
     QCOMPARE(f.fake.messages.errors,
              (QStringList{"File LANG.DAT is missing!", "Could not load NoLan.DLL"}));
-    QCOMPARE(f.form->ui().LangCombo->count(), 1);
-    QCOMPARE(f.form->ui().LangCombo->currentText(), QStringLiteral("NoLanguage"));
+    QCOMPARE(f.control<QComboBox>("LangCombo")->count(), 1);
+    QCOMPARE(f.control<QComboBox>("LangCombo")->currentText(), QStringLiteral("NoLanguage"));
 }
 
 namespace {
@@ -473,7 +479,7 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     f.fake.modules.add("Germa.DLL", nullptr);
     f.create();
     QDir::setCurrent(before);
-    QComboBox* list = f.form->ui().LangCombo;
+    QComboBox* list = f.control<QComboBox>("LangCombo");
     QCOMPARE(list->count(), 2);
     // The list shows the names without the catalogue's padding.
     QCOMPARE(list->itemText(0), QStringLiteral("English"));
@@ -498,10 +504,10 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     QCOMPARE(f.fake.modules.loaded, 1);
     g_spoken = 0;
     f.form->AnnounceButtonClick();
-    f.form->ui().MiniAnnButton->click();
-    f.form->ui().Speak1->trigger();
+    f.control<QPushButton>("MiniAnnButton")->click();
+    f.control<QAction>("Speak1")->trigger();
     QTRY_COMPARE(g_spoken.load(), 3);
-    QTRY_VERIFY(list->isEnabled() && f.form->ui().AnnounceButton->isEnabled());
+    QTRY_VERIFY(list->isEnabled() && f.control<QPushButton>("AnnounceButton")->isEnabled());
     QVERIFY(f.form->SpeakThreadMade());
 
     // Leaving compact mode selects the stored entry again, without a switch.
@@ -574,7 +580,7 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint()
     QTRY_COMPARE(f.fake.modal.shown, firstRun ? QStringList{"Welcome!"} : QStringList{});
     QCOMPARE(f.form->bitmaps.decoded(), graph);
     if (graph)
-        QCOMPARE(f.form->ui().PaintBox1->image().pixelColor(60, 80).rgb() != 0, true);
+        QCOMPARE(f.control<LcdPanel>("PaintBox1")->image().pixelColor(60, 80).rgb() != 0, true);
 }
 
 void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog_data()
@@ -656,7 +662,7 @@ void TestMainForm::languageListTellsTheChosenLanguage()
     f.fake.registry.putString(Key, "SelLang", "0");
     f.fake.modules.add("Engli.DLL", countingSpeak);
     c.create(f);
-    QComboBox* list = f.form->ui().LangCombo;
+    QComboBox* list = f.control<QComboBox>("LangCombo");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
@@ -714,7 +720,7 @@ void TestMainForm::speakingLeavesTheFocus()
 
     g_holdSpeech = true;
     f.form->AnnounceButtonClick();
-    QTRY_VERIFY(!f.form->ui().LangCombo->isEnabled());
+    QTRY_VERIFY(!f.control<QComboBox>("LangCombo")->isEnabled());
     // Disabling passed the focus to no other control.
     QWidget* during = f.form->focusWidget();
     QVERIFY2(during == nullptr || during == start,
@@ -722,7 +728,7 @@ void TestMainForm::speakingLeavesTheFocus()
     if (!movedTo.isEmpty())
         f.form->findChild<QWidget*>(movedTo)->setFocus();
     g_holdSpeech = false;
-    QTRY_VERIFY(f.form->ui().AnnounceButton->isEnabled());
+    QTRY_VERIFY(f.control<QPushButton>("AnnounceButton")->isEnabled());
     QWidget* now = f.form->focusWidget();
     QCOMPARE(now ? now->objectName() : QString(), after);
     f.form->close();

@@ -8,6 +8,7 @@
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/AccessKeys.h"
+#include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeModalRunner.h"
 
 #include <QApplication>
@@ -94,13 +95,7 @@ struct Rig
             modal);
     }
 
-    template <class T> T* child(const char* name) const
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template <class T> T* child(const char* name) const { return Controls::named<T>(*form, name); }
     QCheckBox* box(const char* name) const { return child<QCheckBox>(name); }
     QString editText() const { return child<QLineEdit>("UpdateEdit")->text(); }
     QColor fontLabelColour() const

@@ -9,17 +9,18 @@
 #include "platform/linux/RegistryFile.h"
 #include "settings_store/SettingsStore.h"
 #include "speech/LanguageModuleHost.h"
+#include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
 #include "tests/doubles/ReadOnlyPath.h"
 #include "tests/faults/FaultSettings.h"
 #include "tests/speech/BlockModule.h"
-#include "ui_TMainForm.h"
 
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -164,7 +165,7 @@ struct Window
         form = std::make_unique<TMainForm>(s, options);
         form->createDialogs();
     }
-    Ui::TMainForm& ui() { return form->ui(); }
+    template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
 };
 
 // The boxes that speak of the settings file.
@@ -618,16 +619,18 @@ void TestFaults::blockingModuleLeavesTheWindowAnswering()
     g_unload = {};
     hold(60000);
 
-    w.ui().AnnounceButton->click();
+    w.control<QPushButton>("AnnounceButton")->click();
     QTRY_COMPARE(speaking(), 1);
-    QTRY_VERIFY(!w.ui().LangCombo->isEnabled() && !w.ui().AnnounceButton->isEnabled());
+    QTRY_VERIFY(!w.control<QComboBox>("LangCombo")->isEnabled() &&
+                !w.control<QPushButton>("AnnounceButton")->isEnabled());
     int fired = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { ++fired; });
     probe.start(20);
     w.fake.clock.advance(3);
     QTRY_VERIFY(fired >= 5);
-    QTRY_COMPARE(w.ui().TimeLabel->text(), w.fake.clock.timeToStr(w.fake.clock.now().time()));
+    QTRY_COMPARE(w.control<QLabel>("TimeLabel")->text(),
+                 w.fake.clock.timeToStr(w.fake.clock.now().time()));
     QCOMPARE(speaking(), 1);
 
     // The close blocks the test's thread: the speech ends from another one.
@@ -681,16 +684,17 @@ void TestFaults::soundServerMissingOrDying()
     bool wentOff = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout,
-                     [&] { wentOff = wentOff || !w.ui().LangCombo->isEnabled(); });
+                     [&] { wentOff = wentOff || !w.control<QComboBox>("LangCombo")->isEnabled(); });
     watch.start(1);
-    w.ui().AnnounceButton->click();
+    w.control<QPushButton>("AnnounceButton")->click();
     if (server) {
         QTRY_VERIFY(wentOff);
         QTest::qWait(400); // into the speech
         pulse.kill();
     }
     // Without a server Speak may end before the watch ever sees it begin.
-    QTRY_VERIFY_WITH_TIMEOUT(w.ui().LangCombo->isEnabled() && w.ui().AnnounceButton->isEnabled(),
+    QTRY_VERIFY_WITH_TIMEOUT(w.control<QComboBox>("LangCombo")->isEnabled() &&
+                                 w.control<QPushButton>("AnnounceButton")->isEnabled(),
                              15000);
     int fired = 0;
     QTimer probe;
@@ -698,7 +702,7 @@ void TestFaults::soundServerMissingOrDying()
     probe.start(10);
     QTRY_VERIFY(fired >= 3);
     // A second request after the fault is served as well.
-    w.ui().AnnounceButton->click();
+    w.control<QPushButton>("AnnounceButton")->click();
     w.form->FormClose();
     QVERIFY(w.form->isClosed());
     QVERIFY(w.fake.messages.all().isEmpty());
@@ -887,7 +891,7 @@ void TestFaults::catalogueNamesCannotReachOtherLibraries()
     Window w;
     w.modules = &loader;
     w.create();
-    QCOMPARE(w.ui().LangCombo->count(), listed ? 1 : 0);
+    QCOMPARE(w.control<QComboBox>("LangCombo")->count(), listed ? 1 : 0);
     if (listed) {
         QCOMPARE(w.fake.messages.errors,
                  QStringList{"Could not load " + QString::fromLatin1(name) + ".DLL"});
@@ -957,7 +961,7 @@ void TestFaults::fontNameIsOnlyAFamilyName()
     Window w;
     w.fake.registry.putString(Key, "DispFontName", name);
     w.create();
-    QCOMPARE(w.ui().TimeLabel->font().family(), name);
+    QCOMPARE(w.control<QLabel>("TimeLabel")->font().family(), name);
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     w.form->FormClose();
     QCOMPARE(w.fake.registry.text(Key, "DispFontName"), name);
