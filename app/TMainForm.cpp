@@ -452,7 +452,10 @@ void TMainForm::FormClose()
     bitmaps.release();
     guarded([this] { m_speech->releaseWorker(); });
     guarded([this] { m_langModule->unload(); });
-    guarded([this] { storeSettings(); });
+    if (m_sessionEnded)
+        storeAtSessionEnd({});
+    else
+        guarded([this] { storeSettings(); });
 }
 
 // ---- The tick ----
@@ -697,6 +700,10 @@ void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The session manager's word to end comes as a quit while the window is
+    // still open (every close of the program's own closes the window first).
+    if (event->type() == QEvent::Quit && watched == qApp && !m_closed)
+        m_sessionEnded = true;
     // A button's access key normally clicks it after a 100 ms animation;
     // the Speak buttons speak at once.
     if (event->type() == QEvent::Shortcut &&

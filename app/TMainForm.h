@@ -204,5 +204,7 @@ private:
     // Speaking disables the list and the Speak button; the focus stays put.
     FocusKeeper m_focusKeeper;
     bool m_closed = false;
+    // The session manager ended the program: no box may be shown any more.
+    bool m_sessionEnded = false;
     bool m_dialogsQueued = false;
 };

@@ -4,7 +4,8 @@
 # Whether the settings can be stored or not, the session manager gets its
 # answer and the program does not abort. A store that fails is in the log
 # when no box may be shown, in the error box when one may. After the answer
-# the program stays until the session manager tells it to end (or SIGTERM).
+# the program stays until the session manager tells it to end (or SIGTERM),
+# and then ends without a box.
 set -u
 bindir=$(cd "$1" && pwd)
 moduledir=$(cd "$2" && pwd)
@@ -51,8 +52,8 @@ said() { grep -q "^$1" "$HARNESS_DIR/manager.log"; }
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
-run_case() { # works|fails interaction(none|any)
-    local store=$1 interact=$2 name="store $1, interaction $2" sm app address main box asked status
+run_case() { # store(works|fails) interaction(none|any) end(die|term)
+    local store=$1 interact=$2 end=$3 name="store $1, interaction $2" sm app address main box asked status
     rm -rf "$XDG_CONFIG_HOME" "$HARNESS_DIR/manager.log" "$HARNESS_DIR/program.log"
     # The key is there, so nothing is stored at the start; the values are
     # not, so that the session's end has all of them to write.
@@ -119,14 +120,17 @@ run_case() { # works|fails interaction(none|any)
     harness_is_shown "$main" || fail "$name: the window is gone"
 
     local stop
-    unlock_folder
     stop=$(now)
-    if [ "$store" = works ]; then
-        # A log-out: the session manager ends it.
+    if [ "$end" = die ]; then
+        # The log-out goes on: the session manager ends it. No box may be
+        # shown now, so a store that fails again is logged as well.
         kill -USR1 "$sm"
         harness_wait_for 20 sh -c "! kill -0 $app" || fail "$name: did not end when told to"
         echo "session end, $name: ended $(since "$stop") s after the session manager's word"
     else
+        # Once the folder can be written again, the close stores what the
+        # session's end could not.
+        unlock_folder
         kill -TERM "$app"
         harness_wait_for 20 sh -c "! kill -0 $app" || fail "$name: SIGTERM did not end it"
         echo "session end, $name: ended $(since "$stop") s after SIGTERM"
@@ -139,13 +143,17 @@ run_case() { # works|fails interaction(none|any)
     said connection-closed || fail "$name: the program did not close its connection"
     echo "session end, $name: the session manager's messages:"
     grep -v '^SESSION_MANAGER=' "$HARNESS_DIR/manager.log" | sed 's/^/    /'
-    # Once the folder can be written again, the close stores what the
-    # session's end could not.
-    [ "$(harness_setting AlarmInt)" != "" ] || fail "$name: the settings were not stored at the end"
+    if [ -n "$locked" ]; then
+        [ "$(grep -cF "$warning" "$HARNESS_DIR/program.log")" -eq 2 ] ||
+            fail "$name: the close's failure is not in the log"
+        unlock_folder
+    else
+        [ "$(harness_setting AlarmInt)" != "" ] || fail "$name: the settings were not stored"
+    fi
 }
 
-run_case works none
-run_case works any
-run_case fails none
-run_case fails any
+run_case works none die
+run_case works any die
+run_case fails none die
+run_case fails any term
 echo "session end: ok"

@@ -520,7 +520,17 @@ void TestFaults::sessionEndStoreFailureIsToldNotThrown()
     w.fake.registry.failWriteOf.clear();
     w.form->storeAtSessionEnd([&] { return ++asked > 0; });
     QCOMPARE(asked, 1);
-    w.form->FormClose();
+    // The session manager's word to end quits with the window still open:
+    // its close may show no box, so a failure is logged there too.
+    w.fake.registry.failWriteOf = "AnnMin";
+    const QStringList boxes = w.fake.messages.all();
+    w.form->show();
+    QTest::ignoreMessage(QtWarningMsg, "The settings could not be saved at the end of the "
+                                       "session: Failed to set data for 'AnnMin'");
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(w.form->isClosed());
+    QCOMPARE(w.fake.messages.all(), boxes);
 }
 
 // A copy that stores without end is killed at random moments: every time,
