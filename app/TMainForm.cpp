@@ -68,9 +68,10 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     m_ui->AnnounceButton->setIcon(DisplayIcons::buttonIcon(QStringLiteral("AnnounceButton")));
     setUpKeyboardPaths();
 
-    m_timer1 = std::make_unique<TickTimer>([clock = m_services.clock] { return clock->sample(); },
-                                           m_services.makeTickSource ? m_services.makeTickSource()
-                                                                     : nullptr);
+    m_timer1 =
+        new TickTimer([clock = m_services.clock] { return clock->sample(); },
+                      m_services.makeTickSource ? m_services.makeTickSource() : nullptr, this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
 
     MainDisplayWidgets w;
@@ -185,7 +186,7 @@ void TMainForm::buildMenus()
 
 void TMainForm::connectCommands()
 {
-    connect(m_timer1.get(), &TickTimer::timeout, this,
+    connect(m_timer1, &TickTimer::timeout, this,
             [this](const QDateTime& now) { guarded([&] { tickAt(now); }); });
     connect(m_ui->AlarmButton, &QToolButton::clicked, this, handler(&TMainForm::AlarmButtonClick));
     connect(m_ui->SetupButton, &QToolButton::clicked, this, handler(&TMainForm::SetupButtonClick));
@@ -318,11 +319,6 @@ void TMainForm::buildLanguageList()
 QString TMainForm::selectedLanguageText() const
 {
     return m_ui->LangCombo->currentData().toString();
-}
-
-bool TMainForm::SpeakThreadMade() const
-{
-    return m_speech->SpeakThreadMade();
 }
 
 void TMainForm::setLangComboEnabled(bool enabled)

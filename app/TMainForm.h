@@ -111,19 +111,6 @@ public:
     bool FirstRun = false;
     QString SelLangName;
 
-    TickTimer& timer1() { return *m_timer1; }
-    DisplayModes& modes() { return *m_modes; }
-    TTrayIcon& SPIcon() { return *m_spIcon; }
-    ShellIcon& shell() { return *m_shell; }
-    QMenu& MainPopupMenu() { return *m_mainPopupMenu; }
-    QMenu& PopupMenu() { return *m_popupMenu; }
-    TSettingsForm& settingsForm() { return *m_settingsForm; }
-    TAlarmForm& alarmForm() { return *m_alarmForm; }
-    TAlarmAlertForm& alarmAlertForm() { return *m_alarmAlertForm; }
-    TInfoForm& infoForm() { return *m_infoForm; }
-    bool SpeakThreadMade() const;
-    LanguageModuleHost& languageModule() { return *m_langModule; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -185,7 +172,8 @@ private:
     Services m_services;
     Options m_options;
     std::unique_ptr<Ui::TMainForm> m_ui;
-    std::unique_ptr<TickTimer> m_timer1;
+    // A child of the window, named Timer1 as in the form.
+    TickTimer* m_timer1 = nullptr;
     std::unique_ptr<DisplayModes> m_modes;
     std::unique_ptr<ShellIcon> m_shell;
     std::unique_ptr<TTrayIcon> m_spIcon;

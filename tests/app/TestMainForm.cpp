@@ -143,7 +143,7 @@ void TestMainForm::tickKeepsTimeLabelCurrent()
     // A tick from the timer shows the reading the timer took, not a second
     // look at the clock, which may already stand a little later.
     f.fake.clock.set(QTime(9, 5, 3));
-    emit f.form->timer1().timeout(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 2)));
+    emit f.control<TickTimer>("Timer1")->timeout(QDateTime(QDate(2026, 3, 14), QTime(9, 5, 2)));
     QCOMPARE(f.control<QLabel>("TimeLabel")->text(), QStringLiteral("09:05:02"));
 }
 
@@ -292,7 +292,7 @@ void TestMainForm::wrongTypeIsReportedAndTheRestStillLoads()
     QCOMPARE(f.form->settings.AnnMin, 30);
     QCOMPARE(f.form->settings.DispFontSize, 30);
     QCOMPARE(f.form->settings.AlarmHour, 0);
-    QVERIFY(f.form->timer1().isEnabled());
+    QVERIFY(f.control<TickTimer>("Timer1")->isEnabled());
     f.form->close();
     QCOMPARE(f.fake.registry.text(Key, "AlarmHour"), QStringLiteral("0"));
     QCOMPARE(f.fake.registry.text(Key, "DispFontSize"), QStringLiteral("30"));
@@ -327,10 +327,11 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     shell.minimizeApplication();
     shell.cursor = QPoint(500, 20);
     shell.send(1025, 0, ShellIcon::WM_RBUTTONDOWN);
-    QCOMPARE(shell.poppedMenu, &f.form->PopupMenu());
+    QVERIFY(shell.poppedMenu);
+    QCOMPARE(shell.poppedMenu->objectName(), QStringLiteral("PopupMenu"));
     QVERIFY(shell.ownTrace.contains("popup 500,20"));
     QStringList items;
-    for (QAction* a : f.form->PopupMenu().actions())
+    for (QAction* a : shell.poppedMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...", "Help/About...",
                                  "-", "Exit"}));
@@ -508,7 +509,6 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     f.control<QAction>("Speak1")->trigger();
     QTRY_COMPARE(g_spoken.load(), 3);
     QTRY_VERIFY(list->isEnabled() && f.control<QPushButton>("AnnounceButton")->isEnabled());
-    QVERIFY(f.form->SpeakThreadMade());
 
     // Leaving compact mode selects the stored entry again, without a switch.
     f.form->MI_miniClick();

@@ -8,9 +8,10 @@
 #include "app/TMainForm.h"
 #include "clock/ClockReading.h"
 #include "dialogs/TSettingsForm.h"
-#include "display/DisplayModes.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
+#include "settings_store/SettingsStore.h"
+#include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
 
 #include <QAbstractButton>
@@ -206,15 +207,8 @@ void TestTextFits::everyWindow()
     const QFont desktop(QStringLiteral("DejaVu Sans"), points);
     QApplication::setFont(desktop);
 
-    FakeServices fake;
-    fake.registry.createKey(QStringLiteral("\\Software\\Quellmark\\Horavox"));
-    TMainForm::Options options;
-    options.webAddress = QStringLiteral("http://www.example.org/polyhora/");
-    TMainForm form(fake.services(), options);
-    form.createDialogs();
-    QApplication::setFont(desktop);
-
-    ClockSettings s = form.settings;
+    // The longest texts each field can show, stored as the user left them.
+    ClockSettings s;
     s.EuroStat = euro;
     s.GraphStat = graph;
     s.AlarmStat = true;
@@ -225,9 +219,14 @@ void TestTextFits::everyWindow()
     s.AlarmMin = 59;
     s.AnnMin = 60;
     s.AlarmInt = 60;
-    form.settings = s;
-    form.modes().applyDisplayChoice(graph);
-    form.modes().setIndicatorTexts(s);
+    FakeServices fake;
+    SettingsStore(fake.registry).store(s, WindowPosition{});
+    fake.clock.set(QTime(12, 57, 59));
+    TMainForm::Options options;
+    options.webAddress = QStringLiteral("http://www.example.org/polyhora/");
+    TMainForm form(fake.services(), options);
+    form.createDialogs();
+    QApplication::setFont(desktop);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -238,18 +237,21 @@ void TestTextFits::everyWindow()
         {"AnnounceButton", "PaintBox1"}, {"PaintBox1", "Panel1"}, {"Bevel1", "AnnounceButton"}};
     QStringList found = faults(&form, mainOverlaps);
     form.MI_miniClick();
-    // The compact time at its widest, beside its Speak button.
-    ClockReading widest;
-    widest.Hour = 12;
-    widest.Minute = 58;
-    form.modes().showMiniTime(widest, false);
+    // The compact time at its widest beside its Speak button, shown by a tick.
+    fake.clock.set(QTime(12, 58, 0));
+    form.Timer1Timer();
+    QCOMPARE(Controls::named<QLabel>(form, "MiniTime")->text(),
+             QString::fromLatin1(euro ? "12:58" : "12:58 PM"));
     found << faults(&form, mainOverlaps);
     form.MI_normalClick();
 
-    form.settingsForm().fillFromSettings();
-    form.alarmForm().fill(s);
-    for (QWidget* dialog : std::initializer_list<QWidget*>{
-             &form.settingsForm(), &form.alarmForm(), &form.alarmAlertForm(), &form.infoForm()}) {
+    auto* settingsForm = form.findChild<TSettingsForm*>();
+    auto* alarmForm = form.findChild<TAlarmForm*>();
+    settingsForm->fillFromSettings();
+    alarmForm->fill(s);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{settingsForm, alarmForm,
+                                                           form.findChild<TAlarmAlertForm*>(),
+                                                           form.findChild<TInfoForm*>()}) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         for (const QString& fault : faults(dialog, {}))

@@ -905,7 +905,8 @@ void TestFaults::catalogueNamesCannotReachOtherLibraries()
     if (listed) {
         QCOMPARE(w.fake.messages.errors,
                  QStringList{"Could not load " + QString::fromLatin1(name) + ".DLL"});
-        QVERIFY(!w.form->languageModule().speakProc());
+        QVERIFY(!w.form->speakFromCommand());
+        QTRY_COMPARE(w.fake.messages.noWaitErrors, QStringList{"No language loaded"});
     }
     if (!planted.isEmpty())
         QFile::remove(cwd.filePath(planted));
