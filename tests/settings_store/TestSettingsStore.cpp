@@ -1,10 +1,16 @@
 #include "platform/PolyhoraError.h"
+#include "platform/linux/RegistryFile.h"
 #include "settings_store/ClockSettings.h"
 #include "settings_store/IntText.h"
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/MemoryRegistry.h"
 
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(RegValue)
 
 namespace {
 
@@ -49,6 +55,92 @@ QString key(const QString& name)
     return SettingsStore::SettingsKey + QLatin1Char('\\') + name;
 }
 
+// Every value by its stored name, in the text form it is stored in.
+QMap<QString, QString> asStored(const ClockSettings& s, const WindowPosition& p)
+{
+    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {{"AlarmStat", flag(s.AlarmStat)},
+            {"AnnStat", flag(s.AnnStat)},
+            {"DateStat", flag(s.DateStat)},
+            {"GraphStat", flag(s.GraphStat)},
+            {"EuroStat", flag(s.EuroStat)},
+            {"MiniStat", flag(s.MiniStat)},
+            {"TrayStat", flag(s.TrayStat)},
+            {"OnTop", flag(s.OnTop)},
+            {"WindowTop", QString::number(p.WindowTop)},
+            {"WindowLeft", QString::number(p.WindowLeft)},
+            {"TimerInt", QString::number(s.TimerInt)},
+            {"AlarmInt", QString::number(s.AlarmInt)},
+            {"SelLang", QString::number(s.SelLang)},
+            {"AlarmHour", QString::number(s.AlarmHour)},
+            {"AlarmMin", QString::number(s.AlarmMin)},
+            {"AnnMin", QString::number(s.AnnMin)},
+            {"AlarmSound", QString::number(s.AlarmSound)},
+            {"WaveFileName", s.WaveFileName},
+            {"DispFontName", s.DispFontName},
+            {"DispFontSize", QString::number(s.DispFontSize)}};
+}
+
+// What a user with no settings gets, written out here rather than taken from
+// the record so that a changed default shows.
+const QMap<QString, QString> Defaults = {{"AlarmStat", "0"},
+                                         {"AnnStat", "0"},
+                                         {"DateStat", "0"},
+                                         {"GraphStat", "0"},
+                                         {"EuroStat", "0"},
+                                         {"MiniStat", "0"},
+                                         {"TrayStat", "0"},
+                                         {"OnTop", "1"},
+                                         {"WindowTop", "100"},
+                                         {"WindowLeft", "100"},
+                                         {"TimerInt", "100"},
+                                         {"AlarmInt", "5"},
+                                         {"SelLang", "0"},
+                                         {"AlarmHour", "0"},
+                                         {"AlarmMin", "0"},
+                                         {"AnnMin", "60"},
+                                         {"AlarmSound", "0"},
+                                         {"WaveFileName", ""},
+                                         {"DispFontName", "MS Sans Serif"},
+                                         {"DispFontSize", "24"}};
+
+// Every value differs from its default, and the texts need quoting in the file.
+ClockSettings changedSettings()
+{
+    ClockSettings s;
+    s.AlarmHour = 23;
+    s.AlarmMin = 59;
+    s.AnnMin = 15;
+    s.AlarmSound = 2;
+    s.DispFontSize = 9;
+    s.SelLang = 13;
+    s.TimerInt = 1000;
+    s.AlarmInt = 60;
+    s.AnnStat = s.AlarmStat = s.DateStat = s.MiniStat = true;
+    s.GraphStat = s.EuroStat = s.TrayStat = true;
+    s.OnTop = false;
+    s.DispFontName = "DejaVu Sans Mono";
+    s.WaveFileName = QString::fromUtf8("/home/jörg/Wecker \"laut\"\\\n[1].wav");
+    return s;
+}
+
+const WindowPosition ChangedPosition{-5, 1920};
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray golden(const char* name)
+{
+    const QByteArray bytes =
+        readAll(QStringLiteral(SETTINGS_GOLDEN_DIR) + QLatin1Char('/') + QLatin1String(name));
+    if (bytes.isEmpty())
+        qFatal("golden file %s is missing", name);
+    return bytes;
+}
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -68,6 +160,9 @@ private slots:
     void wrongTypeTakesItsDefaultAndTheLoadGoesOn_data();
     void wrongTypeTakesItsDefaultAndTheLoadGoesOn();
     void storeFailures();
+    void everySetting_data();
+    void everySetting();
+    void newFilesComeOutAsBefore();
 };
 
 void TestSettingsStore::integerText_data()
@@ -428,6 +523,150 @@ void TestSettingsStore::storeFailures()
             QCOMPARE(e.message(), QString("Failed to set data for 'TimerInt'"));
         }
         QCOMPARE(registry.writes, StoreOrder.mid(0, StoreOrder.indexOf("TimerInt")));
+    }
+}
+
+// One value stored, or none: that value loads by its rule, every other one
+// as its default, and the store writes each back under its own name.
+void TestSettingsStore::everySetting_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<RegValue>("stored");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("wrongType");
+
+    auto row = [](const QString& name, const char* what, const QString& text,
+                  const QString& loaded) {
+        RegValue v;
+        v.text = text;
+        QTest::addRow("%s %s", qPrintable(name), what) << name << v << loaded << false;
+    };
+    QTest::newRow("nothing stored") << QString() << RegValue() << QString() << false;
+    for (const char* flag : {"AlarmStat", "AnnStat", "DateStat", "GraphStat", "EuroStat",
+                             "MiniStat", "TrayStat", "OnTop"}) {
+        const QString changed = Defaults[flag] == "1" ? "0" : "1";
+        row(flag, "changed", changed, changed);
+        row(flag, "word", "on", Defaults[flag]);
+    }
+    for (const char* number :
+         {"WindowTop", "WindowLeft", "TimerInt", "AlarmInt", "SelLang", "DispFontSize"}) {
+        row(number, "changed", "-7", "-7");
+        row(number, "largest", "2147483647", "2147483647");
+        row(number, "trailing blank", "7 ", Defaults[number]);
+        row(number, "too large", "2147483648", Defaults[number]);
+    }
+    struct Checked
+    {
+        const char* name;
+        int low;
+        int high;
+        const char* outside;
+    };
+    for (const Checked& c : {Checked{"AlarmHour", 0, 23, "0"}, Checked{"AlarmMin", 0, 59, "0"},
+                             Checked{"AnnMin", 1, 60, "1"}, Checked{"AlarmSound", 0, 2, "0"}}) {
+        row(c.name, "lowest", QString::number(c.low), QString::number(c.low));
+        row(c.name, "highest", QString::number(c.high), QString::number(c.high));
+        row(c.name, "below", QString::number(c.low - 1), c.outside);
+        row(c.name, "above", QString::number(c.high + 1), c.outside);
+        row(c.name, "letters", "ten", Defaults[c.name]);
+    }
+    for (const char* text : {"WaveFileName", "DispFontName"}) {
+        row(text, "changed", " a \"b\" ", " a \"b\" ");
+        row(text, "empty", "", "");
+    }
+    for (const QString& name : LoadOrder) {
+        RegValue dword;
+        dword.type = static_cast<int>(RegType::DWord);
+        dword.data = QByteArray("\x07\0\0\0", 4);
+        QTest::addRow("%s dword", qPrintable(name)) << name << dword << Defaults[name] << true;
+    }
+}
+
+void TestSettingsStore::everySetting()
+{
+    QFETCH(QString, name);
+    QFETCH(RegValue, stored);
+    QFETCH(QString, loaded);
+    QFETCH(bool, wrongType);
+
+    MemoryRegistry registry;
+    if (!name.isEmpty())
+        registry.put(SettingsStore::SettingsKey, name, stored);
+    SettingsStore store(registry);
+    ClockSettings s = changedSettings();
+    WindowPosition p = ChangedPosition;
+    QString error;
+    try {
+        store.load(s, p, {});
+    } catch (const PolyhoraError& e) {
+        error = e.message();
+    }
+    QCOMPARE(error, wrongType ? QString("Invalid data type for '%1'").arg(name) : QString());
+
+    QMap<QString, QString> expected = Defaults;
+    if (!name.isEmpty())
+        expected[name] = loaded;
+    QCOMPARE(asStored(s, p), expected);
+
+    store.store(s, p);
+    QCOMPARE(registry.writes, StoreOrder);
+    for (const QString& n : StoreOrder)
+        QCOMPARE(registry.text(SettingsStore::SettingsKey, n), expected[n]);
+}
+
+// Files written by this version must match, byte for byte, those the earlier
+// versions wrote: a first run's close, and a store of changed settings. Both
+// load back, and storing what was loaded gives the same bytes again.
+void TestSettingsStore::newFilesComeOutAsBefore()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    {
+        const QString path = home.filePath("first/registry.reg");
+        RegistryFile file(path);
+        SettingsStore store(file);
+        QVERIFY(store.firstRunTest());
+        ClockSettings s = changedSettings();
+        WindowPosition p = ChangedPosition;
+        store.load(s, p, {});
+        QCOMPARE(asStored(s, p), Defaults);
+        store.store(s, p);
+        QCOMPARE(readAll(path), golden("defaults.reg"));
+    }
+    const QByteArray changed = golden("changed.reg");
+    {
+        const QString path = home.filePath("changed/registry.reg");
+        RegistryFile file(path);
+        SettingsStore(file).store(changedSettings(), ChangedPosition);
+        QCOMPARE(readAll(path), changed);
+    }
+    {
+        const QString path = home.filePath("again/registry.reg");
+        QVERIFY(QDir().mkpath(home.filePath("again")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(changed), changed.size());
+        f.close();
+        RegistryFile file(path);
+        SettingsStore store(file);
+        QVERIFY(!store.firstRunTest());
+        ClockSettings s;
+        WindowPosition p;
+        store.load(s, p, {});
+        QCOMPARE(s, changedSettings());
+        QCOMPARE(p, ChangedPosition);
+
+        const QString freshPath = home.filePath("fresh/registry.reg");
+        RegistryFile fresh(freshPath);
+        SettingsStore(fresh).store(s, p);
+        QCOMPARE(readAll(freshPath), changed);
+        ClockSettings back;
+        WindowPosition backPos;
+        SettingsStore(fresh).load(back, backPos, {});
+        QCOMPARE(back, s);
+        QCOMPARE(backPos, p);
+        store.store(s, p);
+        QCOMPARE(readAll(path), changed);
     }
 }
 
