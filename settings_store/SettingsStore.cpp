@@ -4,18 +4,17 @@
 #include "platform/Registry.h"
 #include "settings_store/IntText.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 const QString SettingsStore::MakerKey = QStringLiteral("\\Software\\Quellmark");
 const QString SettingsStore::SettingsKey = QStringLiteral("\\Software\\Quellmark\\Horavox");
 
 namespace {
-
-void apply(const std::function<void(int32_t)>& hook, int32_t value)
-{
-    if (hook)
-        hook(value);
-}
 
 // Keeps a copy of the program that stores at the same moment from mixing its
 // values with the ones this load or store reads or writes, and makes a store
@@ -42,9 +41,128 @@ private:
     bool m_finished = false;
 };
 
-int32_t within(int32_t value, int32_t low, int32_t high, int32_t replacement)
+// A stored value outside low..high loads as `outside`.
+struct Range
 {
-    return value < low || value > high ? replacement : value;
+    int32_t low;
+    int32_t high;
+    int32_t outside;
+};
+
+// Where a stored value lives; its type decides its text form.
+using Member = std::variant<bool ClockSettings::*, int32_t ClockSettings::*,
+                            QString ClockSettings::*, int32_t WindowPosition::*>;
+
+// One stored value. Its default is the record's own.
+struct Setting
+{
+    // The stored name, which files rely on: not to follow a renamed member.
+    const char* name;
+    Member member;
+    // Place in the load order, from 1.
+    int loadStep;
+    // For integers only: the check made on a value that was read, and what
+    // the load applies to the window as soon as the value is in.
+    std::optional<Range> check = std::nullopt;
+    std::function<void(int32_t)> SettingsLoadHooks::*hook = nullptr;
+};
+
+// Every stored value, in the order the store writes them. The load reads
+// OnTop after the window position, as it always has: the hooks, and the
+// value named by a wrong-type error, follow the load order.
+constexpr std::array<Setting, 20> Settings = {{
+    {"AlarmStat", &ClockSettings::AlarmStat, 1},
+    {"AnnStat", &ClockSettings::AnnStat, 2},
+    {"DateStat", &ClockSettings::DateStat, 3},
+    {"GraphStat", &ClockSettings::GraphStat, 4},
+    {"EuroStat", &ClockSettings::EuroStat, 5},
+    {"MiniStat", &ClockSettings::MiniStat, 6},
+    {"TrayStat", &ClockSettings::TrayStat, 7},
+    {"OnTop", &ClockSettings::OnTop, 10},
+    {"WindowTop", &WindowPosition::WindowTop, 8, {}, &SettingsLoadHooks::setWindowTop},
+    {"WindowLeft", &WindowPosition::WindowLeft, 9, {}, &SettingsLoadHooks::setWindowLeft},
+    {"TimerInt", &ClockSettings::TimerInt, 11, {}, &SettingsLoadHooks::setTimerInterval},
+    {"AlarmInt", &ClockSettings::AlarmInt, 12},
+    {"SelLang", &ClockSettings::SelLang, 13, {}, &SettingsLoadHooks::selectLanguage},
+    {"AlarmHour", &ClockSettings::AlarmHour, 14, Range{0, 23, 0}},
+    {"AlarmMin", &ClockSettings::AlarmMin, 15, Range{0, 59, 0}},
+    // A stored period out of range means "every minute", a missing one the
+    // hourly default.
+    {"AnnMin", &ClockSettings::AnnMin, 16, Range{1, 60, 1}},
+    {"AlarmSound", &ClockSettings::AlarmSound, 17, Range{0, 2, 0}},
+    {"WaveFileName", &ClockSettings::WaveFileName, 18},
+    {"DispFontName", &ClockSettings::DispFontName, 19},
+    {"DispFontSize", &ClockSettings::DispFontSize, 20},
+}};
+
+constexpr char folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Stored names compare without regard to case.
+constexpr bool sameName(const char* a, const char* b)
+{
+    for (; *a && folded(*a) == folded(*b); ++a, ++b) {
+    }
+    return folded(*a) == folded(*b);
+}
+
+constexpr bool holdsInteger(const Member& m)
+{
+    return std::holds_alternative<int32_t ClockSettings::*>(m) ||
+           std::holds_alternative<int32_t WindowPosition::*>(m);
+}
+
+// The table's own rules, so that a row added or changed wrongly does not build.
+constexpr bool wellFormed()
+{
+    std::array<bool, Settings.size()> stepTaken{};
+    for (std::size_t i = 0; i < Settings.size(); ++i) {
+        const Setting& s = Settings[i];
+        if (s.loadStep < 1 || s.loadStep > int(Settings.size()) || stepTaken[s.loadStep - 1])
+            return false;
+        stepTaken[s.loadStep - 1] = true;
+        if ((s.check || s.hook) && !holdsInteger(s.member))
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameName(Settings[j].name, s.name))
+                return false;
+    }
+    return true;
+}
+static_assert(wellFormed());
+
+constexpr std::array<std::size_t, Settings.size()> loadOrder()
+{
+    std::array<std::size_t, Settings.size()> order{};
+    for (std::size_t i = 0; i < Settings.size(); ++i)
+        order[std::size_t(Settings[i].loadStep - 1)] = i;
+    return order;
+}
+constexpr std::array<std::size_t, Settings.size()> LoadOrder = loadOrder();
+
+// The field of the settings or of the window position that `member` names.
+template <class S, class P, class T> auto& at(S& settings, P&, T ClockSettings::*member)
+{
+    return settings.*member;
+}
+template <class S, class P, class T> auto& at(S&, P& position, T WindowPosition::*member)
+{
+    return position.*member;
+}
+
+QString storedText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString storedText(int32_t value)
+{
+    return QString::number(value);
+}
+QString storedText(const QString& value)
+{
+    return value;
 }
 
 } // namespace
@@ -69,12 +187,12 @@ std::optional<QString> SettingsStore::readText(const QString& name) const
     return value->text;
 }
 
-QString SettingsStore::readString(const QString& name, const QString& fallback) const
+QString SettingsStore::read(const QString& name, const QString& fallback) const
 {
     return readText(name).value_or(fallback);
 }
 
-int32_t SettingsStore::readInteger(const QString& name, int32_t fallback) const
+int32_t SettingsStore::read(const QString& name, int32_t fallback) const
 {
     const std::optional<QString> text = readText(name);
     if (!text)
@@ -82,9 +200,9 @@ int32_t SettingsStore::readInteger(const QString& name, int32_t fallback) const
     return strToInt(*text).value_or(fallback);
 }
 
-bool SettingsStore::readBool(const QString& name, bool fallback) const
+bool SettingsStore::read(const QString& name, bool fallback) const
 {
-    return readInteger(name, fallback ? 1 : 0) != 0;
+    return read(name, int32_t{fallback ? 1 : 0}) != 0;
 }
 
 void SettingsStore::load(ClockSettings& s, WindowPosition& position, const SettingsLoadHooks& hooks)
@@ -95,34 +213,25 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     m_registry.createKey(MakerKey);
     m_loadError.clear();
 
-    const ClockSettings d;
-    const WindowPosition dp;
-    s.AlarmStat = readBool(QStringLiteral("AlarmStat"), d.AlarmStat);
-    s.AnnStat = readBool(QStringLiteral("AnnStat"), d.AnnStat);
-    s.DateStat = readBool(QStringLiteral("DateStat"), d.DateStat);
-    s.GraphStat = readBool(QStringLiteral("GraphStat"), d.GraphStat);
-    s.EuroStat = readBool(QStringLiteral("EuroStat"), d.EuroStat);
-    s.MiniStat = readBool(QStringLiteral("MiniStat"), d.MiniStat);
-    s.TrayStat = readBool(QStringLiteral("TrayStat"), d.TrayStat);
-    position.WindowTop = readInteger(QStringLiteral("WindowTop"), dp.WindowTop);
-    apply(hooks.setWindowTop, position.WindowTop);
-    position.WindowLeft = readInteger(QStringLiteral("WindowLeft"), dp.WindowLeft);
-    apply(hooks.setWindowLeft, position.WindowLeft);
-    s.OnTop = readBool(QStringLiteral("OnTop"), d.OnTop);
-    s.TimerInt = readInteger(QStringLiteral("TimerInt"), d.TimerInt);
-    apply(hooks.setTimerInterval, s.TimerInt);
-    s.AlarmInt = readInteger(QStringLiteral("AlarmInt"), d.AlarmInt);
-    s.SelLang = readInteger(QStringLiteral("SelLang"), d.SelLang);
-    apply(hooks.selectLanguage, s.SelLang);
-    s.AlarmHour = within(readInteger(QStringLiteral("AlarmHour"), d.AlarmHour), 0, 23, 0);
-    s.AlarmMin = within(readInteger(QStringLiteral("AlarmMin"), d.AlarmMin), 0, 59, 0);
-    // A stored period out of range means "every minute", a missing one the
-    // hourly default.
-    s.AnnMin = within(readInteger(QStringLiteral("AnnMin"), d.AnnMin), 1, 60, 1);
-    s.AlarmSound = within(readInteger(QStringLiteral("AlarmSound"), d.AlarmSound), 0, 2, 0);
-    s.WaveFileName = readString(QStringLiteral("WaveFileName"), d.WaveFileName);
-    s.DispFontName = readString(QStringLiteral("DispFontName"), d.DispFontName);
-    s.DispFontSize = readInteger(QStringLiteral("DispFontSize"), d.DispFontSize);
+    const ClockSettings defaults;
+    const WindowPosition defaultPosition;
+    for (const std::size_t i : LoadOrder) {
+        const Setting& setting = Settings[i];
+        const QString name = QLatin1String(setting.name);
+        std::visit(
+            [&](auto member) {
+                auto& value = at(s, position, member);
+                value = read(name, at(defaults, defaultPosition, member));
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, int32_t>) {
+                    if (setting.check &&
+                        (value < setting.check->low || value > setting.check->high))
+                        value = setting.check->outside;
+                    if (setting.hook && hooks.*setting.hook)
+                        (hooks.*setting.hook)(value);
+                }
+            },
+            setting.member);
+    }
     // Writes the maker key, if it was missing; a failure shows up as before.
     hold.finish();
 
@@ -148,16 +257,6 @@ void SettingsStore::write(const QString& name, const QString& text)
         throw PolyhoraError(setDataFailure(name));
 }
 
-void SettingsStore::writeBool(const QString& name, bool value)
-{
-    write(name, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void SettingsStore::writeInteger(const QString& name, int32_t value)
-{
-    write(name, QString::number(value));
-}
-
 void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
 {
     // The user's settings could not be read: storing these would replace
@@ -168,29 +267,15 @@ void SettingsStore::store(const ClockSettings& s, const WindowPosition& position
     // Gathered first and written in one go: a failure of that write is the
     // failure the first write would have met.
     const bool keyExisted = m_registry.keyExists(SettingsKey);
-    writeBool(QStringLiteral("AlarmStat"), s.AlarmStat);
-    writeBool(QStringLiteral("AnnStat"), s.AnnStat);
-    writeBool(QStringLiteral("DateStat"), s.DateStat);
-    writeBool(QStringLiteral("GraphStat"), s.GraphStat);
-    writeBool(QStringLiteral("EuroStat"), s.EuroStat);
-    writeBool(QStringLiteral("MiniStat"), s.MiniStat);
-    writeBool(QStringLiteral("TrayStat"), s.TrayStat);
-    writeBool(QStringLiteral("OnTop"), s.OnTop);
-    writeInteger(QStringLiteral("WindowTop"), position.WindowTop);
-    writeInteger(QStringLiteral("WindowLeft"), position.WindowLeft);
-    writeInteger(QStringLiteral("TimerInt"), s.TimerInt);
-    writeInteger(QStringLiteral("AlarmInt"), s.AlarmInt);
-    writeInteger(QStringLiteral("SelLang"), s.SelLang);
-    writeInteger(QStringLiteral("AlarmHour"), s.AlarmHour);
-    writeInteger(QStringLiteral("AlarmMin"), s.AlarmMin);
-    writeInteger(QStringLiteral("AnnMin"), s.AnnMin);
-    writeInteger(QStringLiteral("AlarmSound"), s.AlarmSound);
-    write(QStringLiteral("WaveFileName"), s.WaveFileName);
-    write(QStringLiteral("DispFontName"), s.DispFontName);
-    writeInteger(QStringLiteral("DispFontSize"), s.DispFontSize);
+    for (const Setting& setting : Settings)
+        std::visit(
+            [&](auto member) {
+                write(QLatin1String(setting.name), storedText(at(s, position, member)));
+            },
+            setting.member);
     if (!hold.finish()) {
         if (!keyExisted)
             throw PolyhoraError(createKeyFailure());
-        throw PolyhoraError(setDataFailure(QStringLiteral("AlarmStat")));
+        throw PolyhoraError(setDataFailure(QLatin1String(Settings.front().name)));
     }
 }

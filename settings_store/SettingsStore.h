@@ -44,12 +44,12 @@ private:
     static QString setDataFailure(const QString& name);
     // The value's text; nothing when it is missing. Throws when it is no text.
     std::optional<QString> readText(const QString& name) const;
-    QString readString(const QString& name, const QString& fallback) const;
-    int32_t readInteger(const QString& name, int32_t fallback) const;
-    bool readBool(const QString& name, bool fallback) const;
+    // The value as the field's type; `fallback` when it is missing or does
+    // not convert.
+    QString read(const QString& name, const QString& fallback) const;
+    int32_t read(const QString& name, int32_t fallback) const;
+    bool read(const QString& name, bool fallback) const;
     void write(const QString& name, const QString& text);
-    void writeBool(const QString& name, bool value);
-    void writeInteger(const QString& name, int32_t value);
 
     Registry& m_registry;
     // The first value of the wrong type met by the running load.
