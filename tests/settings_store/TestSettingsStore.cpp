@@ -394,21 +394,9 @@ void TestSettingsStore::loadOrderWithHooksAppliedAsRead()
 
 void TestSettingsStore::storeWritesAllInOrderAndRoundTrips()
 {
-    ClockSettings s;
-    s.AlarmHour = 23;
-    s.AlarmMin = 59;
-    s.AnnMin = 15;
-    s.AlarmSound = 1;
-    s.DispFontSize = 9;
+    ClockSettings s = changedSettings();
     s.SelLang = -1;
-    s.TimerInt = 1000;
-    s.AlarmInt = 60;
-    s.AnnStat = s.AlarmStat = s.DateStat = s.MiniStat = true;
-    s.GraphStat = s.EuroStat = s.TrayStat = true;
-    s.OnTop = false;
-    s.DispFontName = "DejaVu Sans";
-    s.WaveFileName = QString::fromUtf8("/home/ä/wecker \"laut\"\\\n.wav");
-    const WindowPosition p{-5, 1920};
+    const WindowPosition p = ChangedPosition;
 
     MemoryRegistry registry;
     registry.putString(SettingsStore::MakerKey, "Other", "kept");
