@@ -1,5 +1,7 @@
 #include "display/DisplayBitmaps.h"
 
+#include "display/PngImage.h"
+
 #include <QDir>
 
 namespace {
@@ -65,7 +67,8 @@ void DisplayBitmaps::loadPlain() const
     const QDir dir(m_folder);
     for (int i = 0; i < Count; ++i) {
         const auto n = static_cast<size_t>(i);
-        QImage plain(dir.filePath(QString::number(Entries[n].number) + QStringLiteral(".png")));
+        QImage plain = PngImage::read(
+            dir.filePath(QString::number(Entries[n].number) + QStringLiteral(".png")));
         // Pictures are copied opaquely at their own size; a wrong-sized file
         // would misplace the whole face, so it counts as missing.
         if (plain.size() != bitmapSize(i))
@@ -84,7 +87,8 @@ void DisplayBitmaps::loadDense() const
     const QDir dir(m_folder);
     for (int i = 0; i < Count; ++i) {
         const auto n = static_cast<size_t>(i);
-        QImage dense(dir.filePath(QString::number(Entries[n].number) + QStringLiteral("@2x.png")));
+        QImage dense = PngImage::read(
+            dir.filePath(QString::number(Entries[n].number) + QStringLiteral("@2x.png")));
         if (m_images[n].isNull() || dense.size() != bitmapSize(i) * 2)
             dense = QImage();
         m_images2x[n] = dense.convertToFormat(QImage::Format_RGB32);

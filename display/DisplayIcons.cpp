@@ -1,6 +1,9 @@
 #include "display/DisplayIcons.h"
 
 #include "display/DisplayBitmaps.h"
+#include "display/PngImage.h"
+
+#include <QPixmap>
 
 namespace DisplayIcons {
 
@@ -12,7 +15,7 @@ QIcon sizedIcon(const QString& pattern)
     initDisplayResources();
     QIcon icon;
     for (int size : IconSizes)
-        icon.addFile(pattern.arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(PngImage::read(pattern.arg(size))));
     return icon;
 }
 } // namespace
@@ -31,9 +34,11 @@ QIcon buttonIcon(const QString& name)
 {
     initDisplayResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(name), QSize(16, 16), QIcon::Normal);
-    icon.addFile(QStringLiteral(":/icons/%1-disabled.png").arg(name), QSize(16, 16),
-                 QIcon::Disabled);
+    icon.addPixmap(QPixmap::fromImage(PngImage::read(QStringLiteral(":/icons/%1.png").arg(name))),
+                   QIcon::Normal);
+    icon.addPixmap(
+        QPixmap::fromImage(PngImage::read(QStringLiteral(":/icons/%1-disabled.png").arg(name))),
+        QIcon::Disabled);
     return icon;
 }
 
