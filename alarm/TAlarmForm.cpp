@@ -1,6 +1,5 @@
 #include "alarm/TAlarmForm.h"
 
-#include "alarm/AlarmFormTarget.h"
 #include "alarm/NumberText.h"
 #include "clock/HourForm.h"
 #include "platform/DialogButtons.h"
@@ -66,12 +65,12 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
 
 TAlarmForm::~TAlarmForm() = default;
 
-bool TAlarmForm::AlarmButtonClick(ClockSettings& settings, AlarmFormTarget& target)
+bool TAlarmForm::AlarmButtonClick(ClockSettings& settings)
 {
     fill(settings);
     if (runModal() != QDialog::Accepted)
         return false;
-    apply(settings, target);
+    apply(settings);
     return true;
 }
 
@@ -116,15 +115,15 @@ void TAlarmForm::fill(const ClockSettings& s)
     ui.PMRadio->setVisible(!m_euro);
 }
 
-void TAlarmForm::apply(ClockSettings& s, AlarmFormTarget& target) const
+void TAlarmForm::apply(ClockSettings& s)
 {
     const Ui::TAlarmForm& ui = *m_ui;
 
     s.WaveFileName = ui.WaveFileEdit->text();
     s.AlarmStat = ui.AlarmCheck->isChecked();
-    target.showAlarmLabel(s.AlarmStat);
+    emit alarmStateApplied(s.AlarmStat);
     s.AnnStat = ui.AnnCheck->isChecked();
-    target.showAnnounceLabel(s.AnnStat);
+    emit announceStateApplied(s.AnnStat);
     s.AlarmSound = ui.BeepButton->isChecked() ? 0 : 1;
 
     const int annMin = readNumber(ui.AnnEdit->text()).value;
@@ -147,7 +146,7 @@ void TAlarmForm::apply(ClockSettings& s, AlarmFormTarget& target) const
     if (interval >= 1 && interval <= 60)
         s.AlarmInt = interval;
 
-    target.paintNow();
+    emit applied();
 }
 
 void TAlarmForm::AlarmCheckClick()

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class AlarmFormTarget;
 class FileChooser;
 class MessageBoxes;
 class QLineEdit;
@@ -28,12 +27,12 @@ public:
 
     // The main window's AlarmButtonClick: fills the dialog, shows it and,
     // when it is closed with OK, writes the values back. True after OK.
-    bool AlarmButtonClick(ClockSettings& settings, AlarmFormTarget& target);
+    bool AlarmButtonClick(ClockSettings& settings);
     // Puts the settings into the controls.
     void fill(const ClockSettings& settings);
-    // Takes the controls' values, each with its own range check, and updates
-    // the main window.
-    void apply(ClockSettings& settings, AlarmFormTarget& target) const;
+    // Takes the controls' values, each with its own range check, telling
+    // the main window as it goes.
+    void apply(ClockSettings& settings);
 
     void AlarmCheckClick();
     void AnnCheckClick();
@@ -44,6 +43,13 @@ public:
     void MinUpDownClick(UpDown::Button button);
     void FormShow();
     void BrButtonClick();
+
+signals:
+    // The alarm's and the announcement's new states, as they are taken.
+    void alarmStateApplied(bool alarmOn);
+    void announceStateApplied(bool announceOn);
+    // Every value is taken: the panel's indicators may follow.
+    void applied();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -260,6 +260,10 @@ void TMainForm::createDialogs()
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
     m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
+    connect(m_alarmForm, &TAlarmForm::alarmStateApplied, this, &TMainForm::showAlarmLabel);
+    connect(m_alarmForm, &TAlarmForm::announceStateApplied, this, &TMainForm::showAnnounceLabel);
+    // The panel's indicators follow the new settings at once.
+    connect(m_alarmForm, &TAlarmForm::applied, this, handler(&TMainForm::FormPaint));
     m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
         // A window manager that refuses to hand over the focus marks the
         // window as wanting attention instead.
@@ -543,9 +547,8 @@ void TMainForm::LangComboChange()
 void TMainForm::AlarmButtonClick()
 {
     createDialogs();
-    AlarmFormTarget& target = *this;
     const auto alarmBefore = std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin);
-    if (m_alarmForm->AlarmButtonClick(settings, target)) {
+    if (m_alarmForm->AlarmButtonClick(settings)) {
         // A new alarm time is a new alarm, even on a day the old one rang.
         if (alarmBefore != std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin))
             flags.m_alarmDay = QDate();
@@ -564,11 +567,6 @@ void TMainForm::showAnnounceLabel(bool announceOn)
 {
     m_ui->AnnounceLabel->setText(TextDisplay::announceText(announceOn));
     m_ui->AnnounceLabel->adjustSize();
-}
-
-void TMainForm::paintNow()
-{
-    FormPaint();
 }
 
 void TMainForm::SetupButtonClick()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "alarm/AlarmFormTarget.h"
 #include "app/FocusKeeper.h"
 #include "clock/ClockTick.h"
 #include "clock/TickTarget.h"
@@ -36,7 +35,6 @@ class TMainForm;
 // close duties, and carries one handler per command.
 class TMainForm final : public QWidget,
                         private TickTarget,
-                        private AlarmFormTarget,
                         private DisplaySettingsTarget,
                         private SpeakControls
 {
@@ -130,10 +128,9 @@ private:
     void showDateText() override;
     void alarm() override;
 
-    // AlarmFormTarget.
-    void showAlarmLabel(bool alarmOn) override;
-    void showAnnounceLabel(bool announceOn) override;
-    void paintNow() override;
+    // What the alarm dialog applied, shown in the text display's labels.
+    void showAlarmLabel(bool alarmOn);
+    void showAnnounceLabel(bool announceOn);
 
     // SpeakControls.
     void setLangComboEnabled(bool enabled) override;

@@ -1,6 +1,5 @@
 #include "tests/alarm/TestAlarmForm.h"
 
-#include "alarm/AlarmFormTarget.h"
 #include "alarm/NumberText.h"
 #include "alarm/TAlarmForm.h"
 #include "platform/UpDown.h"
@@ -24,15 +23,10 @@ namespace {
 const QString kNotNumeric = QStringLiteral("Only numeric values allowed!");
 const QString kOutOfRange = QStringLiteral("Numeric value out of range!");
 
-class RecordingTarget final : public AlarmFormTarget
+QString onOff(bool on)
 {
-public:
-    void showAlarmLabel(bool on) override { calls << QStringLiteral("alarm:") + onOff(on); }
-    void showAnnounceLabel(bool on) override { calls << QStringLiteral("announce:") + onOff(on); }
-    static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
-    void paintNow() override { calls << QStringLiteral("paint"); }
-    QStringList calls;
-};
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
 
 // The dialog with its doubles, filled from settings that switch everything
 // on so that every field takes input.
@@ -43,7 +37,8 @@ struct Fixture
     FakeModalRunner modal;
     TAlarmForm form{messages, files, modal};
     ClockSettings settings;
-    RecordingTarget target;
+    // What the dialog told the main window, in order.
+    QStringList told;
 
     explicit Fixture(bool euro = true)
     {
@@ -56,6 +51,11 @@ struct Fixture
         settings.AlarmInt = 5;
         form.fill(settings);
         messages.clear();
+        QObject::connect(&form, &TAlarmForm::alarmStateApplied,
+                         [this](bool on) { told << QStringLiteral("alarm:") + onOff(on); });
+        QObject::connect(&form, &TAlarmForm::announceStateApplied,
+                         [this](bool on) { told << QStringLiteral("announce:") + onOff(on); });
+        QObject::connect(&form, &TAlarmForm::applied, [this] { told << QStringLiteral("paint"); });
     }
     template <typename W> W* get(const char* name) { return Controls::named<W>(form, name); }
     QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
@@ -69,7 +69,7 @@ struct Fixture
             d.done(result);
             return d.result();
         };
-        return form.AlarmButtonClick(settings, target);
+        return form.AlarmButtonClick(settings);
     }
 };
 } // namespace
@@ -430,7 +430,7 @@ void TestAlarmForm::writeBackTakesEveryField()
     expected.WaveFileName = QStringLiteral("/snd/ring.wav");
     expected.AlarmInt = 4;
     QCOMPARE(f.settings, expected);
-    QCOMPARE(f.target.calls, QStringList({"alarm:off", "announce:off", "paint"}));
+    QCOMPARE(f.told, QStringList({"alarm:off", "announce:off", "paint"}));
 
     // And back on, with the wave file.
     QVERIFY(f.run(
@@ -444,7 +444,7 @@ void TestAlarmForm::writeBackTakesEveryField()
     QVERIFY(f.settings.AnnStat);
     QCOMPARE(f.settings.AlarmSound, 1);
     QCOMPARE(f.settings.AlarmHour, 21);
-    QCOMPARE(f.target.calls.mid(3), QStringList({"alarm:on", "announce:on", "paint"}));
+    QCOMPARE(f.told.mid(3), QStringList({"alarm:on", "announce:on", "paint"}));
 }
 
 void TestAlarmForm::cancelChangesNothing()
@@ -466,7 +466,7 @@ void TestAlarmForm::cancelChangesNothing()
         },
         QDialog::Rejected));
     QCOMPARE(f.settings, before);
-    QVERIFY(f.target.calls.isEmpty());
+    QVERIFY(f.told.isEmpty());
 }
 
 void TestAlarmForm::keysCloseDialog()
@@ -483,7 +483,7 @@ void TestAlarmForm::keysCloseDialog()
                 d.reject();
             return d.result();
         };
-        return f.form.AlarmButtonClick(f.settings, f.target);
+        return f.form.AlarmButtonClick(f.settings);
     };
     QVERIFY(!pressIn("MinEdit", Qt::Key_Escape));
     QCOMPARE(result, int(QDialog::Rejected));
