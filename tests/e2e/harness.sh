@@ -266,7 +266,10 @@ harness_pin_clock() { # "YYYY-MM-DD HH:MM:SS"
     lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
     [ -n "$lib" ] || { harness_log "libfaketime (package faketime) is not installed"; return 1; }
     HARNESS_PINNED_AT=${POLYHORA_TEST_TIME:-$1}
-    HARNESS_PINNED=(env "FAKETIME=@$HARNESS_PINNED_AT" "LD_PRELOAD=$lib")
+    # Only the wall clock is pinned: with the monotonic clock shifted too, a
+    # timed wait of a condition variable (which the library does not adjust)
+    # would wait for ever.
+    HARNESS_PINNED=(env "FAKETIME=@$HARNESS_PINNED_AT" FAKETIME_DONT_FAKE_MONOTONIC=1 "LD_PRELOAD=$lib")
 }
 
 # "HOUR MINUTE" of the pinned clock some seconds after its start: an alarm

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Outside files that are no regular files: a FIFO or /dev/zero as the
 # settings file, as the language catalogue LANG.DAT and as the alarm's wave
-# file. In each case, started afresh, the program must come up (a box about
+# file; and a wave file on a mount that hangs, at looking the file up or at
+# opening it, as a network mount whose server has gone does. In each case, started afresh, the program must come up (a box about
 # the file is confirmed), its window's time must keep changing, at the alarm
 # minute too, and SIGTERM must end it. How soon each step came is printed;
 # the limits are generous so that a busy machine does not fail the test.
@@ -24,6 +25,8 @@ cases=(
     "catalogue zero Horavox"
     "wave fifo -"
     "wave zero -"
+    "wave hung-lookup -"
+    "wave hung-open -"
 )
 
 now() { date +%s.%N; }
@@ -59,8 +62,24 @@ place() { # kind target: puts the stand-in at target
     esac
 }
 
+# The hanging mount needs the rights to mount a file system of its own.
+hangs=$HARNESS_DIR/hangs.log
+mkdir -p "$HARNESS_DIR/hung"
+python3 "$here/hanging_mount.py" open "$HARNESS_DIR/hung" "$hangs" true 2>/dev/null
+can_hang=$?
+
 run_case() { # file kind box-title
     local file=$1 kind=$2 title=$3 name="$1 $2" workdir reg app start main box alert h m
+    local wave=$HARNESS_DIR/wave runner=()
+    if [[ $kind == hung-* ]]; then
+        if [ "$can_hang" != 0 ]; then
+            echo "outside files, $name: skipped, no file system of its own can be mounted here"
+            return
+        fi
+        wave=$HARNESS_DIR/hung/alarm.wav
+        runner=(python3 "$here/hanging_mount.py" "${kind#hung-}" "$HARNESS_DIR/hung" "$hangs")
+        rm -f "$hangs"
+    fi
     rm -rf "$XDG_CONFIG_HOME" "$HARNESS_DIR/work" "$HARNESS_DIR/wave"
     reg=$(harness_settings_file)
     mkdir -p "$(dirname "$reg")"
@@ -78,14 +97,14 @@ run_case() { # file kind box-title
         harness_write_settings EuroStat=1
         ;;
     wave)
-        place "$kind" "$HARNESS_DIR/wave"
+        place "$kind" "$wave"
         harness_write_settings EuroStat=1 AlarmStat=1 "AlarmHour=$h" "AlarmMin=$m" AlarmInt=1 \
-            AlarmSound=1 "WaveFileName=$HARNESS_DIR/wave"
+            AlarmSound=1 "WaveFileName=$wave"
         ;;
     esac
 
     start=$(now)
-    (cd "$workdir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") >"$HARNESS_DIR/program.log" 2>&1 &
+    (cd "$workdir" && exec "${runner[@]}" "${HARNESS_PINNED[@]}" "$bindir/polyhora") >"$HARNESS_DIR/program.log" 2>&1 &
     app=$!
     HARNESS_PIDS+=("$app")
 
@@ -122,6 +141,11 @@ run_case() { # file kind box-title
         ticks "$main" 15 && ticks "$main" 15 ||
             fail "$name: the time stopped at the alarm"
         echo "outside files, $name: ticking with the alert up after $(since "$start") s"
+        # The program did reach for the file, and got no answer.
+        if [ ${#runner[@]} -gt 0 ]; then
+            grep -q . "$hangs" 2>/dev/null || fail "$name: the file was never asked for"
+            echo "outside files, $name: left unanswered: $(paste -sd, "$hangs")"
+        fi
     fi
 
     local stop
