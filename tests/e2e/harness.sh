@@ -108,7 +108,28 @@ harness_window() { # title [seconds]
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
+    harness_show_windows "no shown window titled '$1' after ${2:-10} s"
     return 1
+}
+
+# For a failure's log: every named top-level window with its map state, and
+# the state of each process the test started.
+harness_show_windows() { # why
+    local id pid
+    harness_log "$1; windows now:"
+    for id in $(xdotool search --name '.' 2>/dev/null); do
+        harness_log "  $(harness_hex "$id") $(xprop -id "$id" WM_NAME 2>/dev/null | sed 's/^[^=]*= //')" \
+            "$(xwininfo -id "$id" 2>/dev/null | sed -n 's/.*Map State: //p')"
+    done
+    for pid in "${HARNESS_PIDS[@]}"; do
+        harness_log "  process $pid: $(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null | cut -c1-60)" \
+            "$(sed -n 's/^State:\s*//p' /proc/"$pid"/status 2>/dev/null || echo ended)"
+        # Where a program of ours stands, in case it hangs.
+        if grep -q polyhora /proc/"$pid"/cmdline 2>/dev/null && command -v gdb >/dev/null; then
+            gdb -p "$pid" -batch -ex 'thread apply all bt 10' 2>/dev/null |
+                grep -E '^(Thread|#)' | head -40 | sed 's/^/[e2e]     /' >&2
+        fi
+    done
 }
 
 # The frame's top-left corner of a managed window: "X Y".

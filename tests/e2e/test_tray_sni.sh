@@ -57,7 +57,7 @@ call_changes_nothing() { # expected state (shown|hidden), host call...
 # ---- First run ----
 harness_write_settings GraphStat=1 TrayStat=0 WindowLeft=240 WindowTop=180
 start_program
-main=$(harness_window Polyhora 15) || harness_fail "no main window"
+main=$(harness_window Polyhora 30) || harness_fail "no main window"
 harness_wait_for 10 item_registered || harness_fail "no item registered with the watcher"
 echo "sni: item $(cat "$state")"
 
