@@ -45,6 +45,26 @@ harness_in_pulse() {
     fi
 }
 
+# openbox names itself on the root window before it manages windows, and a
+# window mapped in between mostly stays unmapped for good: a probe window
+# must be managed first. Another probe follows each 0.3 s none shows, so a
+# lost one costs little and a slow one still counts.
+harness_wm_manages() {
+    local probes=() found=1
+    for _ in $(seq 30); do
+        xlogo -title polyhora-harness-probe -geometry 16x16+0+0 &
+        probes+=($!)
+        for _ in 1 2 3; do
+            sleep 0.1
+            xdotool search --onlyvisible --name '^polyhora-harness-probe$' >/dev/null 2>&1 &&
+                { found=0; break 2; }
+        done
+    done
+    kill "${probes[@]}" 2>/dev/null
+    wait "${probes[@]}" 2>/dev/null
+    return $found
+}
+
 harness_start() {
     HARNESS_DIR=$(mktemp -d /tmp/polyhora-e2e.XXXXXX)
     trap harness_stop EXIT
@@ -85,6 +105,7 @@ harness_start() {
     # xprop prints "no such atom on any window" without a window manager.
     harness_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         { harness_log "openbox did not start"; return 1; }
+    harness_wm_manages || { harness_log "openbox does not manage windows"; return 1; }
 
     if [ -z "${HARNESS_NO_TRAY:-}" ]; then
         harness_spawn trayer --edge top --align right --widthtype pixel --width 100 \

@@ -36,14 +36,14 @@ unlock_folder() {
 }
 trap 'unlock_folder; harness_stop' EXIT
 
-# On a failure, what both sides said and which windows are up.
+# On a failure, what both sides said, which windows are up and where the
+# processes stand.
 fail() {
     harness_log "the session manager's messages:"
     sed 's/^/    /' "$HARNESS_DIR/manager.log" >&2 2>/dev/null
     harness_log "the program's output:"
     sed 's/^/    /' "$HARNESS_DIR/program.log" >&2 2>/dev/null
-    harness_log "its windows:"
-    xwininfo -root -tree | grep '("polyhora"' >&2
+    harness_show_windows "$1"
     harness_fail "$@"
 }
 
