@@ -52,7 +52,7 @@ harness_in_pulse() {
 harness_wm_manages() {
     local probes=() found=1
     for _ in $(seq 30); do
-        xlogo -title polyhora-harness-probe -geometry 16x16+0+0 &
+        xlogo -title polyhora-harness-probe -geometry 16x16+0+0 2>/dev/null &
         probes+=($!)
         for _ in 1 2 3; do
             sleep 0.1
