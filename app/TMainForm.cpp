@@ -282,7 +282,11 @@ void TMainForm::FormCreate()
     flags = AlarmFlags{};
     FirstRun = false;
 
-    guarded([this] { buildLanguageList(); });
+    bool catalogueRead = false;
+    guarded([&] {
+        buildLanguageList();
+        catalogueRead = true;
+    });
     guarded([this] { FirstRun = SettingsStore(*m_services.registry).firstRunTest(); });
     guarded([this] {
         bitmaps.load();
@@ -290,9 +294,13 @@ void TMainForm::FormCreate()
     });
     loadSettings();
     guarded([this] { m_modes->SetDispFont(settings); });
-    guarded([this] {
+    guarded([&] {
         SelLangName = selectedLanguageText();
-        m_langModule->load(SelLangName);
+        // A catalogue that could not be read has been told about; loading a
+        // module named after no entry would only add a second box, about a
+        // ".DLL" the user never had.
+        if (catalogueRead)
+            m_langModule->load(SelLangName);
     });
     ClockTick::startupSample(reading, m_services.clock->now());
     m_modes->hideUnusedDisplay(settings.GraphStat);

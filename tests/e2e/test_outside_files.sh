@@ -108,8 +108,8 @@ run_case() { # file kind box-title
     app=$!
     HARNESS_PIDS+=("$app")
 
-    # The box comes before the window shows; it, and any box that follows
-    # from the file's absence, is confirmed.
+    # The box comes before the window shows, and it is the only one: every
+    # box is confirmed and counted.
     if [ "$title" != - ]; then
         harness_window "$title" 30 >/dev/null || fail "$name: no box about the file"
         echo "outside files, $name: the box after $(since "$start") s"
@@ -126,10 +126,14 @@ run_case() { # file kind box-title
         [ "$(date +%s)" -lt "$deadline" ] || fail "$name: no main window"
         sleep 0.1
     done
-    [ "$title" = - ] || [ "$boxes" -ge 1 ] || fail "$name: the box was not confirmed"
-    echo "outside files, $name: the window after $(since "$start") s ($boxes boxes confirmed)"
+    local expected=1
+    [ "$title" != - ] || expected=0
+    [ "$boxes" -eq "$expected" ] || fail "$name: $boxes boxes at the start, not $expected"
+    echo "outside files, $name: the window after $(since "$start") s (boxes confirmed: $boxes)"
     ticks "$main" 15 || fail "$name: the time does not change"
     echo "outside files, $name: ticking after $(since "$start") s"
+    box=$(xdotool search --onlyvisible --name '^(Error|Horavox)$' 2>/dev/null | head -n1)
+    [ -z "$box" ] || fail "$name: a box after the window: $(xdotool getwindowname "$box")"
 
     if [ "$file" = wave ]; then
         if ! alert=$(harness_window "Alarm!" 30); then

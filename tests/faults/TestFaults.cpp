@@ -31,6 +31,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -302,6 +303,8 @@ private slots:
     void aDayOfAnnouncementsAndOneAlarm();
     void catalogueNamesCannotReachOtherLibraries_data();
     void catalogueNamesCannotReachOtherLibraries();
+    void unreadableCatalogueIsToldInOneBox_data();
+    void unreadableCatalogueIsToldInOneBox();
     void waveFileNameIsOnlyEverAFileName();
     void fontNameIsOnlyAFamilyName();
 };
@@ -911,6 +914,52 @@ void TestFaults::catalogueNamesCannotReachOtherLibraries()
     if (!planted.isEmpty())
         QFile::remove(cwd.filePath(planted));
     QFile::remove(cwd.filePath("../ok.dat"));
+    w.form->FormClose();
+}
+
+void TestFaults::unreadableCatalogueIsToldInOneBox_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("endless device") << "zero"
+                                    << "it is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+}
+
+// A LANG.DAT that cannot be read gives one box that says so, and the
+// program runs on without a language: no second box about a module, none
+// loaded, and speaking says that no language is loaded.
+void TestFaults::unreadableCatalogueIsToldInOneBox()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString catalogue = dir.filePath("LANG.DAT");
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(catalogue).constData(), 0600) == 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", catalogue));
+    else
+        QVERIFY(QDir().mkdir(catalogue));
+    writeAll(dir.filePath("Engli.DLL"), {});
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Window w;
+    w.fake.modules.add("Engli.DLL", nullptr);
+    w.create();
+    QDir::setCurrent(before);
+
+    QCOMPARE(w.fake.messages.all(),
+             QStringList{"The language catalogue " + QDir::toNativeSeparators(catalogue) +
+                         " cannot be read: " + reason + "."});
+    QCOMPARE(w.fake.messages.applicationErrors.size(), 1);
+    QCOMPARE(w.control<QComboBox>("LangCombo")->count(), 0);
+    QCOMPARE(w.fake.modules.loads, QStringList{});
+    w.form->AnnounceButtonClick();
+    QTRY_COMPARE(w.fake.messages.noWaitErrors, QStringList{"No language loaded"});
     w.form->FormClose();
 }
 

@@ -122,8 +122,7 @@ void TestThreadedSound::signalsNeverWaitAndTheNewestWins()
         sound.playWave(QStringLiteral("last.wav"));
         QCOMPARE(log->playedNow(), QStringList{"wave:/mnt/hung/alarm.wav"});
         log->openGate();
-        QTRY_COMPARE(log->playedNow(),
-                     (QStringList{"wave:/mnt/hung/alarm.wav", "wave:last.wav"}));
+        QTRY_COMPARE(log->playedNow(), (QStringList{"wave:/mnt/hung/alarm.wav", "wave:last.wav"}));
         sound.beep();
         QTRY_COMPARE(log->playedNow().size(), 3);
         QCOMPARE(log->playedNow().last(), QStringLiteral("beep"));
