@@ -126,9 +126,9 @@ template <class F> void TMainForm::guarded(F&& f)
     }
 }
 
-template <class F> auto TMainForm::handler(F f)
+template <class... Args> auto TMainForm::handler(void (TMainForm::*f)(Args...))
 {
-    return [this, f] { guarded([this, f] { (this->*f)(); }); };
+    return [this, f](Args... args) { guarded([&] { (this->*f)(args...); }); };
 }
 
 void TMainForm::reportError(const QString& message)
@@ -254,9 +254,18 @@ void TMainForm::createDialogs()
 {
     if (m_alarmTrigger)
         return;
-    DisplaySettingsTarget& display = *this;
     ModalRunner& modal = *m_services.modal;
-    m_settingsForm = new TSettingsForm(settings, display, m_services.makeFontChooser, modal, this);
+    m_settingsForm = new TSettingsForm(settings, m_services.makeFontChooser, modal, this);
+    connect(m_settingsForm, &TSettingsForm::displayKindApplied, this,
+            handler(&TMainForm::showGraphical));
+    connect(m_settingsForm, &TSettingsForm::dateShown, this, handler(&TMainForm::showDate));
+    connect(m_settingsForm, &TSettingsForm::dateHidden, this, handler(&TMainForm::hideDate));
+    connect(m_settingsForm, &TSettingsForm::timerIntervalApplied, m_timer1,
+            &TickTimer::setInterval);
+    connect(m_settingsForm, &TSettingsForm::panelRepaintNeeded, this,
+            handler(&TMainForm::FormPaint));
+    connect(m_settingsForm, &TSettingsForm::dispFontChanged, this,
+            handler(&TMainForm::setDispFont));
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
     m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
@@ -600,16 +609,6 @@ void TMainForm::hideDate()
 {
     m_ui->DateLabel->hide();
     m_ui->DateTextLabel->hide();
-}
-
-void TMainForm::setTimerInterval(int intervalMs)
-{
-    m_timer1->setInterval(intervalMs);
-}
-
-void TMainForm::repaintPanel()
-{
-    FormPaint();
 }
 
 void TMainForm::setDispFont()

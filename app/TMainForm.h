@@ -3,7 +3,6 @@
 #include "app/FocusKeeper.h"
 #include "clock/ClockTick.h"
 #include "clock/TickTarget.h"
-#include "dialogs/DisplaySettingsTarget.h"
 #include "display/DisplayBitmaps.h"
 #include "platform/Services.h"
 #include "settings_store/ClockSettings.h"
@@ -33,10 +32,7 @@ class TMainForm;
 
 // The main window: owns all state of the clock, runs its creation, paint and
 // close duties, and carries one handler per command.
-class TMainForm final : public QWidget,
-                        private TickTarget,
-                        private DisplaySettingsTarget,
-                        private SpeakControls
+class TMainForm final : public QWidget, private TickTarget, private SpeakControls
 {
     Q_OBJECT
 public:
@@ -136,13 +132,11 @@ private:
     void setLangComboEnabled(bool enabled) override;
     void setAnnounceButtonEnabled(bool enabled) override;
 
-    // DisplaySettingsTarget.
-    void showGraphical(bool graphical) override;
-    void showDate(const QString& dayText) override;
-    void hideDate() override;
-    void setTimerInterval(int intervalMs) override;
-    void repaintPanel() override;
-    void setDispFont() override;
+    // What the display settings dialog applied.
+    void showGraphical(bool graphical);
+    void showDate(const QString& dayText);
+    void hideDate();
+    void setDispFont();
 
     void createTrayIcon();
     void buildMenus();
@@ -164,7 +158,7 @@ private:
     // Runs a handler; an error it does not catch goes to the application's
     // error box and ends only that handler.
     template <class F> void guarded(F&& f);
-    template <class F> auto handler(F f);
+    template <class... Args> auto handler(void (TMainForm::*f)(Args...));
 
     Services m_services;
     Options m_options;

@@ -5,7 +5,6 @@
 #include "platform/WindowPlacement.h"
 
 #include "clock/ClockReading.h"
-#include "dialogs/DisplaySettingsTarget.h"
 #include "display/TextDisplay.h"
 #include "settings_store/ClockSettings.h"
 #include "ui_TSettingsForm.h"
@@ -26,11 +25,10 @@ constexpr int BevelTop = 195;
 
 } // namespace
 
-TSettingsForm::TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                             const FontChooserFactory& makeFontChooser, ModalRunner& runner,
-                             QWidget* parent)
+TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& makeFontChooser,
+                             ModalRunner& runner, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TSettingsForm>()), m_settings(settings),
-      m_target(target), m_runner(runner)
+      m_runner(runner)
 {
     m_ui->setupUi(this);
     // A fixed dialog frame: no resizing, no minimise or maximise.
@@ -111,7 +109,7 @@ void TSettingsForm::fillFromSettings()
 void TSettingsForm::applySettings(const ClockReading& reading)
 {
     m_settings.GraphStat = m_ui->GraphCheck->isChecked();
-    m_target.showGraphical(m_settings.GraphStat);
+    emit displayKindApplied(m_settings.GraphStat);
 
     m_settings.EuroStat = m_ui->EuroCheck->isChecked();
     m_settings.DateStat = m_ui->DateCheck->isChecked();
@@ -123,9 +121,9 @@ void TSettingsForm::applySettings(const ClockReading& reading)
     // display and are left alone.
     if (!m_settings.GraphStat) {
         if (m_settings.DateStat)
-            m_target.showDate(QStringLiteral("%1").arg(reading.Day, 2));
+            emit dateShown(QStringLiteral("%1").arg(reading.Day, 2));
         else
-            m_target.hideDate();
+            emit dateHidden();
     }
 
     // The edit only ever holds what was filled in or what the arrows wrote,
@@ -134,10 +132,10 @@ void TSettingsForm::applySettings(const ClockReading& reading)
     const int interval = m_ui->UpdateEdit->text().toInt(&ok);
     if (ok)
         m_settings.TimerInt = interval;
-    m_target.setTimerInterval(m_settings.TimerInt);
+    emit timerIntervalApplied(m_settings.TimerInt);
 
     if (m_settings.GraphStat)
-        m_target.repaintPanel();
+        emit panelRepaintNeeded();
 }
 
 QString TSettingsForm::fontDescription(const QString& name, int pointSize)
@@ -166,7 +164,7 @@ void TSettingsForm::ChangeButtonClick()
     m_settings.DispFontName = choice->face;
     m_settings.DispFontSize = choice->pointSize;
     showFontDescription();
-    m_target.setDispFont();
+    emit dispFontChanged();
 }
 
 void TSettingsForm::showFontDescription()

@@ -8,7 +8,6 @@
 
 struct ClockSettings;
 struct ClockReading;
-class DisplaySettingsTarget;
 class ModalRunner;
 class QLabel;
 
@@ -27,11 +26,10 @@ public:
     // Makes the font chooser, shown modal over the dialog it is given.
     using FontChooserFactory = std::function<std::unique_ptr<FontChooser>(QWidget* dialog)>;
 
-    // settings, target and runner belong to the main window and outlive the
-    // dialog. Without a font chooser the font button does nothing.
-    TSettingsForm(ClockSettings& settings, DisplaySettingsTarget& target,
-                  const FontChooserFactory& makeFontChooser, ModalRunner& runner,
-                  QWidget* parent = nullptr);
+    // settings and runner belong to the main window and outlive the dialog.
+    // Without a font chooser the font button does nothing.
+    TSettingsForm(ClockSettings& settings, const FontChooserFactory& makeFontChooser,
+                  ModalRunner& runner, QWidget* parent = nullptr);
     ~TSettingsForm() override;
 
     // The whole of the main window's Settings command: fills the dialog from
@@ -50,6 +48,21 @@ public:
     void GraphCheckClick();
     void ChangeButtonClick();
 
+signals:
+    // What the main window is to change, each as its value is taken after OK.
+    // Graphical: the panel is shown, the text display and its line hidden;
+    // otherwise the reverse.
+    void displayKindApplied(bool graphical);
+    // The text display's date shows dayText, or is hidden.
+    void dateShown(const QString& dayText);
+    void dateHidden();
+    void timerIntervalApplied(int intervalMs);
+    // The graphical panel is to be redrawn whole.
+    void panelRepaintNeeded();
+    // The text display's font changed, at once, whichever button closes the
+    // dialog later.
+    void dispFontChanged();
+
 private:
     void setFontChoiceAvailable(bool available);
     void showFontDescription();
@@ -57,7 +70,6 @@ private:
 
     std::unique_ptr<Ui::TSettingsForm> m_ui;
     ClockSettings& m_settings;
-    DisplaySettingsTarget& m_target;
     std::unique_ptr<FontChooser> m_fontChooser;
     ModalRunner& m_runner;
     // Below the font description: the face shown in place of a stored one

@@ -10,11 +10,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +60,7 @@ private slots:
     void noWelcomeWhenSettingsExist();
     void tickKeepsTimeLabelCurrent();
     void alarmDialogStatesShowInTheLabels();
+    void settingsDialogChangesTheWindow();
     void offScreenPositionFallsBack();
     void commandsRunTheirHandlerOnce_data();
     void commandsRunTheirHandlerOnce();
@@ -164,6 +167,46 @@ void TestMainForm::alarmDialogStatesShowInTheLabels()
         QCOMPARE(f.control<QLabel>("AnnounceLabel")->text(),
                  QString(on ? "ANNOUNCE ON" : "ANNOUNCE OFF"));
     }
+}
+
+void TestMainForm::settingsDialogChangesTheWindow()
+{
+    Fixture f;
+    f.fake.clock.set(QDateTime(QDate(2026, 1, 31), QTime(23, 59, 59)));
+    f.create();
+    // Each opening: the text display or the panel, the date or none, the
+    // interval; then OK.
+    auto choose = [&](bool graphical, bool date, const QString& interval) {
+        f.fake.modal.script = [=](QDialog& d) {
+            Controls::named<QCheckBox>(d, "GraphCheck")->setChecked(graphical);
+            Controls::named<QCheckBox>(d, "DateCheck")->setChecked(date);
+            Controls::named<QLineEdit>(d, "UpdateEdit")->setText(interval);
+            d.accept();
+            return d.result();
+        };
+        f.control<QAbstractButton>("SetupButton")->click();
+    };
+    auto* timer = f.control<TickTimer>("Timer1");
+    auto* panel = f.control<LcdPanel>("PaintBox1");
+    auto* text = f.control<QWidget>("Panel2");
+    auto* dateLabel = f.control<QLabel>("DateLabel");
+
+    choose(false, true, QStringLiteral("500"));
+    QVERIFY(panel->isHidden());
+    QVERIFY(!text->isHidden() && !f.control<QWidget>("Bevel1")->isHidden());
+    QVERIFY(!dateLabel->isHidden() && !f.control<QWidget>("DateTextLabel")->isHidden());
+    QCOMPARE(dateLabel->text(), QStringLiteral("31"));
+    QCOMPARE(timer->interval(), 500);
+
+    // With the panel the date labels are left as they were.
+    choose(true, false, QStringLiteral("1000"));
+    QVERIFY(!panel->isHidden() && text->isHidden());
+    QVERIFY(!dateLabel->isHidden());
+    QCOMPARE(timer->interval(), 1000);
+
+    choose(false, false, QStringLiteral("1000"));
+    QVERIFY(dateLabel->isHidden() && f.control<QWidget>("DateTextLabel")->isHidden());
+    QCOMPARE(f.fake.modal.shown, QStringList(3, QStringLiteral("Settings")));
 }
 
 void TestMainForm::offScreenPositionFallsBack()

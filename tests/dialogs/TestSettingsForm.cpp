@@ -1,5 +1,4 @@
 #include "clock/ClockReading.h"
-#include "dialogs/DisplaySettingsTarget.h"
 #include "dialogs/TSettingsForm.h"
 #include "display/TextDisplay.h"
 #include "platform/ExecModalRunner.h"
@@ -29,26 +28,29 @@
 
 namespace {
 
-class RecordingTarget final : public DisplaySettingsTarget
+// What the dialog tells the main window, in order.
+struct Recorder
 {
-public:
     QStringList calls;
 
-    void showGraphical(bool graphical) override
+    void watch(TSettingsForm& form)
     {
-        calls << QStringLiteral("showGraphical(%1)").arg(graphical ? "true" : "false");
+        QObject::connect(&form, &TSettingsForm::displayKindApplied, [this](bool graphical) {
+            calls << QStringLiteral("showGraphical(%1)").arg(graphical ? "true" : "false");
+        });
+        QObject::connect(&form, &TSettingsForm::dateShown, [this](const QString& dayText) {
+            calls << QStringLiteral("showDate(%1)").arg(dayText);
+        });
+        QObject::connect(&form, &TSettingsForm::dateHidden,
+                         [this] { calls << QStringLiteral("hideDate"); });
+        QObject::connect(&form, &TSettingsForm::timerIntervalApplied, [this](int intervalMs) {
+            calls << QStringLiteral("setTimerInterval(%1)").arg(intervalMs);
+        });
+        QObject::connect(&form, &TSettingsForm::panelRepaintNeeded,
+                         [this] { calls << QStringLiteral("repaintPanel"); });
+        QObject::connect(&form, &TSettingsForm::dispFontChanged,
+                         [this] { calls << QStringLiteral("setDispFont"); });
     }
-    void showDate(const QString& dayText) override
-    {
-        calls << QStringLiteral("showDate(%1)").arg(dayText);
-    }
-    void hideDate() override { calls << QStringLiteral("hideDate"); }
-    void setTimerInterval(int intervalMs) override
-    {
-        calls << QStringLiteral("setTimerInterval(%1)").arg(intervalMs);
-    }
-    void repaintPanel() override { calls << QStringLiteral("repaintPanel"); }
-    void setDispFont() override { calls << QStringLiteral("setDispFont"); }
 };
 
 class FakeFontChooser final : public FontChooser
@@ -78,7 +80,7 @@ struct Rig
 {
     ClockSettings settings;
     ClockReading reading;
-    RecordingTarget target;
+    Recorder told;
     FakeFontChooser* chooser = nullptr;
     FakeModalRunner modal;
     std::unique_ptr<TSettingsForm> form;
@@ -86,13 +88,14 @@ struct Rig
     Rig()
     {
         form = std::make_unique<TSettingsForm>(
-            settings, target,
+            settings,
             [this](QWidget*) {
                 auto fake = std::make_unique<FakeFontChooser>();
                 chooser = fake.get();
                 return fake;
             },
             modal);
+        told.watch(*form);
     }
 
     template <class T> T* child(const char* name) const { return Controls::named<T>(*form, name); }
@@ -284,10 +287,9 @@ void TestSettingsForm::cancelFirstWhereTheDesktopSaysSo()
     // The style must be in place before the dialog places its buttons.
     QApplication::setStyle(new CancelFirstStyle);
     ClockSettings settings;
-    RecordingTarget target;
     FakeModalRunner modal;
     TSettingsForm gnome(
-        settings, target, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, modal);
+        settings, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, modal);
     auto* ok = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     auto* cancel = gnome.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
     const QRect okPlace = ok->geometry(), cancelPlace = cancel->geometry();
@@ -374,7 +376,7 @@ void TestSettingsForm::fillsFromSettings()
     QCOMPARE(rig.child<QPushButton>("ChangeButton")->isEnabled(), !graph);
     QCOMPARE(rig.fontLabelColour(), graph ? rig.greyText() : rig.windowText());
     QCOMPARE(rig.settings, before);
-    QVERIFY(rig.target.calls.isEmpty());
+    QVERIFY(rig.told.calls.isEmpty());
 }
 
 void TestSettingsForm::appliesAfterOk_data()
@@ -452,7 +454,7 @@ void TestSettingsForm::appliesAfterOk()
     }));
 
     QCOMPARE(rig.settings, expected);
-    QCOMPARE(rig.target.calls, calls);
+    QCOMPARE(rig.told.calls, calls);
 }
 
 void TestSettingsForm::closingWays_data()
@@ -494,12 +496,12 @@ void TestSettingsForm::closingWays()
         expected.OnTop = !before.OnTop;
         expected.TimerInt = 400;
         QCOMPARE(rig.settings, expected);
-        QCOMPARE(rig.target.calls, (QStringList{QStringLiteral("showGraphical(true)"),
-                                                QStringLiteral("setTimerInterval(400)"),
-                                                QStringLiteral("repaintPanel")}));
+        QCOMPARE(rig.told.calls, (QStringList{QStringLiteral("showGraphical(true)"),
+                                              QStringLiteral("setTimerInterval(400)"),
+                                              QStringLiteral("repaintPanel")}));
     } else {
         QCOMPARE(rig.settings, before);
-        QVERIFY(rig.target.calls.isEmpty());
+        QVERIFY(rig.told.calls.isEmpty());
     }
 }
 
@@ -528,7 +530,7 @@ void TestSettingsForm::intervalKeptWhenArrowsUntouched()
 
     QCOMPARE(seen, shown);
     QCOMPARE(rig.settings.TimerInt, timerInt);
-    QVERIFY(rig.target.calls.contains(QStringLiteral("setTimerInterval(%1)").arg(timerInt)));
+    QVERIFY(rig.told.calls.contains(QStringLiteral("setTimerInterval(%1)").arg(timerInt)));
 }
 
 void TestSettingsForm::arrowSteps_data()
@@ -654,7 +656,7 @@ void TestSettingsForm::fontChange()
     QVERIFY(!rig.open(
         [&] {
             QTest::mouseClick(rig.child<QPushButton>("ChangeButton"), Qt::LeftButton);
-            callsBeforeClosing = rig.target.calls;
+            callsBeforeClosing = rig.told.calls;
             labelBeforeClosing = rig.child<QLabel>("FontLabel")->text();
         },
         Closing::CancelButton));
@@ -663,7 +665,7 @@ void TestSettingsForm::fontChange()
     QCOMPARE(callsBeforeClosing, calls);
     QCOMPARE(labelBeforeClosing, description);
     QCOMPARE(rig.settings, expected);
-    QCOMPARE(rig.target.calls, calls);
+    QCOMPARE(rig.told.calls, calls);
 
     // The next opening describes the font in force and presets the chooser to it.
     rig.chooser->answer.reset();
@@ -757,10 +759,9 @@ void TestSettingsForm::modalLoopCentredOnScreen()
 {
     ClockSettings settings;
     ClockReading reading;
-    RecordingTarget target;
     ExecModalRunner runner;
     TSettingsForm form(
-        settings, target, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, runner);
+        settings, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, runner);
 
     bool modal = false;
     QPoint centre;
