@@ -23,7 +23,8 @@ Environment knobs (defaults in brackets):
   BENCH_ONLY          some parts only, by comma: "speech" (Alt+S and click on a
                       running sink), "suspended" (the same on a suspended sink),
                       "speak_command" (the "polyhora --speak" figures),
-                      "idle" (idle CPU, wakeups and lag, text display and panel)
+                      "idle" (idle CPU, wakeups and lag, text display and panel),
+                      "startup" (first frame, map and memory, BENCH_RUNS each)
 
 run.sh also provides "sleepsink", a null sink the server suspends after 1 s
 without a stream (bench/sleeping-sink.sh).
@@ -529,12 +530,13 @@ def idle_table(r):
     return "\n".join(lines)
 
 
-def table(r):
-    """Figure | Polyhora | Qt floor | xclock | ratio, medians with (min-max)."""
-    su = {name: r[name + "_startup"] for name, _ in STARTERS}
+def ratio(a, b):
+    return "%.2f" % (a / b) if b and a == a and b == b else "-"
 
-    def ratio(a, b):
-        return "%.2f" % (a / b) if b and a == a and b == b else "-"
+
+def startup_rows(r):
+    """The start-up rows: first frame, map, memory, of the three side by side."""
+    su = {name: r[name + "_startup"] for name, _ in STARTERS}
 
     def startup(kind, fmt="%.1f"):
         return [spread(su[n][kind], fmt) for n in ("polyhora", "floor", "xclock")]
@@ -543,10 +545,7 @@ def table(r):
         # Both events of the same run, as the X server reported them.
         return [f - m for f, m in zip(su[name]["frame"], su[name]["map"])]
 
-    def xlag(name, display, field):
-        return float(r["xlag_%s_%s" % (name, display)].get(field, "nan"))
-
-    rows = [
+    return [
         ("Start to first painted frame (ms)", *startup("frame"),
          "%s of the floor" % ratio(median(su["polyhora"]["frame"]), median(su["floor"]["frame"]))),
         ("Start to window mapped (ms)", *startup("map"),
@@ -558,6 +557,23 @@ def table(r):
         ("Proportional memory (PSS) after start (KiB)", *startup("pss", "%.0f"),
          "%s of the floor" % ratio(median(su["polyhora"]["pss"]), median(su["floor"]["pss"]))),
     ]
+
+
+TABLE_HEAD = ["| Figure | Polyhora | Qt floor | xclock -update 1 | Ratio |",
+              "|---|---:|---:|---:|---|"]
+
+
+def startup_table(r):
+    return "\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row) for row in startup_rows(r)])
+
+
+def table(r):
+    """Figure | Polyhora | Qt floor | xclock | ratio, medians with (min-max)."""
+
+    def xlag(name, display, field):
+        return float(r["xlag_%s_%s" % (name, display)].get(field, "nan"))
+
+    rows = startup_rows(r)
     for display in ("text", "panel"):
         cpu = [r["%s_%s_cpu" % (n, display)] for n in ("polyhora", "floor", "xclock")]
         wake = [r["%s_%s_wakeups" % (n, display)] for n in ("polyhora", "floor", "xclock")]
@@ -601,8 +617,7 @@ def table(r):
         ("Settings load / store (us)",
          "%.0f / %.0f" % (r["settings_load_us"], r["settings_store_us"]), "", "", ""),
     ]
-    lines = ["| Figure | Polyhora | Qt floor | xclock -update 1 | Ratio |",
-             "|---|---:|---:|---:|---|"]
+    lines = list(TABLE_HEAD)
     for row in rows:
         lines.append("| %s |" % " | ".join(row))
     return "\n".join(lines)
@@ -630,6 +645,9 @@ def main():
             measure_speech_suspended(programs, results)
         if "speech" in only or "suspended" in only:
             tables.append(speech_table(results))
+        if "startup" in only:
+            measure_startup(programs, results)
+            tables.append(startup_table(results))
         if "idle" in only:
             for display in ("text", "panel"):
                 measure_idle(programs, results, display)
