@@ -25,6 +25,8 @@ class TestPlatformLinux : public QObject
 private slots:
     void longTimeHasNoZone_data();
     void longTimeHasNoZone();
+    void zoneFieldsAreWordsOfTheirOwn_data();
+    void zoneFieldsAreWordsOfTheirOwn();
     void loaderFindsModules_data();
     void loaderFindsModules();
     void loaderIgnoresTheWorkingDirectory();
@@ -51,6 +53,33 @@ void TestPlatformLinux::longTimeHasNoZone()
     QFETCH(QTime, time);
     QFETCH(QString, text);
     QCOMPARE(SystemClock::timeText(time, locale), text);
+}
+
+void TestPlatformLinux::zoneFieldsAreWordsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("at the end") << "HH:mm:ss t"
+                                << "HH:mm:ss";
+    QTest::newRow("long name") << "h:mm:ss AP tttt"
+                               << "h:mm:ss AP";
+    QTest::newRow("first") << "t HH:mm:ss"
+                           << "HH:mm:ss";
+    QTest::newRow("in the middle, after a tab") << "HH:mm\tt ss"
+                                                << "HH:mm ss";
+    QTest::newRow("inside a word") << "HH 'at' mm"
+                                   << "HH 'at' mm";
+    QTest::newRow("after punctuation") << "HH:mm:ss(t)"
+                                       << "HH:mm:ss()";
+    QTest::newRow("none") << "HH:mm:ss"
+                          << "HH:mm:ss";
+}
+
+void TestPlatformLinux::zoneFieldsAreWordsOfTheirOwn()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, kept);
+    QCOMPARE(SystemClock::withoutZone(format), kept);
 }
 
 void TestPlatformLinux::loaderFindsModules_data()
