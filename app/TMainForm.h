@@ -98,12 +98,6 @@ public:
 
     // State the window owns.
     ClockSettings settings;
-    WindowPosition position;
-    ClockReading reading;
-    AlarmFlags flags;
-    DisplayBitmaps bitmaps;
-    bool FirstRun = false;
-    QString SelLangName;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -159,6 +153,13 @@ private:
     // error box and ends only that handler.
     template <class F> void guarded(F&& f);
     template <class... Args> auto handler(void (TMainForm::*f)(Args...));
+
+    WindowPosition position;
+    ClockReading reading;
+    AlarmFlags flags;
+    DisplayBitmaps bitmaps;
+    bool FirstRun = false;
+    QString SelLangName;
 
     Services m_services;
     Options m_options;

@@ -23,6 +23,7 @@ public:
 
     // The pictures to draw from; not owned. Without them nothing is drawn.
     void setBitmaps(const DisplayBitmaps* bitmaps);
+    const DisplayBitmaps* bitmaps() const { return m_bitmaps; }
 
     void fullRepaint(const ClockReading& reading, const ClockSettings& settings, bool trayHidden);
     void secondsDraw(const ClockReading& reading);

@@ -3,6 +3,7 @@
 #include "app/TInfoForm.h"
 #include "app/TMainForm.h"
 #include "clock/TickTimer.h"
+#include "display/DisplayBitmaps.h"
 #include "display/LcdPanel.h"
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/Controls.h"
@@ -114,12 +115,13 @@ void TestMainForm::firstRunShowsWelcomeOnceAtFirstPaint()
 {
     Fixture f;
     f.create();
-    QVERIFY(f.form->FirstRun);
     QVERIFY(f.fake.modal.shown.isEmpty());
     f.form->FormPaint();
     f.form->FormPaint();
     QTRY_COMPARE(f.fake.modal.shown, QStringList{"Welcome!"});
-    QVERIFY(!f.form->FirstRun);
+    f.form->FormPaint();
+    QTest::qWait(10);
+    QCOMPARE(f.fake.modal.shown, QStringList{"Welcome!"});
 }
 
 void TestMainForm::noWelcomeWhenSettingsExist()
@@ -127,7 +129,6 @@ void TestMainForm::noWelcomeWhenSettingsExist()
     Fixture f;
     f.fake.registry.createKey(Key);
     f.create();
-    QVERIFY(!f.form->FirstRun);
     f.form->FormPaint();
     QTest::qWait(10);
     QVERIFY(f.fake.modal.shown.isEmpty());
@@ -463,11 +464,16 @@ void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
     QCOMPARE(f.fake.modal.shown, QStringList{"Alarm!"});
     QCOMPARE(shownDuringAlert, QStringLiteral("07:30:05"));
     QCOMPARE(f.fake.sound.played, QStringList{"beep"});
-    QVERIFY(f.form->flags.AlarmDone);
-    QVERIFY(!f.form->flags.AlarmShowing);
     f.fake.clock.set(QTime(7, 30, 30));
     f.form->Timer1Timer();
     QCOMPARE(f.fake.modal.shown.size(), 1);
+    // Confirmed and over: the next day's alarm rings again.
+    f.fake.modal.script = {};
+    f.fake.clock.set(QDateTime(QDate(2026, 3, 15), QTime(7, 29, 59)));
+    f.form->Timer1Timer();
+    f.fake.clock.set(QDateTime(QDate(2026, 3, 15), QTime(7, 30, 0)));
+    f.form->Timer1Timer();
+    QCOMPARE(f.fake.modal.shown, (QStringList{"Alarm!", "Alarm!"}));
 }
 
 void TestMainForm::exitWhileHiddenStoresTrayStat()
@@ -543,7 +549,6 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     // English speaks, once per request.
     list->setCurrentIndex(0);
     f.form->LangComboChange();
-    QCOMPARE(f.form->SelLangName, QStringLiteral("English             "));
     QCOMPARE(f.fake.modules.loads.last(), QStringLiteral("Engli.DLL"));
     QCOMPARE(f.fake.modules.loaded, 1);
     g_spoken = 0;
@@ -608,7 +613,7 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint()
     f.create(false);
     QVERIFY(f.form->findChildren<QDialog*>().isEmpty());
     // Nothing decodes the panel's pictures before the panel first shows.
-    QVERIFY(!f.form->bitmaps.decoded());
+    QVERIFY(!f.control<LcdPanel>("PaintBox1")->bitmaps()->decoded());
     PaintWatch watch(f.form.get());
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -621,7 +626,7 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint()
     QCOMPARE(order, (QStringList{"Settings", "Alarm settings", "Alarm!", "Welcome!"}));
     // The welcome dialog still comes once, at the first paint.
     QTRY_COMPARE(f.fake.modal.shown, firstRun ? QStringList{"Welcome!"} : QStringList{});
-    QCOMPARE(f.form->bitmaps.decoded(), graph);
+    QCOMPARE(f.control<LcdPanel>("PaintBox1")->bitmaps()->decoded(), graph);
     if (graph)
         QCOMPARE(f.control<LcdPanel>("PaintBox1")->image().pixelColor(60, 80).rgb() != 0, true);
 }
@@ -650,7 +655,6 @@ void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
     if (source == "tick") {
         f.fake.clock.set(QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)));
         f.form->Timer1Timer();
-        QVERIFY(f.form->flags.AlarmDone);
     } else {
         runSource(*f.form, source);
     }

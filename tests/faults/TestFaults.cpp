@@ -169,6 +169,14 @@ struct Window
     template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
 };
 
+// Whether the first paint brings the welcome dialog, as on a first run.
+bool welcomed(Window& w)
+{
+    w.form->FormPaint();
+    QTest::qWait(10);
+    return w.fake.modal.shown.contains(QStringLiteral("Welcome!"));
+}
+
 // The boxes that speak of the settings file.
 QStringList settingsBoxes(const Window& w)
 {
@@ -371,7 +379,7 @@ void TestFaults::storeFailureIsToldAtClose()
         w.registry = &file;
 
     w.create();
-    QCOMPARE(w.form->FirstRun, firstRun);
+    QCOMPARE(welcomed(w), firstRun);
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     w.form->settings.AlarmStat = true; // differs from what is stored
     w.form->FormClose();
@@ -430,7 +438,7 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
 
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     // Settings that were there but could not be had are no first run.
-    QCOMPARE(w.form->FirstRun, !setAside && alarmHour == 0);
+    QCOMPARE(welcomed(w), !setAside && alarmHour == 0);
     QCOMPARE(w.form->settings.AlarmHour, alarmHour);
     ClockSettings expected;
     expected.AlarmHour = alarmHour;
@@ -473,7 +481,7 @@ void TestFaults::unreadableFileIsToldOnceAndKept()
     Window w;
     w.registry = &file;
     w.create();
-    QCOMPARE(w.form->FirstRun, false);
+    QCOMPARE(welcomed(w), false);
     QCOMPARE(w.form->settings, ClockSettings{});
     QCOMPARE(settingsBoxes(w).size(), 1);
     QVERIFY(settingsBoxes(w)[0].startsWith(
