@@ -96,8 +96,8 @@ public:
     void storeAtSessionEnd(const std::function<bool()>& mayInteract);
     bool isClosed() const { return m_closed; }
 
-    // State the window owns.
-    ClockSettings settings;
+    // What the window holds now, as a close would store it.
+    const ClockSettings& currentSettings() const { return settings; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -154,6 +154,7 @@ private:
     template <class F> void guarded(F&& f);
     template <class... Args> auto handler(void (TMainForm::*f)(Args...));
 
+    ClockSettings settings;
     WindowPosition position;
     ClockReading reading;
     AlarmFlags flags;

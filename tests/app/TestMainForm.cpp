@@ -47,6 +47,12 @@ struct Fixture
             form->createDialogs();
     }
     template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
+    // A setting as the window keeps it: stored as at the session's end.
+    QString stored(const char* name)
+    {
+        form->storeSettings();
+        return fake.registry.text(Key, QString::fromLatin1(name));
+    }
 };
 
 } // namespace
@@ -289,7 +295,7 @@ void TestMainForm::shortcutsWorkInTheCompactDisplay()
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     f.control<QAction>("MI_mini")->trigger();
-    QVERIFY(f.form->settings.MiniStat);
+    QCOMPARE(f.stored("MiniStat"), QStringLiteral("1"));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Clock"));
     QVERIFY(!f.control<QFrame>("Panel1")->isVisible());
     QTest::keyClick(f.control<QPushButton>("MiniAnnButton"), Qt::Key_S, Qt::ControlModifier);
@@ -297,15 +303,15 @@ void TestMainForm::shortcutsWorkInTheCompactDisplay()
     QCOMPARE(f.fake.modal.shown, (QStringList{"Settings", "Alarm settings"}));
     f.control<QAction>("MI_normal")->trigger();
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Polyhora"));
-    QVERIFY(!f.form->settings.MiniStat);
+    QCOMPARE(f.stored("MiniStat"), QStringLiteral("0"));
 }
 
 void TestMainForm::closeStoresEverySetting()
 {
     Fixture f;
+    f.fake.registry.putString(Key, "AnnMin", "15");
+    f.fake.registry.putString(Key, "WaveFileName", "/tmp/a \"b\".wav");
     f.create();
-    f.form->settings.AnnMin = 15;
-    f.form->settings.WaveFileName = QStringLiteral("/tmp/a \"b\".wav");
     f.form->close();
     const QStringList expected{"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
                                "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
@@ -333,11 +339,9 @@ void TestMainForm::wrongTypeIsReportedAndTheRestStillLoads()
     f.fake.registry.putString(Key, "DispFontSize", "30");
     f.create();
     QCOMPARE(f.fake.messages.applicationErrors, QStringList{"Invalid data type for 'AlarmHour'"});
-    QCOMPARE(f.form->settings.AnnMin, 30);
-    QCOMPARE(f.form->settings.DispFontSize, 30);
-    QCOMPARE(f.form->settings.AlarmHour, 0);
     QVERIFY(f.control<TickTimer>("Timer1")->isEnabled());
     f.form->close();
+    QCOMPARE(f.fake.registry.text(Key, "AnnMin"), QStringLiteral("30"));
     QCOMPARE(f.fake.registry.text(Key, "AlarmHour"), QStringLiteral("0"));
     QCOMPARE(f.fake.registry.text(Key, "DispFontSize"), QStringLiteral("30"));
 }
@@ -350,15 +354,18 @@ void TestMainForm::minimizeAndRestoreKeepTrayStat()
     QVERIFY(shell.present);
     QCOMPARE(shell.records.back().data.szTip, QStringLiteral("Horavox"));
     shell.minimizeApplication();
-    QVERIFY(f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("1"));
     QVERIFY(!shell.windowVisible);
     shell.send(1025, 0, ShellIcon::WM_LBUTTONDBLCLK);
-    QVERIFY(!f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
     QVERIFY(shell.windowVisible);
-    // A double-click while shown only clears TrayStat.
-    f.form->settings.TrayStat = true;
+    // A double-click while shown only clears TrayStat: hidden, then put back
+    // by the shell without a word to the window.
+    shell.minimizeApplication();
+    shell.minimized = false;
+    shell.restoreAppWindow();
     shell.send(1025, 0, ShellIcon::WM_RBUTTONDBLCLK);
-    QVERIFY(!f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
 }
 
 void TestMainForm::trayMenuOpensOnlyWhileHidden()
@@ -382,7 +389,7 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     // Settings from the hidden clock leave it hidden.
     f.control<QAction>("Settings1")->trigger();
     QCOMPARE(f.fake.modal.shown, QStringList{"Settings"});
-    QVERIFY(f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("1"));
     QVERIFY(!shell.windowVisible);
 }
 
@@ -412,7 +419,6 @@ void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel()
     f.form->FormPaint();
     QCoreApplication::processEvents();
     QCOMPARE(f.fake.shell->minimized, hidden);
-    QCOMPARE(f.form->settings.TrayStat, trayStat);
     f.form->close();
     QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QString::number(trayStat));
 }
@@ -425,11 +431,11 @@ void TestMainForm::laterStartBringsTheWindowBackAndSpeaks()
     FakeShellIcon& shell = *f.fake.shell;
     shell.minimizeApplication();
     QVERIFY(!shell.windowVisible);
-    QVERIFY(f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("1"));
     f.form->restoreFromCommand();
     QVERIFY(!shell.minimized);
     QVERIFY(shell.windowVisible);
-    QVERIFY(!f.form->settings.TrayStat);
+    QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
 
     // No module is loaded in this fixture: the caller is told, and the
     // window shows its usual message.
@@ -540,7 +546,7 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     f.fake.messages.clear();
     list->setCurrentIndex(1);
     f.form->LangComboChange();
-    QCOMPARE(f.form->settings.SelLang, 1);
+    QCOMPARE(f.stored("SelLang"), QStringLiteral("1"));
     QCOMPARE(f.fake.messages.errors, QStringList{"Error in Germa.DLL"});
     f.form->AnnounceButtonClick();
     QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});

@@ -15,6 +15,7 @@
 #include "tests/faults/FaultSettings.h"
 #include "tests/speech/BlockModule.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialog>
@@ -175,6 +176,17 @@ bool welcomed(Window& w)
     w.form->FormPaint();
     QTest::qWait(10);
     return w.fake.modal.shown.contains(QStringLiteral("Welcome!"));
+}
+
+// The alarm switched on in its dialog: settings that differ from the stored.
+void switchAlarmOn(Window& w)
+{
+    w.duringDialog = [](QDialog& d) {
+        if (auto* check = d.findChild<QCheckBox*>(QStringLiteral("AlarmCheck")))
+            check->setChecked(true);
+    };
+    w.control<QAbstractButton>("AlarmButton")->click();
+    w.duringDialog = {};
 }
 
 // The boxes that speak of the settings file.
@@ -381,7 +393,7 @@ void TestFaults::storeFailureIsToldAtClose()
     w.create();
     QCOMPARE(welcomed(w), firstRun);
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
-    w.form->settings.AlarmStat = true; // differs from what is stored
+    switchAlarmOn(w);
     w.form->FormClose();
     QVERIFY(w.form->isClosed());
     QCOMPARE(w.fake.messages.applicationErrors, QStringList{message});
@@ -439,11 +451,11 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     // Settings that were there but could not be had are no first run.
     QCOMPARE(welcomed(w), !setAside && alarmHour == 0);
-    QCOMPARE(w.form->settings.AlarmHour, alarmHour);
+    QCOMPARE(w.form->currentSettings().AlarmHour, alarmHour);
     ClockSettings expected;
     expected.AlarmHour = alarmHour;
     if (alarmHour == 0)
-        QCOMPARE(w.form->settings, expected);
+        QCOMPARE(w.form->currentSettings(), expected);
     const QString aside = path + ".damaged-2026-03-29";
     if (setAside) {
         QCOMPARE(readAll(aside), bytes);
@@ -457,7 +469,7 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
         QVERIFY(readAll(path).startsWith(bytes));
     }
 
-    w.form->settings.DispFontName = "Kept Font";
+    switchAlarmOn(w);
     w.form->FormClose();
     QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     const QByteArray closed = readAll(path);
@@ -466,7 +478,8 @@ void TestFaults::damagedFileStaysUntilAWholeOneReplacesIt()
     ClockSettings reloaded;
     WindowPosition position;
     SettingsStore(file).load(reloaded, position, {});
-    QCOMPARE(reloaded, w.form->settings);
+    QVERIFY(reloaded.AlarmStat);
+    QCOMPARE(reloaded, w.form->currentSettings());
 }
 
 // A settings file the program cannot read: one plain box at start, no
@@ -482,12 +495,12 @@ void TestFaults::unreadableFileIsToldOnceAndKept()
     w.registry = &file;
     w.create();
     QCOMPARE(welcomed(w), false);
-    QCOMPARE(w.form->settings, ClockSettings{});
+    QCOMPARE(w.form->currentSettings(), ClockSettings{});
     QCOMPARE(settingsBoxes(w).size(), 1);
     QVERIFY(settingsBoxes(w)[0].startsWith(
         "The settings file could not be read, so the default settings are used."));
     const qsizetype boxes = w.fake.messages.all().size();
-    w.form->settings.AlarmStat = true;
+    switchAlarmOn(w);
     w.form->FormClose();
     QCOMPARE(w.fake.messages.all().size(), boxes);
     QVERIFY(QFileInfo(path).isDir());
