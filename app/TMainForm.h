@@ -55,31 +55,11 @@ public:
     // needs one. Later calls do nothing.
     void createDialogs();
 
-    // Creation, paint and close duties.
-    void FormCreate();
+    // Paint and close duties.
     void FormPaint();
     void FormClose();
     // The tick, reading the clock itself.
     void Timer1Timer();
-
-    // Commands.
-    void AnnounceButtonClick();
-    void MiniAnnButtonClick() { AnnounceButtonClick(); }
-    void Speak1Click() { AnnounceButtonClick(); }
-    void AlarmButtonClick();
-    void SetupButtonClick();
-    void HelpButtonClick();
-    void Alarmsetup1Click() { AlarmButtonClick(); }
-    void Settings1Click() { SetupButtonClick(); }
-    void HelpAbout1Click() { HelpButtonClick(); }
-    void MI_miniClick();
-    void MI_normalClick();
-    void Exit1Click();
-    void LangComboChange();
-    void SPIconDblClick();
-    void SPIconMinimize();
-    // Keys the window sees before its controls; true when it took the key.
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // Asked by a later start of the program: bring the window back from the
     // tray or from being minimized, raise it and give it the focus.
@@ -105,6 +85,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FormCreate();
+
+    // Commands, each connected to its controls, actions and keys.
+    void AnnounceButtonClick();
+    void MiniAnnButtonClick() { AnnounceButtonClick(); }
+    void Speak1Click() { AnnounceButtonClick(); }
+    void AlarmButtonClick();
+    void SetupButtonClick();
+    void HelpButtonClick();
+    void Alarmsetup1Click() { AlarmButtonClick(); }
+    void Settings1Click() { SetupButtonClick(); }
+    void HelpAbout1Click() { HelpButtonClick(); }
+    void MI_miniClick();
+    void MI_normalClick();
+    void Exit1Click();
+    void LangComboChange();
+    void SPIconDblClick();
+    void SPIconMinimize();
+    // Keys the window sees before its controls.
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
     // TickTarget: what the tick drives.
     void secondsDraw() override;
     void showTimeText() override;

@@ -545,30 +545,30 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     // Picking German: a module without the export.
     f.fake.messages.clear();
     list->setCurrentIndex(1);
-    f.form->LangComboChange();
+    emit list->activated(1);
     QCOMPARE(f.stored("SelLang"), QStringLiteral("1"));
     QCOMPARE(f.fake.messages.errors, QStringList{"Error in Germa.DLL"});
-    f.form->AnnounceButtonClick();
+    f.control<QPushButton>("AnnounceButton")->click();
     QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
     QVERIFY(list->isEnabled());
 
     // English speaks, once per request.
     list->setCurrentIndex(0);
-    f.form->LangComboChange();
+    emit list->activated(0);
     QCOMPARE(f.fake.modules.loads.last(), QStringLiteral("Engli.DLL"));
     QCOMPARE(f.fake.modules.loaded, 1);
     g_spoken = 0;
-    f.form->AnnounceButtonClick();
+    f.control<QPushButton>("AnnounceButton")->click();
     f.control<QPushButton>("MiniAnnButton")->click();
     f.control<QAction>("Speak1")->trigger();
     QTRY_COMPARE(g_spoken.load(), 3);
     QTRY_VERIFY(list->isEnabled() && f.control<QPushButton>("AnnounceButton")->isEnabled());
 
     // Leaving compact mode selects the stored entry again, without a switch.
-    f.form->MI_miniClick();
+    f.control<QAction>("MI_mini")->trigger();
     list->setCurrentIndex(1);
     const qsizetype loads = f.fake.modules.loads.size();
-    f.form->MI_normalClick();
+    f.control<QAction>("MI_normal")->trigger();
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(f.fake.modules.loads.size(), loads);
 
@@ -772,7 +772,7 @@ void TestMainForm::speakingLeavesTheFocus()
     QCOMPARE(f.form->focusWidget(), start);
 
     g_holdSpeech = true;
-    f.form->AnnounceButtonClick();
+    f.control<QPushButton>("AnnounceButton")->click();
     QTRY_VERIFY(!f.control<QComboBox>("LangCombo")->isEnabled());
     // Disabling passed the focus to no other control.
     QWidget* during = f.form->focusWidget();

@@ -15,6 +15,7 @@
 #include "tests/doubles/FakeServices.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -236,14 +237,14 @@ void TestTextFits::everyWindow()
     const QList<QPair<QString, QString>> mainOverlaps{
         {"AnnounceButton", "PaintBox1"}, {"PaintBox1", "Panel1"}, {"Bevel1", "AnnounceButton"}};
     QStringList found = faults(&form, mainOverlaps);
-    form.MI_miniClick();
+    Controls::named<QAction>(form, "MI_mini")->trigger();
     // The compact time at its widest beside its Speak button, shown by a tick.
     fake.clock.set(QTime(12, 58, 0));
     form.Timer1Timer();
     QCOMPARE(Controls::named<QLabel>(form, "MiniTime")->text(),
              QString::fromLatin1(euro ? "12:58" : "12:58 PM"));
     found << faults(&form, mainOverlaps);
-    form.MI_normalClick();
+    Controls::named<QAction>(form, "MI_normal")->trigger();
 
     auto* settingsForm = form.findChild<TSettingsForm*>();
     auto* alarmForm = form.findChild<TAlarmForm*>();

@@ -979,7 +979,7 @@ void TestFaults::unreadableCatalogueIsToldInOneBox()
     QCOMPARE(w.fake.messages.applicationErrors.size(), 1);
     QCOMPARE(w.control<QComboBox>("LangCombo")->count(), 0);
     QCOMPARE(w.fake.modules.loads, QStringList{});
-    w.form->AnnounceButtonClick();
+    w.control<QPushButton>("AnnounceButton")->click();
     QTRY_COMPARE(w.fake.messages.noWaitErrors, QStringList{"No language loaded"});
     w.form->FormClose();
 }
