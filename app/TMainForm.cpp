@@ -209,13 +209,13 @@ void TMainForm::connectCommands()
 
     // The window's menu: right-click, the menu key, or Shift+F10.
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { showContextMenu(mapToGlobal(at)); });
+            [this](const QPoint& at) { m_mainPopupMenu->popup(mapToGlobal(at)); });
     auto* menuKey = new QAction(this);
     menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] {
         QWidget* focus = focusWidget() ? focusWidget() : this;
-        showContextMenu(focus->mapToGlobal(focus->rect().center()));
+        m_mainPopupMenu->popup(focus->mapToGlobal(focus->rect().center()));
     });
 
     // The window sees key presses before its controls do.
@@ -245,11 +245,6 @@ void TMainForm::setUpKeyboardPaths()
     m_ui->HelpButton->setToolTip(QStringLiteral("Help/About (F1)"));
 }
 
-void TMainForm::showContextMenu(const QPoint& globalPos)
-{
-    m_mainPopupMenu->popup(globalPos);
-}
-
 void TMainForm::createDialogs()
 {
     if (m_alarmTrigger)
@@ -257,7 +252,7 @@ void TMainForm::createDialogs()
     ModalRunner& modal = *m_services.modal;
     m_settingsForm = new TSettingsForm(settings, m_services.makeFontChooser, modal, this);
     connect(m_settingsForm, &TSettingsForm::displayKindApplied, this,
-            handler(&TMainForm::showGraphical));
+            [this](bool graphical) { m_modes->applyDisplayChoice(graphical); });
     connect(m_settingsForm, &TSettingsForm::dateShown, this, handler(&TMainForm::showDate));
     connect(m_settingsForm, &TSettingsForm::dateHidden, this, handler(&TMainForm::hideDate));
     connect(m_settingsForm, &TSettingsForm::timerIntervalApplied, m_timer1,
@@ -265,7 +260,7 @@ void TMainForm::createDialogs()
     connect(m_settingsForm, &TSettingsForm::panelRepaintNeeded, this,
             handler(&TMainForm::FormPaint));
     connect(m_settingsForm, &TSettingsForm::dispFontChanged, this,
-            handler(&TMainForm::setDispFont));
+            [this] { guarded([this] { m_modes->SetDispFont(settings); }); });
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
     m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
@@ -592,11 +587,6 @@ void TMainForm::SetupButtonClick()
     m_settingsForm->runSetup(reading);
 }
 
-void TMainForm::showGraphical(bool graphical)
-{
-    m_modes->applyDisplayChoice(graphical);
-}
-
 void TMainForm::showDate(const QString& dayText)
 {
     m_ui->DateLabel->setText(dayText);
@@ -609,11 +599,6 @@ void TMainForm::hideDate()
 {
     m_ui->DateLabel->hide();
     m_ui->DateTextLabel->hide();
-}
-
-void TMainForm::setDispFont()
-{
-    m_modes->SetDispFont(settings);
 }
 
 void TMainForm::HelpButtonClick()

@@ -127,11 +127,9 @@ private:
     void setLangComboEnabled(bool enabled) override;
     void setAnnounceButtonEnabled(bool enabled) override;
 
-    // What the display settings dialog applied.
-    void showGraphical(bool graphical);
+    // The text display's date, as the display settings dialog applied it.
     void showDate(const QString& dayText);
     void hideDate();
-    void setDispFont();
 
     void createTrayIcon();
     void buildMenus();
@@ -144,7 +142,6 @@ private:
     void placeWindow();
     void selectLanguage(int index);
     void showWelcome();
-    void showContextMenu(const QPoint& globalPos);
     void reportError(const QString& message);
     QString timeText() const;
     // The tick, on a reading the timer has taken.

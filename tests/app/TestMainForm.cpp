@@ -7,6 +7,7 @@
 #include "display/LcdPanel.h"
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/Controls.h"
+#include "tests/doubles/FakeFontChooser.h"
 #include "tests/doubles/FakeServices.h"
 
 #include <QAccessible>
@@ -68,6 +69,7 @@ private slots:
     void tickKeepsTimeLabelCurrent();
     void alarmDialogStatesShowInTheLabels();
     void settingsDialogChangesTheWindow();
+    void chosenFontReachesTheTextDisplayAtOnce();
     void offScreenPositionFallsBack();
     void commandsRunTheirHandlerOnce_data();
     void commandsRunTheirHandlerOnce();
@@ -214,6 +216,35 @@ void TestMainForm::settingsDialogChangesTheWindow()
     choose(false, false, QStringLiteral("1000"));
     QVERIFY(dateLabel->isHidden() && f.control<QWidget>("DateTextLabel")->isHidden());
     QCOMPARE(f.fake.modal.shown, QStringList(3, QStringLiteral("Settings")));
+}
+
+void TestMainForm::chosenFontReachesTheTextDisplayAtOnce()
+{
+    Fixture f;
+    f.fake.registry.putString(Key, "GraphStat", "0");
+    FakeFontChooser* chooser = nullptr;
+    Services services = f.fake.services();
+    services.makeFontChooser = [&](QWidget*) {
+        auto made = std::make_unique<FakeFontChooser>();
+        chooser = made.get();
+        chooser->answer = FontChoice{QStringLiteral("DejaVu Serif"), 20};
+        return made;
+    };
+    f.form = std::make_unique<TMainForm>(services, TMainForm::Options{});
+    f.form->createDialogs();
+    QString faceWhileOpen;
+    // The choice shows before the dialog closes, and stays after Cancel.
+    f.fake.modal.script = [&](QDialog& d) {
+        Controls::named<QPushButton>(d, "ChangeButton")->click();
+        faceWhileOpen = f.control<QLabel>("TimeLabel")->font().family();
+        d.reject();
+        return d.result();
+    };
+    f.control<QAbstractButton>("SetupButton")->click();
+    QVERIFY(chooser);
+    QCOMPARE(faceWhileOpen, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.control<QLabel>("TimeLabel")->font().pointSize(), 20);
+    QCOMPARE(f.stored("DispFontName"), QStringLiteral("DejaVu Serif"));
 }
 
 void TestMainForm::offScreenPositionFallsBack()

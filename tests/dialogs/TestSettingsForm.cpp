@@ -8,6 +8,7 @@
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/Controls.h"
+#include "tests/doubles/FakeFontChooser.h"
 #include "tests/doubles/FakeModalRunner.h"
 
 #include <QApplication>
@@ -50,19 +51,6 @@ struct Recorder
                          [this] { calls << QStringLiteral("repaintPanel"); });
         QObject::connect(&form, &TSettingsForm::dispFontChanged,
                          [this] { calls << QStringLiteral("setDispFont"); });
-    }
-};
-
-class FakeFontChooser final : public FontChooser
-{
-public:
-    std::optional<FontChoice> answer;
-    QList<FontChoice> presets;
-
-    std::optional<FontChoice> choose(const QString& face, int pointSize) override
-    {
-        presets << FontChoice{face, pointSize};
-        return answer;
     }
 };
 
