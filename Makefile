@@ -46,9 +46,9 @@ test-package: build
 # Sanitizer and fuzz builds live in their own trees beside $(BUILD).
 FUZZ_SECONDS ?= 60
 SAN_JOBS ?= 4
-# The threaded areas: the speak worker and language modules, and the main
-# window that starts and frees the worker.
-TSAN_TESTS ?= speech|speak|module|catalog|ui_call_bridge|test_app
+# The threaded areas: the speak worker and language modules, the alarm's
+# sound thread, and the main window that starts and frees the worker.
+TSAN_TESTS ?= speech|speak|module|catalog|ui_call_bridge|threaded_sound|test_app
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DPOLYHORA_FUZZ=ON

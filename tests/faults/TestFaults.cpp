@@ -12,6 +12,7 @@
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
 #include "tests/doubles/ReadOnlyPath.h"
+#include "tests/doubles/StandInFile.h"
 #include "tests/faults/FaultSettings.h"
 #include "tests/speech/BlockModule.h"
 
@@ -32,7 +33,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -944,7 +944,7 @@ void TestFaults::unreadableCatalogueIsToldInOneBox_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("FIFO") << "fifo"
                           << "it is not a regular file";
-    QTest::newRow("endless device") << "zero"
+    QTest::newRow("endless device") << "device"
                                     << "it is not a regular file";
     QTest::newRow("folder") << "folder"
                             << "it is a folder";
@@ -959,12 +959,7 @@ void TestFaults::unreadableCatalogueIsToldInOneBox()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString catalogue = dir.filePath("LANG.DAT");
-    if (kind == "fifo")
-        QVERIFY(::mkfifo(QFile::encodeName(catalogue).constData(), 0600) == 0);
-    else if (kind == "zero")
-        QVERIFY(QFile::link("/dev/zero", catalogue));
-    else
-        QVERIFY(QDir().mkdir(catalogue));
+    QVERIFY(StandInFile::place(kind, catalogue));
     writeAll(dir.filePath("Engli.DLL"), {});
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());

@@ -1,6 +1,7 @@
 #include "tests/platform/TestCanberraSound.h"
 
 #include "platform/linux/CanberraSound.h"
+#include "tests/doubles/StandInFile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 // A PCM wave of silence.
@@ -54,8 +53,7 @@ void TestCanberraSound::initTestCase()
     corrupt.write("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24);
     // A FIFO nobody writes to: opening it for reading the ordinary way waits
     // for ever.
-    QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.wav"))).constData(),
-                     0600) == 0);
+    QVERIFY(StandInFile::place(QStringLiteral("fifo"), m_dir.filePath(QStringLiteral("fifo.wav"))));
 }
 
 void TestCanberraSound::cleanupTestCase()
@@ -151,24 +149,34 @@ void TestCanberraSound::withServer()
     QCOMPARE(systemBeeps, 0);
 }
 
-void TestCanberraSound::newSignalCutsOldOne()
+QString TestCanberraSound::whyNoStreams(CanberraSound& sound)
 {
     if (!startServer())
-        QSKIP("no private sound server could be started");
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pactl.isEmpty())
-        QSKIP("pactl is missing");
+        return QStringLiteral("no private sound server could be started");
+    m_pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (m_pactl.isEmpty())
+        return QStringLiteral("pactl is missing");
     pointAt(m_socket);
-    CanberraSound sound([] {});
     if (!sound.open())
-        QSKIP("libcanberra cannot reach the sound server");
+        return QStringLiteral("libcanberra cannot reach the sound server");
+    return {};
+}
 
-    auto streams = [&] {
-        QProcess p;
-        p.start(pactl, {"list", "short", "sink-inputs"});
-        p.waitForFinished(5000);
-        return p.readAllStandardOutput().count('\n');
-    };
+QByteArray TestCanberraSound::sinkInputs(const QStringList& how) const
+{
+    QProcess p;
+    p.start(m_pactl, QStringList{"list"} + how + QStringList{"sink-inputs"});
+    p.waitForFinished(5000);
+    return p.readAllStandardOutput();
+}
+
+void TestCanberraSound::newSignalCutsOldOne()
+{
+    CanberraSound sound([] {});
+    if (const QString why = whyNoStreams(sound); !why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    auto streams = [&] { return sinkInputs({"short"}).count('\n'); };
     // Each signal outlives the next one's start; only the newest may play.
     for (int i = 0; i < 4; ++i) {
         sound.playWave(m_dir.filePath(QStringLiteral("long.wav")));
@@ -186,15 +194,9 @@ void TestCanberraSound::newSignalCutsOldOne()
 // could name a FIFO or another file by the time the library opens it.
 void TestCanberraSound::fileGoesByItsCheckedDescriptor()
 {
-    if (!startServer())
-        QSKIP("no private sound server could be started");
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pactl.isEmpty())
-        QSKIP("pactl is missing");
-    pointAt(m_socket);
     CanberraSound sound([] {});
-    if (!sound.open())
-        QSKIP("libcanberra cannot reach the sound server");
+    if (const QString why = whyNoStreams(sound); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     const QString wave = m_dir.filePath(QStringLiteral("long.wav"));
     sound.playWave(wave);
@@ -203,10 +205,7 @@ void TestCanberraSound::fileGoesByItsCheckedDescriptor()
     QString given;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            QProcess p;
-            p.start(pactl, {"list", "sink-inputs"});
-            p.waitForFinished(5000);
-            const QRegularExpressionMatch m = named.match(p.readAllStandardOutput());
+            const QRegularExpressionMatch m = named.match(sinkInputs({}));
             given = m.captured(1);
             return m.hasMatch();
         }(),

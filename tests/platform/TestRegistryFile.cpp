@@ -2,6 +2,7 @@
 #include "settings_store/ClockSettings.h"
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/ReadOnlyPath.h"
+#include "tests/doubles/StandInFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -486,12 +487,8 @@ void TestRegistryFile::unreadableFileIsNeverWrittenOver()
     QFETCH(QString, kind);
     const QString folder = QFileInfo(m_path).absolutePath();
     QVERIFY(QDir().mkpath(folder));
-    if (kind == "folder")
-        QVERIFY(QDir().mkpath(m_path));
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-    if (kind == "device")
-        QVERIFY(QFile::link("/dev/zero", m_path));
+    if (kind == "folder" || kind == "fifo" || kind == "device")
+        QVERIFY(StandInFile::place(kind, m_path));
     if (kind == "large") {
         QFile big(m_path);
         QVERIFY(big.open(QIODevice::WriteOnly));

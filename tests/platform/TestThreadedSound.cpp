@@ -2,12 +2,15 @@
 #include "platform/linux/EventFdWake.h"
 #include "platform/linux/ThreadedSound.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -24,7 +27,8 @@ public:
         std::condition_variable changed;
         bool open = false;
         int waiting = 0; // signals inside the gate
-        QStringList played;
+        // Plain strings: no data is shared with the test's copies.
+        std::vector<std::string> played;
         bool onUiThread = false;
         bool destroyed = false;
         ThreadedSound::PostToUi toUi;
@@ -46,7 +50,10 @@ public:
         QStringList playedNow()
         {
             const std::lock_guard lock(mutex);
-            return played;
+            QStringList copy;
+            for (const std::string& p : played)
+                copy << QString::fromStdString(p);
+            return copy;
         }
         bool destroyedNow()
         {
@@ -73,8 +80,8 @@ private:
     void signal(const QString& what)
     {
         std::unique_lock lock(m_log->mutex);
-        m_log->played << what;
-        if (QThread::currentThread() == qApp->thread())
+        m_log->played.push_back(what.toStdString());
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
             m_log->onUiThread = true;
         ++m_log->waiting;
         m_log->changed.notify_all();
@@ -202,7 +209,7 @@ void TestThreadedSound::uiCallsRunOnTheUiThreadWhileTheOwnerLives()
     std::thread worker([&] { log->toUi([&] { ranOn = QThread::currentThread(); }); });
     worker.join();
     QCOMPARE(ranOn, nullptr);
-    QTRY_COMPARE(ranOn, qApp->thread());
+    QTRY_COMPARE(ranOn, QCoreApplication::instance()->thread());
 }
 
 QTEST_GUILESS_MAIN(TestThreadedSound)

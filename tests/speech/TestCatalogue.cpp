@@ -4,6 +4,7 @@
 #include "speech/LanguageCatalogue.h"
 #include "speech/SortedLanguageList.h"
 #include "tests/doubles/FakeMessageBoxes.h"
+#include "tests/doubles/StandInFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -147,16 +146,12 @@ void TestCatalogue::unreadableCatalogue()
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath("LANG.DAT");
-    if (kind == "folder")
-        QVERIFY(QDir(dir.path()).mkdir("LANG.DAT"));
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (kind == "device")
-        QVERIFY(QFile::link("/dev/zero", path));
     if (kind == "large") {
         QFile big(path);
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(LanguageCatalogue::MaxFileSize + 1));
+    } else {
+        QVERIFY(StandInFile::place(kind, path));
     }
     FakeMessageBoxes messages;
     try {
