@@ -87,7 +87,9 @@ void TimeText::paintEvent(QPaintEvent*)
     // Drawn here the way a label draws plain text, because a label that
     // takes the focus (as the time does, for Tab and screen readers) keeps a
     // text document and would rebuild, lay out and shape it for every new
-    // time.
+    // time. The palette is the widget's: a style sheet's colours for a state
+    // (":focus { color: ... }") would not reach the text; the window's sheet
+    // draws only the focus line, which comes with the frame.
     QPainter painter(this);
     drawFrame(&painter);
     QStyleOption option;
