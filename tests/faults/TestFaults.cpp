@@ -142,13 +142,12 @@ private:
 };
 
 // A main window over doubles, with the registry and the module loader
-// replaceable; dialogs are counted by title instead of run.
+// replaceable; dialogs are counted by title and closed with OK instead of run.
 struct Window
 {
     FakeServices fake;
     Registry* registry = nullptr;
     ModuleLoader* modules = nullptr;
-    std::function<void(QDialog&)> duringDialog;
     std::unique_ptr<TMainForm> form;
 
     void create()
@@ -159,11 +158,7 @@ struct Window
         if (modules)
             s.modules = modules;
         TMainForm::Options options;
-        fake.modal.script = [this](QDialog& d) {
-            if (duringDialog)
-                duringDialog(d);
-            return int(QDialog::Accepted);
-        };
+        fake.modal.result = QDialog::Accepted;
         form = std::make_unique<TMainForm>(s, options);
         form->createDialogs();
     }
@@ -181,12 +176,12 @@ bool welcomed(Window& w)
 // The alarm switched on in its dialog: settings that differ from the stored.
 void switchAlarmOn(Window& w)
 {
-    w.duringDialog = [](QDialog& d) {
-        if (auto* check = d.findChild<QCheckBox*>(QStringLiteral("AlarmCheck")))
-            check->setChecked(true);
+    w.fake.modal.script = [](QDialog& d) {
+        Controls::named<QCheckBox>(d, "AlarmCheck")->setChecked(true);
+        return int(QDialog::Accepted);
     };
     w.control<QAbstractButton>("AlarmButton")->click();
-    w.duringDialog = {};
+    w.fake.modal.script = {};
 }
 
 // The boxes that speak of the settings file.
@@ -871,12 +866,13 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     w.create();
 
     QDateTime alertAt;
-    w.duringDialog = [&](QDialog&) {
+    w.fake.modal.script = [&](QDialog&) {
         alertAt = w.fake.clock.now();
         for (int i = 0; i < 9; ++i) {
             w.fake.clock.advance(10);
             w.form->Timer1Timer();
         }
+        return int(QDialog::Accepted);
     };
     while (w.fake.clock.now() < end) {
         w.fake.clock.advance(10);
