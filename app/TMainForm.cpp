@@ -94,9 +94,19 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 
     m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
-    SpeakControls& controls = *this;
-    m_speech =
-        std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, controls, *m_services.messages);
+    m_speech = std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, *m_services.messages);
+    connect(m_speech.get(), &SpeakStarter::announcementStarting, this,
+            [this] { setAnnounceButtonEnabled(false); });
+    connect(m_speech.get(), &SpeakStarter::announcementStarted, this,
+            [this] { setAnnounceButtonEnabled(true); });
+    connect(m_speech.get(), &SpeakStarter::speakingStarted, this, [this] {
+        setLangComboEnabled(false);
+        setAnnounceButtonEnabled(false);
+    });
+    connect(m_speech.get(), &SpeakStarter::speakingFinished, this, [this] {
+        setLangComboEnabled(true);
+        setAnnounceButtonEnabled(true);
+    });
 
     buildMenus();
     connectCommands();

@@ -6,7 +6,6 @@
 #include "display/DisplayBitmaps.h"
 #include "platform/Services.h"
 #include "settings_store/ClockSettings.h"
-#include "speech/SpeakControls.h"
 
 #include <QWidget>
 #include <functional>
@@ -32,7 +31,7 @@ class TMainForm;
 
 // The main window: owns all state of the clock, runs its creation, paint and
 // close duties, and carries one handler per command.
-class TMainForm final : public QWidget, private TickTarget, private SpeakControls
+class TMainForm final : public QWidget, private TickTarget
 {
     Q_OBJECT
 public:
@@ -123,9 +122,9 @@ private:
     void showAlarmLabel(bool alarmOn);
     void showAnnounceLabel(bool announceOn);
 
-    // SpeakControls.
-    void setLangComboEnabled(bool enabled) override;
-    void setAnnounceButtonEnabled(bool enabled) override;
+    // Speaking locks the language list and the Speak button.
+    void setLangComboEnabled(bool enabled);
+    void setAnnounceButtonEnabled(bool enabled);
 
     // The text display's date, as the display settings dialog applied it.
     void showDate(const QString& dayText);

@@ -1,12 +1,11 @@
 #include "speech/SpeakStarter.h"
 
 #include "speech/LanguageModuleHost.h"
-#include "speech/SpeakControls.h"
 #include "speech/TSpeakThread.h"
 
 SpeakStarter::SpeakStarter(UiCallBridge& bridge, LanguageModuleHost& modules,
-                           SpeakControls& controls, MessageBoxes& messages)
-    : m_bridge(bridge), m_modules(modules), m_controls(controls), m_messages(messages)
+                           MessageBoxes& messages)
+    : m_bridge(bridge), m_modules(modules), m_messages(messages)
 {}
 
 SpeakStarter::~SpeakStarter()
@@ -16,12 +15,18 @@ SpeakStarter::~SpeakStarter()
 
 void SpeakStarter::AnnounceButtonClick()
 {
-    m_controls.setAnnounceButtonEnabled(false);
+    emit announcementStarting();
     if (m_speakThreadMade)
         releaseWorker();
-    m_worker = std::make_unique<TSpeakThread>(m_bridge, m_modules, m_controls, m_messages);
+    m_worker =
+        std::make_unique<TSpeakThread>(m_bridge, m_modules, m_messages, [this](bool speaking) {
+            if (speaking)
+                emit speakingStarted();
+            else
+                emit speakingFinished();
+        });
     m_speakThreadMade = true;
-    m_controls.setAnnounceButtonEnabled(true);
+    emit announcementStarted();
 }
 
 void SpeakStarter::releaseWorker()

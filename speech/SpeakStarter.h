@@ -1,22 +1,22 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
 class LanguageModuleHost;
 class MessageBoxes;
-class SpeakControls;
 class TSpeakThread;
 class UiCallBridge;
 
 // Starts spoken announcements, one worker at a time, and guards the language
 // module against being exchanged or unloaded under a running Speak. Every
-// operation runs on the user-interface thread.
-class SpeakStarter final
+// operation, and every signal, runs on the user-interface thread.
+class SpeakStarter final : public QObject
 {
+    Q_OBJECT
 public:
-    SpeakStarter(UiCallBridge& bridge, LanguageModuleHost& modules, SpeakControls& controls,
-                 MessageBoxes& messages);
+    SpeakStarter(UiCallBridge& bridge, LanguageModuleHost& modules, MessageBoxes& messages);
     // Releases the worker, waiting for it.
     ~SpeakStarter();
     SpeakStarter(const SpeakStarter&) = delete;
@@ -38,10 +38,18 @@ public:
     bool SpeakThreadMade() const { return m_speakThreadMade; }
     bool hasWorker() const { return m_worker != nullptr; }
 
+signals:
+    // Around the exchange of workers: the Speak button is off in between.
+    void announcementStarting();
+    void announcementStarted();
+    // Around a worker's Speak: the language list and the Speak button are
+    // off in between.
+    void speakingStarted();
+    void speakingFinished();
+
 private:
     UiCallBridge& m_bridge;
     LanguageModuleHost& m_modules;
-    SpeakControls& m_controls;
     MessageBoxes& m_messages;
     std::unique_ptr<TSpeakThread> m_worker;
     bool m_speakThreadMade = false;

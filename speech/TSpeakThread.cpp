@@ -2,11 +2,11 @@
 
 #include "platform/MessageBoxes.h"
 #include "speech/LanguageModuleHost.h"
-#include "speech/SpeakControls.h"
 
 TSpeakThread::TSpeakThread(UiCallBridge& bridge, const LanguageModuleHost& modules,
-                           SpeakControls& controls, MessageBoxes& messages)
-    : m_bridge(bridge), m_modules(modules), m_controls(controls), m_messages(messages),
+                           MessageBoxes& messages, SpeakingChange speakingChanged)
+    : m_bridge(bridge), m_modules(modules), m_messages(messages),
+      m_speakingChanged(std::move(speakingChanged)),
       m_thread(std::make_unique<UiCallBridge::Worker>(bridge, [this] { Execute(); }))
 {}
 
@@ -29,13 +29,7 @@ void TSpeakThread::Execute()
             [&messages] { messages.errorNoWait(QStringLiteral("No language loaded")); });
         return;
     }
-    m_bridge.runOnUi([this] {
-        m_controls.setLangComboEnabled(false);
-        m_controls.setAnnounceButtonEnabled(false);
-    });
+    m_bridge.runOnUi([this] { m_speakingChanged(true); });
     speak();
-    m_bridge.runOnUi([this] {
-        m_controls.setLangComboEnabled(true);
-        m_controls.setAnnounceButtonEnabled(true);
-    });
+    m_bridge.runOnUi([this] { m_speakingChanged(false); });
 }

@@ -4,7 +4,6 @@
 #include "platform/linux/DlModuleLoader.h"
 #include "platform/linux/EventFdWake.h"
 #include "speech/LanguageModuleHost.h"
-#include "speech/SpeakControls.h"
 #include "speech/SpeakStarter.h"
 #include "tests/doubles/FakeMessageBoxes.h"
 #include "tests/doubles/FakeModuleLoader.h"
@@ -19,12 +18,28 @@
 
 namespace {
 
-// The two controls, as the worker sees them; it also logs what Speak saw.
-class RecordingControls final : public SpeakControls
+// The main window's two controls, as the starter's signals switch them; it
+// also logs what Speak saw.
+class RecordingControls final
 {
 public:
-    void setLangComboEnabled(bool enabled) override { set("combo", m_combo, enabled); }
-    void setAnnounceButtonEnabled(bool enabled) override { set("button", m_button, enabled); }
+    void watch(SpeakStarter& starter)
+    {
+        QObject::connect(&starter, &SpeakStarter::announcementStarting,
+                         [this] { setAnnounceButtonEnabled(false); });
+        QObject::connect(&starter, &SpeakStarter::announcementStarted,
+                         [this] { setAnnounceButtonEnabled(true); });
+        QObject::connect(&starter, &SpeakStarter::speakingStarted, [this] {
+            setLangComboEnabled(false);
+            setAnnounceButtonEnabled(false);
+        });
+        QObject::connect(&starter, &SpeakStarter::speakingFinished, [this] {
+            setLangComboEnabled(true);
+            setAnnounceButtonEnabled(true);
+        });
+    }
+    void setLangComboEnabled(bool enabled) { set("combo", m_combo, enabled); }
+    void setAnnounceButtonEnabled(bool enabled) { set("button", m_button, enabled); }
 
     // Called by the module's Speak, on the worker thread.
     void speaking()
@@ -130,9 +145,13 @@ struct Rig
     RecordingControls controls;
     UiCallBridge bridge{std::make_unique<EventFdWake>()};
     LanguageModuleHost host{loader, messages};
-    SpeakStarter starter{bridge, host, controls, messages};
+    SpeakStarter starter{bridge, host, messages};
 
-    Rig() { g_controls = &controls; }
+    Rig()
+    {
+        g_controls = &controls;
+        controls.watch(starter);
+    }
     ~Rig()
     {
         starter.releaseWorker();
@@ -307,7 +326,8 @@ void TestSpeakWorker::noLanguageLoaded()
     RecordingControls controls;
     UiCallBridge bridge(std::make_unique<EventFdWake>());
     LanguageModuleHost host(loader, messages);
-    SpeakStarter starter(bridge, host, controls, messages);
+    SpeakStarter starter(bridge, host, messages);
+    controls.watch(starter);
     host.load("Silent");
     messages.clear();
 
