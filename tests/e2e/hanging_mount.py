@@ -10,7 +10,9 @@ file up never gets an answer; with "open" it is found (a regular file of
 100 kB) but opening it never gets one. Each request that is left unanswered
 is written to LOG ("lookup alarm.wav", "open"). The command is exec'd in this
 process, so its PID is this one's; the file system's server is a child that
-ends with it. Needs the rights to mount (root); exits 77 without them.
+ends with it, and writes its PID to LOG.pid: a command stuck in a request
+cannot end, not even by SIGKILL, until the server has gone. Needs the rights
+to mount (root); exits 77 without them.
 """
 import ctypes
 import os
@@ -108,6 +110,8 @@ def main():
         return 77
     if os.fork() == 0:
         libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+        with open(log + ".pid", "w") as f:
+            f.write(f"{os.getpid()}\n")
         serve(fd, mode, log)
         os._exit(0)
     os.close(fd)

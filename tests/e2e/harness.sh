@@ -145,9 +145,19 @@ harness_show_windows() { # why
     for pid in "${HARNESS_PIDS[@]}"; do
         harness_log "  process $pid: $(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null | cut -c1-60)" \
             "$(sed -n 's/^State:\s*//p' /proc/"$pid"/status 2>/dev/null || echo ended)"
-        # Where a program of ours stands, in case it hangs.
-        if grep -q polyhora /proc/"$pid"/cmdline 2>/dev/null && command -v gdb >/dev/null; then
-            gdb -p "$pid" -batch -ex 'thread apply all bt 10' 2>/dev/null |
+        # Where a program of ours stands, in case it hangs. A thread stuck
+        # in the kernel (a file system that does not answer) would keep the
+        # debugger from attaching for good: the kernel's word for where each
+        # thread waits stands in.
+        if ! grep -q polyhora /proc/"$pid"/cmdline 2>/dev/null; then
+            :
+        elif grep -qs '^State:\s*D' /proc/"$pid"/task/*/status; then
+            for t in /proc/"$pid"/task/*; do
+                harness_log "    thread ${t##*/} $(cat "$t"/comm 2>/dev/null):" \
+                    "$(sed -n 's/^State:\s*//p' "$t"/status 2>/dev/null), in $(cat "$t"/wchan 2>/dev/null)"
+            done
+        elif command -v gdb >/dev/null; then
+            timeout -k 2 20 gdb -p "$pid" -batch -ex 'thread apply all bt 10' 2>/dev/null |
                 grep -E '^(Thread|#)' | head -40 | sed 's/^/[e2e]     /' >&2
         fi
     done

@@ -78,7 +78,7 @@ run_case() { # file kind box-title
         fi
         wave=$HARNESS_DIR/hung/alarm.wav
         runner=(python3 "$here/hanging_mount.py" "${kind#hung-}" "$HARNESS_DIR/hung" "$hangs")
-        rm -f "$hangs"
+        rm -f "$hangs" "$hangs.pid"
     fi
     rm -rf "$XDG_CONFIG_HOME" "$HARNESS_DIR/work" "$HARNESS_DIR/wave"
     reg=$(harness_settings_file)
@@ -107,6 +107,12 @@ run_case() { # file kind box-title
     (cd "$workdir" && exec "${runner[@]}" "${HARNESS_PINNED[@]}" "$bindir/polyhora") >"$HARNESS_DIR/program.log" 2>&1 &
     app=$!
     HARNESS_PIDS+=("$app")
+    # The file system's server goes first when the test stops: a program
+    # stuck in its request could not end before.
+    if [ ${#runner[@]} -gt 0 ]; then
+        harness_wait_for 10 test -s "$hangs.pid" || fail "$name: the mount did not come up"
+        HARNESS_PIDS+=("$(cat "$hangs.pid")")
+    fi
 
     # The box comes before the window shows, and it is the only one: every
     # box is confirmed and counted.
