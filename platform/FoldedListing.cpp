@@ -6,8 +6,7 @@
 
 FoldedListing::FoldedListing(QString directory, QDir::Filters filters)
     : m_directory(std::move(directory)), m_filters(filters)
-{
-}
+{}
 
 std::optional<QString> FoldedListing::find(const QString& name)
 {

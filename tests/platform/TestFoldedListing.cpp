@@ -30,17 +30,25 @@ void TestFoldedListing::findsWithoutRegardToCase_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("found"); // empty: nothing
 
-    QTest::newRow("exact") << QStringList{"LANG.DAT"} << "LANG.DAT" << "LANG.DAT";
-    QTest::newRow("other case") << QStringList{"lang.dat"} << "LANG.DAT" << "lang.dat";
-    QTest::newRow("mixed case") << QStringList{"English.DLL"} << "ENGLISH.dll" << "English.DLL";
+    QTest::newRow("exact") << QStringList{"LANG.DAT"} << "LANG.DAT"
+                           << "LANG.DAT";
+    QTest::newRow("other case") << QStringList{"lang.dat"} << "LANG.DAT"
+                                << "lang.dat";
+    QTest::newRow("mixed case") << QStringList{"English.DLL"} << "ENGLISH.dll"
+                                << "English.DLL";
     QTest::newRow("exact beats a case twin")
-        << QStringList{"LANG.DAT", "lang.dat", "Lang.Dat"} << "lang.dat" << "lang.dat";
-    QTest::newRow("twins: first in name order")
-        << QStringList{"lang.dat", "LANG.DAT"} << "Lang.dat" << "LANG.DAT";
-    QTest::newRow("hidden file") << QStringList{".Hidden"} << ".hidden" << ".Hidden";
-    QTest::newRow("missing") << QStringList{"LANG.DAT"} << "LANG.DA" << "";
-    QTest::newRow("no prefix match") << QStringList{"LANG.DAT.bak"} << "lang.dat" << "";
-    QTest::newRow("empty folder") << QStringList{} << "LANG.DAT" << "";
+        << QStringList{"LANG.DAT", "lang.dat", "Lang.Dat"} << "lang.dat"
+        << "lang.dat";
+    QTest::newRow("twins: first in name order") << QStringList{"lang.dat", "LANG.DAT"} << "Lang.dat"
+                                                << "LANG.DAT";
+    QTest::newRow("hidden file") << QStringList{".Hidden"} << ".hidden"
+                                 << ".Hidden";
+    QTest::newRow("missing") << QStringList{"LANG.DAT"} << "LANG.DA"
+                             << "";
+    QTest::newRow("no prefix match") << QStringList{"LANG.DAT.bak"} << "lang.dat"
+                                     << "";
+    QTest::newRow("empty folder") << QStringList{} << "LANG.DAT"
+                                  << "";
 }
 
 void TestFoldedListing::findsWithoutRegardToCase()
@@ -72,7 +80,6 @@ void TestFoldedListing::filtersDecideWhatIsListed()
                  .find(QStringLiteral("modules"))
                  .value_or(QString()),
              QStringLiteral("Modules"));
-
 }
 
 QTEST_GUILESS_MAIN(TestFoldedListing)
