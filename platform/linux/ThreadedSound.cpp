@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 
+#include <pthread.h>
+
 struct ThreadedSound::State
 {
     struct Request
@@ -71,6 +73,8 @@ void ThreadedSound::request(bool beep, const QString& path)
     // Started at the first signal: a clock whose alarm never rings has no
     // use for the thread.
     m_thread = std::thread([state = m_state, inner = std::move(m_inner)]() mutable {
+        // Named, so that a look at the program's threads tells it apart.
+        pthread_setname_np(pthread_self(), "polyhora-sound");
         for (;;) {
             State::Request next;
             {

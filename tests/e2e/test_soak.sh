@@ -98,9 +98,14 @@ sleep 6
 answers || harness_fail "the window stopped changing at the end"
 end_threads=$(status Threads)
 names=$(cat /proc/"$app"/task/*/comm 2>/dev/null | sort | uniq -c | awk '{ printf "%s%s x%s", sep, $2, $1; sep = ", " }')
-# The alarm's sound connection is kept for the next signal, with its thread.
+# Threads that stay by design once their work has begun: the alarm's sound
+# thread and its sound-server connection, kept for the next signal, and the
+# speech engine's own thread, kept so that the next Speak starts at once.
 kept=0
-[ "$alerts" -gt 0 ] && grep -qx 'threaded-ml' /proc/"$app"/task/*/comm 2>/dev/null && kept=1
+for name in threaded-ml polyhora-sound; do
+    [ "$alerts" -gt 0 ] && grep -qx "$name" /proc/"$app"/task/*/comm 2>/dev/null && kept=$((kept + 1))
+done
+[ "$speaks" -gt 0 ] && kept=$((kept + 1))
 n=${#rss[@]}
 third=$((n / 3))
 [ "$third" -ge 1 ] || harness_fail "too few samples for a trend"
@@ -108,7 +113,7 @@ first=$(printf '%s\n' "${rss[@]:0:third}" | awk '{ s += $1 } END { printf "%d", 
 last=$(printf '%s\n' "${rss[@]:n-third:third}" | awk '{ s += $1 } END { printf "%d", s / NR }')
 echo "soak: ${speaks} Speak presses, ${alerts} alerts"
 echo "soak: rss first third ${first} kB, last third ${last} kB, growth $((last - first)) kB"
-echo "soak: threads idle ${idle_threads}, at the end ${end_threads} (${names}; ${kept} kept by the alarm's sound)"
+echo "soak: threads idle ${idle_threads}, at the end ${end_threads} (${names}; ${kept} kept by the alarm's sound and the speech engine)"
 
 [ "$alerts" -eq 1 ] || harness_fail "the alarm alerted $alerts times, not once"
 [ $((last - first)) -le "$rss_slack_kb" ] || harness_fail "resident memory grew"
