@@ -127,6 +127,11 @@ int speakAndEnd(int argc, char** argv)
     case SessionInstance::Call::Failed:
         printError(why);
         return 1;
+    case SessionInstance::Call::NoAnswer:
+        // A key that should say the time says it: a hung clock is told of,
+        // and the time is said here instead.
+        printError(why);
+        break;
     case SessionInstance::Call::NotRunning:
         break;
     }
@@ -152,7 +157,7 @@ int handOver(const CommandLine& commandLine)
     SessionInstance::Call call = SessionInstance::callRunning(QStringLiteral("Show"), &why);
     if (call == SessionInstance::Call::Done && commandLine.speak())
         call = SessionInstance::callRunning(QStringLiteral("Speak"), &why);
-    if (call == SessionInstance::Call::Failed) {
+    if (call == SessionInstance::Call::Failed || call == SessionInstance::Call::NoAnswer) {
         printError(why);
         return 1;
     }

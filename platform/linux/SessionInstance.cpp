@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* NoLanguageError = "org.polyhora.Polyhora.Error.NoLanguage";
 
-// Long enough for a speech already running in the other copy, which a new
-// one waits for.
-constexpr int CallTimeoutMs = 15000;
-
 } // namespace
 
 SessionInstance::SessionInstance(QObject* parent) : QObject(parent) {}
@@ -58,19 +54,24 @@ SessionInstance::Call SessionInstance::callRunning(const QString& method, QStrin
         return Call::NotRunning;
     const QDBusMessage call = QDBusMessage::createMethodCall(
         service, QString::fromLatin1(ObjectPath), QString::fromLatin1(InterfaceName), method);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, CallTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return Call::Done;
-    if (reply.errorName() == QLatin1String(NoLanguageError)) {
-        if (error)
+    const QString name = reply.errorName();
+    if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+        return Call::NotRunning; // it ended between the look and the call
+    // A copy that is stopped or hung, or that went without answering.
+    const bool noAnswer = name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+                          name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
+    if (error) {
+        if (name == QLatin1String(NoLanguageError))
             *error = reply.errorMessage();
-    } else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")) {
-        // It ended between the look and the call.
-        return Call::NotRunning;
-    } else if (error) {
-        *error = QStringLiteral("The running clock did not answer.");
+        else if (noAnswer)
+            *error = tr("A clock is already running but does not answer.");
+        else
+            *error = tr("The running clock did not answer.");
     }
-    return Call::Failed;
+    return noAnswer ? Call::NoAnswer : Call::Failed;
 }
 
 void SessionInstance::Show()

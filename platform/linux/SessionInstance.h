@@ -17,6 +17,9 @@ public:
     static constexpr const char* ServiceName = "org.polyhora.Polyhora";
     static constexpr const char* ObjectPath = "/org/polyhora/Polyhora";
     static constexpr const char* InterfaceName = "org.polyhora.Polyhora";
+    // A running copy answers at once; one that is stopped or hung must not
+    // keep a later start waiting longer than this.
+    static constexpr int AnswerTimeoutMs = 2000;
 
     enum class Claim
     {
@@ -29,7 +32,8 @@ public:
     {
         Done,
         NotRunning, // no bus, or no copy owns the name
-        Failed      // the copy answered with an error, or not at all
+        NoAnswer,   // a copy owns the name but did not answer in time
+        Failed      // the copy answered with an error
     };
 
     explicit SessionInstance(QObject* parent = nullptr);
@@ -38,8 +42,9 @@ public:
     // Registers the object, then asks for the name.
     Claim claim();
 
-    // Asks the running copy to run a method; on Failed, `error` says why in
-    // words a user understands.
+    // Asks the running copy to run a method, waiting at most AnswerTimeout
+    // for its answer; on NoAnswer and Failed, `error` says why in words a
+    // user understands.
     static Call callRunning(const QString& method, QString* error);
 
     // What the running copy does. onSpeak returns false when it has nothing

@@ -84,6 +84,43 @@ n=$(harness_count_sounds "$wav" 1000)
 echo "single: --speak with a copy running: $n phrase(s) heard"
 [ "$n" -eq 1 ] || harness_fail "--speak with a copy running was heard $n times"
 
+# ---- A copy that is stopped answers nothing ----
+# --speak says the time itself and tells why; --show and a plain start say
+# that a clock runs but does not answer, and end with 1; no second copy.
+# The clock's own process: $app is the shell that started it pinned.
+clock=$(xdotool getwindowpid "$main") || harness_fail "no process for the window"
+windows=$(xdotool search --name '^Polyhora$' | wc -l)
+kill -STOP "$clock"
+wav="$HARNESS_DIR/stopped.wav"
+record_start "$wav"
+start=$(date +%s%N)
+pinned "$bindir/polyhora" --speak 2>"$HARNESS_DIR/err"
+status=$?
+end=$(date +%s%N)
+sleep 0.5
+record_stop
+n=$(harness_count_sounds "$wav" 1000)
+echo "single: --speak with a stopped copy: status $status after $(((end - start) / 1000000)) ms, $n phrase(s) heard, '$(cat "$HARNESS_DIR/err")'"
+[ "$status" -eq 0 ] || { kill -CONT "$clock"; harness_fail "--speak with a stopped copy ended with $status"; }
+[ "$n" -eq 1 ] || { kill -CONT "$clock"; harness_fail "--speak with a stopped copy was heard $n times"; }
+grep -q "does not answer" "$HARNESS_DIR/err" || { kill -CONT "$clock"; harness_fail "--speak did not tell of the stopped copy"; }
+for args in --show ""; do
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    pinned "$bindir/polyhora" $args >/dev/null 2>"$HARNESS_DIR/err"
+    status=$?
+    end=$(date +%s%N)
+    echo "single: '${args:-a plain start}' with a stopped copy: status $status after $(((end - start) / 1000000)) ms, '$(cat "$HARNESS_DIR/err")'"
+    if [ "$status" -ne 1 ] || [ "$(wc -l <"$HARNESS_DIR/err")" -ne 1 ] ||
+        ! grep -q "A clock is already running but does not answer" "$HARNESS_DIR/err"; then
+        kill -CONT "$clock"
+        harness_fail "'${args:-a plain start}' with a stopped copy did not end with the one line and 1"
+    fi
+done
+[ "$(xdotool search --name '^Polyhora$' | wc -l)" -eq "$windows" ] || { kill -CONT "$clock"; harness_fail "a second copy started"; }
+kill -CONT "$clock"
+harness_wait_for 5 pinned "$bindir/polyhora" --show || harness_fail "the copy did not answer again after it went on"
+
 wmctrl -i -c "$main"
 harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not end on close"
 
