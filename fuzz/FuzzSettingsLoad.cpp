@@ -48,13 +48,13 @@ bool isSettingsKey(const QString& path)
 
 // Every segment of `before` that is not one of the settings' own values is
 // found in `after`, in order; one that had no line end may have got one.
-bool keepsForeignLines(const RegistryFile::Hive& before, const RegistryFile::Hive& after)
+bool keepsForeignLines(const RegistryCodec::Hive& before, const RegistryCodec::Hive& after)
 {
     QList<bool> owned(before.segments.size(), false);
-    for (const RegistryFile::Key& key : before.keys) {
+    for (const RegistryCodec::Key& key : before.keys) {
         if (!isSettingsKey(key.path))
             continue;
-        for (const RegistryFile::Entry& e : key.entries)
+        for (const RegistryCodec::Entry& e : key.entries)
             owned[e.segment] = true;
     }
     qsizetype j = 0;
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             fail("cannot write the input");
     }
-    const RegistryFile::Hive before = RegistryFile::parse(bytes);
+    const RegistryCodec::Hive before = RegistryCodec::parse(bytes);
 
     RegistryFile registry(path, [] { return QDate(2026, 10, 25); });
     SettingsStore store(registry);
@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QByteArray stored = readAll(path);
 
-    if (before.content == RegistryFile::Content::Damaged) {
+    if (before.content == RegistryCodec::Content::Damaged) {
         if (readAll(aside) != bytes)
             fail("a damaged file was not set aside whole");
-    } else if (!keepsForeignLines(before, RegistryFile::parse(stored))) {
+    } else if (!keepsForeignLines(before, RegistryCodec::parse(stored))) {
         fail("a line the settings do not own was lost");
     }
 

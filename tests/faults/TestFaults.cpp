@@ -64,7 +64,7 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 bool isWhole(const QByteArray& bytes)
 {
     return bytes.startsWith("REGEDIT4\n") &&
-           RegistryFile::serialize(RegistryFile::parse(bytes)) == bytes;
+           RegistryCodec::serialize(RegistryCodec::parse(bytes)) == bytes;
 }
 
 // The settings' texts in a registry, by value name; missing values are absent.

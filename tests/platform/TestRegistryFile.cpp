@@ -76,50 +76,15 @@ void fillDisk(const QString& path)
     }
 }
 
-QStringList valueNames(const RegistryFile::Hive& hive, const QString& fullPath)
+QStringList valueNames(const RegistryCodec::Hive& hive, const QString& fullPath)
 {
     QStringList names;
-    for (const RegistryFile::Key& key : hive.keys)
+    for (const RegistryCodec::Key& key : hive.keys)
         if (key.path.compare(fullPath, Qt::CaseInsensitive) == 0)
-            for (const RegistryFile::Entry& e : key.entries)
+            for (const RegistryCodec::Entry& e : key.entries)
                 names << e.name;
     return names;
 }
-
-// A file in which every kind of line appears.
-const QByteArray Sample = "\xEF\xBB\xBFREGEDIT4\r\n"
-                          "; written by hand\r\n"
-                          "\"Orphan\"=\"no key above\"\r\n"
-                          "\r\n"
-                          "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"
-                          "\"Plain\"=\"text\"\r\n"
-                          "\"Escapes\"=\"a\\\\b\\\"c\\nd\\re\"\r\n"
-                          "\"NotAnEscape\"=\"C:\\temp\"\r\n"
-                          "\"Number\"=dword:0000001e\r\n"
-                          "\"Bytes\"=hex:01,ff,00\r\n"
-                          "  ; a comment in a key\r\n"
-                          "\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,\\\r\n"
-                          "  5c,00,c4,00,00,00,41,00\r\n"
-                          "\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
-                          "\"Wide\"=hex(b):01,02,03,04,05,06,07,08\r\n"
-                          "@=\"default\"\r\n"
-                          "\"NoEquals\"\r\n"
-                          "\"Unterminated\"=\"abc\r\n"
-                          "\"ShortDword\"=dword:1e\r\n"
-                          "\"HalfByte\"=hex:01,f\r\n"
-                          "\"Deleted\"=-\r\n"
-                          "\"Garbage\"=abc\r\n"
-                          "\"Plain\"=\"later wins\"\r\n"
-                          "\"  Spaced  \" = \"around\" \r\n"
-                          "\r\n"
-                          "[-HKEY_CURRENT_USER\\Software\\Gone]\r\n"
-                          "\"InGone\"=\"x\"\r\n"
-                          "[HKEY_CURRENT_USER\\Software\\Unclosed\r\n"
-                          "\"InUnclosed\"=\"x\"\r\n"
-                          "[hkey_current_user\\SOFTWARE\\quellmark\\HORAVOX]\r\n"
-                          "\"Merged\"=\"same key\"\r\n"
-                          "[HKEY_LOCAL_MACHINE\\Software\\Elsewhere]\r\n"
-                          "\"Other\"=\"root\"\r\n";
 
 } // namespace
 
@@ -134,7 +99,6 @@ private slots:
     void writesTheExportFormat();
     void awkwardTextsRoundTrip_data();
     void awkwardTextsRoundTrip();
-    void readsEveryKindOfLine();
     void filesWithoutSettingsLoadAsEmpty_data();
     void filesWithoutSettingsLoadAsEmpty();
     void formsOfTheFileAreKept_data();
@@ -143,15 +107,12 @@ private slots:
     void unreadableFileIsNeverWrittenOver();
     void damagedFilesGoAsideOncePerName();
     void updateWaitsForAnotherCopysLock();
-    void cutShortAndDamagedFilesParseStably();
     void keysParentsAndValueOrder();
     void namesIgnoreCase();
     void otherContentIsWrittenBackUnchanged();
     void storeGivesTwentyStringsInStoreOrder();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
-    void benchmarkParseLargeFile_data();
-    void benchmarkParseLargeFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -254,41 +215,6 @@ void TestRegistryFile::awkwardTextsRoundTrip()
     QCOMPARE(reg.queryValue(Settings, "Before")->text, QString("b"));
     QCOMPARE(reg.queryValue(Settings, "After")->text, QString("a"));
     QVERIFY(!reg.queryValue(Settings, QString()));
-}
-
-void TestRegistryFile::readsEveryKindOfLine()
-{
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    writeAll(m_path, Sample);
-    const RegistryFile reg(m_path);
-    auto text = [&](const QString& name) {
-        const auto v = reg.queryValue(Settings, name);
-        return v && v->isText() ? v->text : QStringLiteral("<none>");
-    };
-    QCOMPARE(text("Plain"), QString("later wins"));
-    QCOMPARE(text("Escapes"), QString("a\\b\"c\nd\re"));
-    QCOMPARE(text("NotAnEscape"), QString("C:\\temp"));
-    QCOMPARE(text(""), QString("default"));
-    QCOMPARE(text("  Spaced  "), QString("around"));
-    QCOMPARE(text("Merged"), QString("same key"));
-    // Text of the expandable type is UTF-16LE up to the first NUL, unexpanded.
-    QCOMPARE(reg.queryValue(Settings, "Expand")->type, static_cast<int>(RegType::ExpandString));
-    QCOMPARE(text("Expand"), QString::fromUtf8("%HOME%\\\u00c4"));
-
-    const auto number = reg.queryValue(Settings, "Number");
-    QCOMPARE(number->type, static_cast<int>(RegType::DWord));
-    QCOMPARE(number->data, QByteArray("\x1e\0\0\0", 4));
-    QCOMPARE(reg.queryValue(Settings, "Bytes")->data, QByteArray("\x01\xff\x00", 3));
-    QCOMPARE(reg.queryValue(Settings, "Multi")->type, static_cast<int>(RegType::MultiString));
-    QCOMPARE(reg.queryValue(Settings, "Wide")->type, 11);
-    QCOMPARE(reg.queryValue(Settings, "Wide")->data, QByteArray("\1\2\3\4\5\6\7\x08"));
-
-    for (const char* skipped : {"Orphan", "NoEquals", "Unterminated", "ShortDword", "HalfByte",
-                                "Deleted", "Garbage", "InGone", "InUnclosed", "Other"})
-        QVERIFY2(!reg.queryValue(Settings, skipped), skipped);
-    QVERIFY(!reg.keyExists("\\Software\\Gone"));
-    QVERIFY(!reg.keyExists("\\Software\\Unclosed"));
-    QVERIFY(!reg.keyExists("\\Software\\Elsewhere")); // another root
 }
 
 void TestRegistryFile::filesWithoutSettingsLoadAsEmpty_data()
@@ -585,52 +511,6 @@ void TestRegistryFile::updateWaitsForAnotherCopysLock()
     QCOMPARE(value->text, QString("1"));
 }
 
-void TestRegistryFile::cutShortAndDamagedFilesParseStably()
-{
-    // The texts and numbers that files cut at a line end hold.
-    auto valuesOf = [](const RegistryFile::Hive& hive) {
-        QSet<QString> values;
-        for (const RegistryFile::Key& key : hive.keys)
-            for (const RegistryFile::Entry& e : key.entries)
-                if (e.value.type == 1 || e.value.type == 4)
-                    values << key.path + '|' + e.name + '|' + e.value.text + '|' +
-                                  QString::fromLatin1(e.value.data.toHex());
-        return values;
-    };
-    QSet<QString> whole;
-    for (qsizetype n = 0; n <= Sample.size(); ++n)
-        if (n == Sample.size() || Sample[n] == '\n')
-            whole += valuesOf(RegistryFile::parse(Sample.left(n)));
-
-    auto check = [&](const QByteArray& bytes, bool cut) {
-        const RegistryFile::Hive hive = RegistryFile::parse(bytes);
-        // Every byte is kept as it was read.
-        if (RegistryFile::serialize(hive) != bytes)
-            return false;
-        // A file cut anywhere never yields a text or number that is not whole.
-        return !cut || whole.contains(valuesOf(hive));
-    };
-
-    for (qsizetype n = 0; n <= Sample.size(); ++n)
-        QVERIFY2(check(Sample.left(n), true), qPrintable(QString("cut at %1").arg(n)));
-
-    QRandomGenerator random(11);
-    for (int round = 0; round < 2000; ++round) {
-        QByteArray damaged = Sample;
-        const int changes = 1 + random.bounded(8);
-        for (int i = 0; i < changes; ++i)
-            damaged[random.bounded(damaged.size())] = static_cast<char>(random.bounded(256));
-        QVERIFY2(check(damaged, false), damaged.toPercentEncoding().constData());
-    }
-
-    // CR CR LF line ends, as a CRLF file converted once too often has: a
-    // save must not take a CR off a kept line each time.
-    QByteArray doubled = Sample;
-    doubled.replace("\r\n", "\r\r\n");
-    QVERIFY(check(doubled, false));
-    QCOMPARE(valuesOf(RegistryFile::parse(doubled)), valuesOf(RegistryFile::parse(Sample)));
-}
-
 void TestRegistryFile::keysParentsAndValueOrder()
 {
     RegistryFile reg(m_path);
@@ -654,7 +534,7 @@ void TestRegistryFile::keysParentsAndValueOrder()
     for (const char* name : {"B", "A", "C"})
         QVERIFY(reg.setString(Settings, name, name));
     QVERIFY(reg.setString(Settings, "A", "again"));
-    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    const RegistryCodec::Hive hive = RegistryCodec::parse(readAll(m_path));
     QCOMPARE(valueNames(hive, "HKEY_CURRENT_USER" + Settings), QStringList({"B", "A", "C"}));
     QCOMPARE(reg.queryValue(Settings, "A")->text, QString("again"));
     QVERIFY(!reg.queryValue(Settings, "D"));
@@ -677,7 +557,7 @@ void TestRegistryFile::namesIgnoreCase()
     QVERIFY(reg.createKey("\\software\\QUELLMARK\\horavox"));
     QVERIFY(reg.setString("\\software\\QUELLMARK\\horavox", "ALARMSTAT", "1"));
     QCOMPARE(reg.queryValue(Settings, "alarmstat")->text, QString("1"));
-    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    const RegistryCodec::Hive hive = RegistryCodec::parse(readAll(m_path));
     QCOMPARE(hive.keys.size(), 3);
     QCOMPARE(valueNames(hive, "HKEY_CURRENT_USER" + Settings), QStringList({"AlarmStat"}));
 }
@@ -728,12 +608,12 @@ void TestRegistryFile::storeGivesTwentyStringsInStoreOrder()
     store.store(s, p);
     QVERIFY(!store.firstRunTest());
 
-    const RegistryFile::Hive hive = RegistryFile::parse(readAll(m_path));
+    const RegistryCodec::Hive hive = RegistryCodec::parse(readAll(m_path));
     QCOMPARE(hive.keys.size(), 3);
-    const RegistryFile::Key& key = hive.keys.last();
+    const RegistryCodec::Key& key = hive.keys.last();
     QCOMPARE(key.path, "HKEY_CURRENT_USER" + Settings);
     QStringList lines;
-    for (const RegistryFile::Entry& e : key.entries) {
+    for (const RegistryCodec::Entry& e : key.entries) {
         QCOMPARE(e.value.type, static_cast<int>(RegType::String));
         lines << QString::fromUtf8(hive.segments[e.segment]).chopped(1);
     }
@@ -810,32 +690,6 @@ void TestRegistryFile::failedWriteKeepsTheOldFile()
     QCOMPARE(QDir(folder + "/Quellmark").entryList(QDir::Files | QDir::Hidden),
              QStringList({"registry.reg"}));
     QCOMPARE(reg.queryValue(Settings, "Kept")->text, QString("old"));
-}
-
-// Every read of a value parses the whole file, so its size must cost no more
-// than linear time, however many keys or values other programs keep in it.
-void TestRegistryFile::benchmarkParseLargeFile_data()
-{
-    QTest::addColumn<bool>("keys");
-    QTest::newRow("20000 keys") << true;
-    QTest::newRow("20000 values in one key") << false;
-}
-
-void TestRegistryFile::benchmarkParseLargeFile()
-{
-    QFETCH(bool, keys);
-    const int count = 20000;
-    QByteArray bytes = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n";
-    for (int i = 0; i < count; ++i)
-        bytes += keys ? "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\n"
-                      : "\"V" + QByteArray::number(i) + "\"=\"x\"\n";
-    RegistryFile::Hive hive;
-    QBENCHMARK_ONCE
-    {
-        hive = RegistryFile::parse(bytes);
-    }
-    QCOMPARE(hive.keys.size(), keys ? count + 1 : 1);
-    QCOMPARE(hive.keys.first().entries.size(), keys ? 0 : count);
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

@@ -1,7 +1,7 @@
 // Reads any bytes as a settings file and makes the changes the program makes.
 // Reading must keep every byte; a change must keep every line it does not
 // touch, and read back as made; names are held once without regard to case.
-#include "platform/linux/RegistryFile.h"
+#include "platform/linux/RegistryCodec.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -40,19 +40,19 @@ QStringList partsOf(const QString& path)
 // Names compare without regard to case, so a key, and a value in a key, is
 // held once however its lines spell it. Checked pair by pair, which is slow,
 // so only on hives of modest size.
-void checkMerged(const RegistryFile::Hive& hive)
+void checkMerged(const RegistryCodec::Hive& hive)
 {
     constexpr qsizetype Limit = 200;
     if (hive.keys.size() > Limit)
         return;
     QList<QStringList> parts;
-    for (const RegistryFile::Key& key : hive.keys)
+    for (const RegistryCodec::Key& key : hive.keys)
         parts.append(partsOf(key.path));
     for (qsizetype k = 0; k < hive.keys.size(); ++k) {
         for (qsizetype j = 0; j < k; ++j)
             if (sameParts(parts[j], parts[k]))
                 fail("key held twice", k, j);
-        const QList<RegistryFile::Entry>& entries = hive.keys[k].entries;
+        const QList<RegistryCodec::Entry>& entries = hive.keys[k].entries;
         for (qsizetype e = 0; e < entries.size(); ++e) {
             if (entries[e].segment < 0 || entries[e].segment >= hive.segments.size())
                 fail("entry outside the file", k, e);
@@ -63,26 +63,26 @@ void checkMerged(const RegistryFile::Hive& hive)
     }
 }
 
-bool isSettingsKey(const RegistryFile::Key& key)
+bool isSettingsKey(const RegistryCodec::Key& key)
 {
     return sameParts(partsOf(key.path), partsOf(FullSettings));
 }
 
 // Every key and value outside the settings key, as read.
-QList<RegistryFile::Key> otherKeys(const RegistryFile::Hive& hive)
+QList<RegistryCodec::Key> otherKeys(const RegistryCodec::Hive& hive)
 {
-    QList<RegistryFile::Key> keys;
-    for (const RegistryFile::Key& key : hive.keys)
+    QList<RegistryCodec::Key> keys;
+    for (const RegistryCodec::Key& key : hive.keys)
         if (!isSettingsKey(key))
             keys.append(key);
     return keys;
 }
 
-void compareKeys(const QList<RegistryFile::Key>& a, const QList<RegistryFile::Key>& b)
+void compareKeys(const QList<RegistryCodec::Key>& a, const QList<RegistryCodec::Key>& b)
 {
     // Keys the change made (the maker key and its parents) may come on top.
     QList<QStringList> partsB;
-    for (const RegistryFile::Key& key : b)
+    for (const RegistryCodec::Key& key : b)
         partsB.append(partsOf(key.path));
     qsizetype j = 0;
     for (qsizetype k = 0; k < a.size(); ++k, ++j) {
@@ -94,8 +94,8 @@ void compareKeys(const QList<RegistryFile::Key>& a, const QList<RegistryFile::Ke
         if (a[k].entries.size() != b[j].entries.size())
             fail("number of values", k, -1);
         for (qsizetype e = 0; e < a[k].entries.size(); ++e) {
-            const RegistryFile::Entry& ea = a[k].entries[e];
-            const RegistryFile::Entry& eb = b[j].entries[e];
+            const RegistryCodec::Entry& ea = a[k].entries[e];
+            const RegistryCodec::Entry& eb = b[j].entries[e];
             if (ea.name != eb.name || ea.value.type != eb.value.type ||
                 ea.value.text != eb.value.text || ea.value.data != eb.value.data)
                 fail("value changed", k, e);
@@ -108,28 +108,28 @@ void compareKeys(const QList<RegistryFile::Key>& a, const QList<RegistryFile::Ke
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const RegistryFile::Hive first = RegistryFile::parse(bytes);
-    if (RegistryFile::serialize(first) != bytes)
+    const RegistryCodec::Hive first = RegistryCodec::parse(bytes);
+    if (RegistryCodec::serialize(first) != bytes)
         fail("a byte was not kept", -1, -1);
     checkMerged(first);
 
     // The changes a store makes: the key, one value changed, one new.
-    RegistryFile::Hive changed = first;
-    if (!RegistryFile::addKey(changed, Settings))
+    RegistryCodec::Hive changed = first;
+    if (!RegistryCodec::addKey(changed, Settings))
         fail("key not made", -1, -1);
     const QString a = QStringLiteral("AlarmHour"), b = QStringLiteral("Fuzz\u00e9\"\\");
     const QString textA = QStringLiteral("7"), textB = QStringLiteral("a\nb\\\"c\r");
-    if (!RegistryFile::putString(changed, Settings, a, textA) ||
-        !RegistryFile::putString(changed, Settings, b, textB))
+    if (!RegistryCodec::putString(changed, Settings, a, textA) ||
+        !RegistryCodec::putString(changed, Settings, b, textB))
         fail("value not written", -1, -1);
 
-    const RegistryFile::Hive second = RegistryFile::parse(RegistryFile::serialize(changed));
+    const RegistryCodec::Hive second = RegistryCodec::parse(RegistryCodec::serialize(changed));
     checkMerged(second);
-    RegistryFile::Hive probe = second;
-    for (const RegistryFile::Key& key : second.keys) {
+    RegistryCodec::Hive probe = second;
+    for (const RegistryCodec::Key& key : second.keys) {
         if (!isSettingsKey(key))
             continue;
-        for (const RegistryFile::Entry& e : key.entries) {
+        for (const RegistryCodec::Entry& e : key.entries) {
             if (e.name.compare(a, Qt::CaseInsensitive) == 0 && e.value.text != textA)
                 fail("changed value reads back wrong", -1, -1);
             if (e.name.compare(b, Qt::CaseInsensitive) == 0 && e.value.text != textB)
@@ -137,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // Written again, the same values change nothing.
-    RegistryFile::putString(probe, Settings, a, textA);
-    RegistryFile::putString(probe, Settings, b, textB);
+    RegistryCodec::putString(probe, Settings, a, textA);
+    RegistryCodec::putString(probe, Settings, b, textB);
     if (probe.segments != second.segments)
         fail("the same values written twice changed the file", -1, -1);
     if (!changed.setAside)
