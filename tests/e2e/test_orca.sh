@@ -4,7 +4,8 @@
 # said. Prints what Orca said at each step. Runs only with POLYHORA_ORCA=1
 # (make test-orca): the screen reader takes minutes on a busy machine; the
 # accessibility walk checks the same paths over AT-SPI in every test run.
-# Exits 77 when skipped or when Orca is missing.
+# Exits 77 when skipped, when Orca is missing, or when it cannot be kept
+# apart from the user's other screen readers.
 set -u
 if [ -z "${POLYHORA_ORCA:-}" ]; then
     echo "orca: skipped (make test-orca runs it)"
@@ -15,6 +16,22 @@ moduledir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v orca >/dev/null 2>&1; then
     echo "orca: not installed" >&2
+    exit 77
+fi
+# Orca looks for other Orcas of the same user by process name, on every
+# display: it refuses to start beside one, and with --replace it kills
+# them, a blind developer's own screen reader among them. In a process
+# namespace of its own with its own /proc it sees none. Root makes one
+# directly; anyone else through a user namespace that keeps their uid, so
+# that the session bus still knows them. Everything in the namespace dies
+# with its first process.
+if [ "$(id -u)" -eq 0 ]; then
+    isolate=(unshare --pid --fork --mount-proc --kill-child)
+else
+    isolate=(unshare --map-current-user --pid --fork --mount-proc --kill-child)
+fi
+if ! "${isolate[@]}" true 2>/dev/null; then
+    echo "orca: skipped: no process namespace here (${isolate[*]} failed), and Orca outside one would stop the user's other screen readers" >&2
     exit 77
 fi
 . "$here/harness.sh"
@@ -28,13 +45,6 @@ harness_wait_for 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 python=/usr/bin/python3
 export PYTHONPATH="$here"
-
-# Orca speaks through a speech server of its own session, which it starts;
-# it is stopped with the rest.
-stop_speech_server() {
-    local pidfile="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-    [ -s "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
-}
 
 run() { # phase, working folder, settings...
     local phase=$1 dir=$2 log app orca status
@@ -53,15 +63,19 @@ run() { # phase, working folder, settings...
         harness_fail "no window"
     # Orca writes its log in blocks to a file, but line by line to a
     # terminal: it gets one, which script copies to the log as it comes.
-    script -qfc "orca --replace --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 </dev/null &
+    # The namespace's first process is a shell that reaps what is left to
+    # it (the speech server Orca starts leaves an orphan): script there
+    # would spin on them and stop copying the log. The speech server lives
+    # in the namespace and goes with it. unshare ignores TERM while its child
+    # runs, and takes the namespace along when killed.
+    "${isolate[@]}" bash -c 'script -qfc "orca --debug-file=/dev/stdout" "$1" & wait $!' \
+        orca "$log" >/dev/null 2>&1 </dev/null &
     orca=$!
     HARNESS_PIDS+=("$orca")
     "$python" "$here/orca_walk.py" "$log" "$phase" "$opened"
     status=$?
-    for child in $(ps -o pid= --ppid "$orca"); do kill "$child" 2>/dev/null; done
-    kill "$orca" 2>/dev/null
+    kill -KILL "$orca" 2>/dev/null
     wait "$orca" 2>/dev/null
-    stop_speech_server
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     return $status
