@@ -5,27 +5,45 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 QString cutTip(const QString& text)
 {
-    QString tip = text.left(ShellIconData::MaxTipLength);
+    QString tip = text.left(ShellIcon::MaxToolTipLength);
     // Never leave half of a surrogate pair at the end.
     if (!tip.isEmpty() && tip.back().isHighSurrogate())
         tip.chop(1);
     return tip;
 }
 
+std::optional<std::pair<TMouseButton, TShiftFlag>> buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return std::pair{TMouseButton::Left, TShiftFlag::Left};
+    case Qt::RightButton:
+        return std::pair{TMouseButton::Right, TShiftFlag::Right};
+    case Qt::MiddleButton:
+        return std::pair{TMouseButton::Middle, TShiftFlag::Middle};
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 TShiftState ReadShiftState(const ShellIcon& shell)
 {
+    const Qt::KeyboardModifiers keys = shell.keyboardModifiers();
     TShiftState state;
-    if (shell.keyDown(ShellIcon::ModifierKey::Shift))
+    if (keys.testFlag(Qt::ShiftModifier))
         state |= TShiftFlag::Shift;
-    if (shell.keyDown(ShellIcon::ModifierKey::Control))
+    if (keys.testFlag(Qt::ControlModifier))
         state |= TShiftFlag::Ctrl;
-    if (shell.keyDown(ShellIcon::ModifierKey::Alt))
+    if (keys.testFlag(Qt::AltModifier))
         state |= TShiftFlag::Alt;
     return state;
 }
@@ -36,30 +54,32 @@ TTrayIcon::TTrayIcon(ShellIcon& shell, QObject* owner)
 
 TTrayIcon::TTrayIcon(ShellIcon& shell, const QString& appTitle, const QIcon& appIcon,
                      QObject* owner)
-    : QObject(owner), m_shell(shell), m_icon(appIcon)
+    : QObject(owner), m_shell(shell), m_icon(appIcon), m_tip(cutTip(appTitle))
 {
-    m_shell.setMessageHandler([this](ShellMessage& message) { HandleTrayMessage(message); });
-    m_data.hIcon = m_icon;
-    m_data.szTip = cutTip(appTitle);
-    m_data.uFlags = ShellIcon::NIF_MESSAGE | ShellIcon::NIF_ICON;
-    if (!appTitle.isEmpty())
-        m_data.uFlags |= ShellIcon::NIF_TIP;
-    m_data.uCallbackMessage = CallbackMessage;
-    if (!m_shell.addIcon(m_data)) {
-        m_shell.setMessageHandler({});
+    connect(&m_shell, &ShellIcon::mouseMoved, this, &TTrayIcon::shellMoved);
+    connect(&m_shell, &ShellIcon::mousePressed, this, &TTrayIcon::shellPressed);
+    connect(&m_shell, &ShellIcon::mouseReleased, this, &TTrayIcon::shellReleased);
+    // Double-clicks read nothing and leave a pending click alone.
+    connect(&m_shell, &ShellIcon::mouseDoubleClicked, this, [this] { DoDblClick(); });
+    connect(&m_shell, &ShellIcon::sessionEnding, this, [this] { RemoveIcon(); });
+    m_shell.setIcon(m_icon);
+    m_shell.setToolTip(m_tip);
+    if (!m_shell.showIcon()) {
+        disconnect(&m_shell, nullptr, this, nullptr);
         throw PolyhoraError(QStringLiteral("Cannot create shell notification icon"));
     }
-    m_shell.setApplicationHooks([this] { DoMinimize(); }, [this] { DoRestore(); });
+    // Through the virtual operations, so that a descendant's versions run.
+    connect(&m_shell, &ShellIcon::applicationMinimized, this, [this] { DoMinimize(); });
+    connect(&m_shell, &ShellIcon::applicationRestored, this, [this] { DoRestore(); });
 }
 
 TTrayIcon::~TTrayIcon()
 {
     // Nothing may call back into a half-destroyed component.
-    m_shell.setApplicationHooks({}, {});
-    m_shell.setMessageHandler({});
+    disconnect(&m_shell, nullptr, this, nullptr);
     if (m_popupMenu)
-        m_shell.offerMenu(nullptr);
-    m_shell.removeIcon(m_data);
+        m_shell.setContextMenu(nullptr);
+    m_shell.hideIcon();
 }
 
 void TTrayIcon::setPopupMenu(QMenu* menu)
@@ -67,7 +87,7 @@ void TTrayIcon::setPopupMenu(QMenu* menu)
     if (menu == m_popupMenu)
         return;
     m_popupMenu = menu;
-    m_shell.offerMenu(menu);
+    m_shell.setContextMenu(menu);
 }
 
 void TTrayIcon::ApplyHint(const QString& text)
@@ -75,11 +95,7 @@ void TTrayIcon::ApplyHint(const QString& text)
     if (text == m_hint)
         return;
     m_hint = text;
-    m_data.szTip = cutTip(text);
-    if (text.isEmpty())
-        m_data.uFlags &= ~ShellIcon::NIF_TIP;
-    else
-        m_data.uFlags |= ShellIcon::NIF_TIP;
+    m_tip = cutTip(text);
     UpdateIcon();
 }
 
@@ -88,7 +104,6 @@ void TTrayIcon::ApplyIcon(const QIcon& icon)
     if (&icon == &m_icon)
         return;
     m_icon = icon;
-    m_data.hIcon = m_icon;
     UpdateIcon();
 }
 
@@ -100,7 +115,7 @@ void TTrayIcon::ShowPopup()
     // own menus serve.
     if (m_shell.isAppWindowVisible())
         return;
-    m_shell.popupMenu(m_popupMenu, m_shell.cursorPos());
+    m_shell.popUpMenu(m_popupMenu, m_shell.cursorPos());
 }
 
 void TTrayIcon::DoClick()
@@ -117,7 +132,7 @@ void TTrayIcon::DoDblClick()
 
 void TTrayIcon::RemoveIcon()
 {
-    m_shell.removeIcon(m_data);
+    m_shell.hideIcon();
 }
 
 void TTrayIcon::DoMouseMove(TShiftState Shift, int X, int Y)
@@ -138,94 +153,50 @@ void TTrayIcon::DoMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         OnMouseUp(this, Button, Shift, X, Y);
 }
 
-void TTrayIcon::HandleTrayMessage(ShellMessage& Message)
+TTrayIcon::MouseReading TTrayIcon::readMouse(TShiftState button) const
 {
-    switch (Message.msg) {
-    case ShellIcon::WM_QUERYENDSESSION:
-        Message.result = 1;
-        break;
-    case ShellIcon::WM_ENDSESSION:
-        if (Message.wParam != 0)
-            RemoveIcon();
-        break;
-    case CallbackMessage:
-        handleMouse(static_cast<unsigned>(Message.lParam));
-        break;
-    default:
-        break;
-    }
+    // Shift state first, then the cursor, both as they are now.
+    const TShiftState shift = ReadShiftState(m_shell) | button;
+    return {shift, m_shell.cursorPos()};
 }
 
-void TTrayIcon::handleMouse(unsigned mouseMessage)
+void TTrayIcon::shellMoved()
 {
-    struct Reading
-    {
-        TShiftState shift;
-        QPoint at;
-    };
-    // Shift state first, then the cursor, both as they are now.
-    const auto read = [this](TShiftState button) {
-        Reading r;
-        r.shift = ReadShiftState(m_shell) | button;
-        r.at = m_shell.cursorPos();
-        return r;
-    };
+    const MouseReading r = readMouse({});
+    DoMouseMove(r.shift, r.at.x(), r.at.y());
+}
 
-    switch (mouseMessage) {
-    case ShellIcon::WM_MOUSEMOVE: {
-        const Reading r = read({});
-        DoMouseMove(r.shift, r.at.x(), r.at.y());
-        break;
-    }
-    case ShellIcon::WM_LBUTTONDOWN: {
-        const Reading r = read(TShiftFlag::Left);
-        DoMouseDown(TMouseButton::Left, r.shift, r.at.x(), r.at.y());
+void TTrayIcon::shellPressed(Qt::MouseButton qtButton)
+{
+    const auto button = buttonOf(qtButton);
+    if (!button)
+        return;
+    const MouseReading r = readMouse(button->second);
+    DoMouseDown(button->first, r.shift, r.at.x(), r.at.y());
+    if (button->first == TMouseButton::Left)
         m_clickPending = true;
-        break;
-    }
-    case ShellIcon::WM_LBUTTONUP: {
-        const Reading r = read(TShiftFlag::Left);
-        if (m_clickPending) {
-            m_clickPending = false;
-            DoClick();
-        }
-        DoMouseUp(TMouseButton::Left, r.shift, r.at.x(), r.at.y());
-        break;
-    }
-    case ShellIcon::WM_RBUTTONDOWN: {
-        const Reading r = read(TShiftFlag::Right);
-        DoMouseDown(TMouseButton::Right, r.shift, r.at.x(), r.at.y());
+    else if (button->first == TMouseButton::Right)
         ShowPopup();
-        break;
+}
+
+void TTrayIcon::shellReleased(Qt::MouseButton qtButton)
+{
+    const auto button = buttonOf(qtButton);
+    if (!button)
+        return;
+    const MouseReading r = readMouse(button->second);
+    // The click comes before the release event.
+    if (button->first == TMouseButton::Left && m_clickPending) {
+        m_clickPending = false;
+        DoClick();
     }
-    case ShellIcon::WM_RBUTTONUP: {
-        const Reading r = read(TShiftFlag::Right);
-        DoMouseUp(TMouseButton::Right, r.shift, r.at.x(), r.at.y());
-        break;
-    }
-    case ShellIcon::WM_MBUTTONDOWN: {
-        const Reading r = read(TShiftFlag::Middle);
-        DoMouseDown(TMouseButton::Middle, r.shift, r.at.x(), r.at.y());
-        break;
-    }
-    case ShellIcon::WM_MBUTTONUP: {
-        const Reading r = read(TShiftFlag::Middle);
-        DoMouseUp(TMouseButton::Middle, r.shift, r.at.x(), r.at.y());
-        break;
-    }
-    case ShellIcon::WM_LBUTTONDBLCLK:
-    case ShellIcon::WM_RBUTTONDBLCLK:
-    case ShellIcon::WM_MBUTTONDBLCLK:
-        DoDblClick();
-        break;
-    default:
-        break;
-    }
+    DoMouseUp(button->first, r.shift, r.at.x(), r.at.y());
 }
 
 void TTrayIcon::UpdateIcon()
 {
-    m_shell.modifyIcon(m_data);
+    m_shell.setIcon(m_icon);
+    m_shell.setToolTip(m_tip);
 }
 
 void TTrayIcon::DoMinimize()

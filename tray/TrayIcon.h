@@ -34,7 +34,7 @@ using TMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, i
 using TMouseEvent =
     std::function<void(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
-// The modifier keys now down, asked in the order Shift, Ctrl, Alt.
+// The modifier keys now down: Shift, Ctrl and Alt.
 TShiftState ReadShiftState(const ShellIcon& shell);
 
 // Keeps one icon in the desktop's notification area for as long as it lives,
@@ -45,8 +45,6 @@ class TTrayIcon : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr unsigned CallbackMessage = ShellIcon::WM_USER + 1;
-
     // Takes the tip from the application's display name and the picture from
     // the application's icon. Throws PolyhoraError when the shell refuses
     // the icon.
@@ -72,8 +70,6 @@ public:
     TMouseEvent OnMouseUp;
     TNotifyEvent OnRestore;
 
-    // The state handed to the shell, as it stands.
-    const ShellIconData& shellRecord() const { return m_data; }
     bool ClickPending() const { return m_clickPending; }
 
     virtual void ApplyHint(const QString& text);
@@ -85,17 +81,29 @@ public:
     virtual void DoMouseMove(TShiftState Shift, int X, int Y);
     virtual void DoMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void DoMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void HandleTrayMessage(ShellMessage& Message);
     virtual void UpdateIcon();
     virtual void DoMinimize();
     virtual void DoRestore();
 
 private:
-    void handleMouse(unsigned mouseMessage);
+    struct MouseReading
+    {
+        TShiftState shift;
+        QPoint at;
+    };
+    // The shift state with the button's flag, then the cursor, as they are
+    // when the action is handled.
+    MouseReading readMouse(TShiftState button) const;
+    // The shell's mouse actions.
+    void shellMoved();
+    void shellPressed(Qt::MouseButton button);
+    void shellReleased(Qt::MouseButton button);
 
     ShellIcon& m_shell;
-    ShellIconData m_data;
     QIcon m_icon;
+    // The tooltip the shell shows: the application's title until a hint is
+    // written, then the hint, cut to the shell's length.
+    QString m_tip;
     QString m_hint;
     QMenu* m_popupMenu = nullptr;
     bool m_clickPending = false;

@@ -5,8 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
-#include <QSessionManager>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -33,13 +33,15 @@ QtShellIcon::QtShellIcon(QWidget* appWindow, QObject* parent)
 {}
 
 QtShellIcon::QtShellIcon(QWidget* appWindow, Host host, QObject* parent)
-    : QObject(parent), m_window(appWindow), m_host(host), m_tray(new QSystemTrayIcon(this))
+    : ShellIcon(parent), m_window(appWindow), m_host(host), m_tray(new QSystemTrayIcon(this))
 {
     // One filter on the application sees both the main window's state
     // changes and the tray widget's mouse events.
     qApp->installEventFilter(this);
     connect(m_tray, &QSystemTrayIcon::activated, this, &QtShellIcon::activated);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &QtShellIcon::commitDataRequested);
+    // The session manager's request to save comes first; a quit after it is
+    // the end of the session. The icon never asks to cancel it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { m_sessionEnding = true; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QtShellIcon::aboutToQuit);
 }
 
@@ -58,49 +60,22 @@ QtShellIcon::Host QtShellIcon::detectHost()
     return Host::XEmbed;
 }
 
-std::optional<unsigned> QtShellIcon::mouseMessage(QEvent::Type type, Qt::MouseButton button)
-{
-    if (type == QEvent::MouseMove)
-        return WM_MOUSEMOVE;
-    unsigned base = 0;
-    switch (button) {
-    case Qt::LeftButton:
-        base = WM_LBUTTONDOWN;
-        break;
-    case Qt::RightButton:
-        base = WM_RBUTTONDOWN;
-        break;
-    case Qt::MiddleButton:
-        base = WM_MBUTTONDOWN;
-        break;
-    default:
-        return std::nullopt;
-    }
-    // Qt sends press, release, double-click, release for a double-click,
-    // exactly the order of down, up, double-click, up.
-    switch (type) {
-    case QEvent::MouseButtonPress:
-        return base;
-    case QEvent::MouseButtonRelease:
-        return base + 1;
-    case QEvent::MouseButtonDblClick:
-        return base + 2;
-    default:
-        return std::nullopt;
-    }
-}
-
-std::vector<unsigned> QtShellIcon::activationMessages(QSystemTrayIcon::ActivationReason reason)
+std::vector<QtShellIcon::MouseAction>
+QtShellIcon::activationActions(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         // Such a host never reports a double-click; its primary activation
         // is the only gesture there is, so it also restores.
-        return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+        return {{QEvent::MouseButtonPress, Qt::LeftButton},
+                {QEvent::MouseButtonRelease, Qt::LeftButton},
+                {QEvent::MouseButtonDblClick, Qt::LeftButton}};
     case QSystemTrayIcon::Context:
-        return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+        return {{QEvent::MouseButtonPress, Qt::RightButton},
+                {QEvent::MouseButtonRelease, Qt::RightButton}};
     case QSystemTrayIcon::MiddleClick:
-        return {WM_MBUTTONDOWN, WM_MBUTTONUP};
+        return {{QEvent::MouseButtonPress, Qt::MiddleButton},
+                {QEvent::MouseButtonRelease, Qt::MiddleButton}};
     case QSystemTrayIcon::DoubleClick:
         // The Trigger before it has already stood for the double-click.
     case QSystemTrayIcon::Unknown:
@@ -109,67 +84,36 @@ std::vector<unsigned> QtShellIcon::activationMessages(QSystemTrayIcon::Activatio
     return {};
 }
 
-bool QtShellIcon::addIcon(const ShellIconData& data)
+bool QtShellIcon::showIcon()
 {
     if (m_present)
         return false;
     m_present = true;
-    m_id = data.uID;
-    m_sendsMessages = false;
-    apply(data);
     // Qt cannot tell whether a tray will take the icon: a tray that starts
-    // later still docks it, so the add always succeeds.
+    // later still docks it, so showing always succeeds.
     m_tray->show();
     return true;
 }
 
-bool QtShellIcon::modifyIcon(const ShellIconData& data)
+void QtShellIcon::hideIcon()
 {
-    if (!m_present || data.uID != m_id)
-        return false;
-    apply(data);
-    return true;
-}
-
-bool QtShellIcon::removeIcon(const ShellIconData& data)
-{
-    if (!m_present || data.uID != m_id)
-        return false;
     m_present = false;
     m_tray->hide();
-    return true;
 }
 
-void QtShellIcon::apply(const ShellIconData& data)
+void QtShellIcon::setIcon(const QIcon& icon)
 {
-    if (data.uFlags & NIF_MESSAGE) {
-        m_sendsMessages = true;
-        m_callbackMessage = data.uCallbackMessage;
-    }
-    if (data.uFlags & NIF_ICON)
-        m_tray->setIcon(data.hIcon);
-    m_tray->setToolTip((data.uFlags & NIF_TIP) ? data.szTip.left(ShellIconData::MaxTipLength)
-                                               : QString());
+    m_tray->setIcon(icon);
 }
 
-void QtShellIcon::setMessageHandler(MessageHandler handler)
+void QtShellIcon::setToolTip(const QString& tip)
 {
-    m_handler = std::move(handler);
+    m_tray->setToolTip(tip.left(MaxToolTipLength));
 }
 
-bool QtShellIcon::keyDown(ModifierKey key) const
+Qt::KeyboardModifiers QtShellIcon::keyboardModifiers() const
 {
-    const Qt::KeyboardModifiers mods =
-        m_eventModifiers ? *m_eventModifiers : QGuiApplication::queryKeyboardModifiers();
-    switch (key) {
-    case ModifierKey::Shift:
-        return mods.testFlag(Qt::ShiftModifier);
-    case ModifierKey::Control:
-        return mods.testFlag(Qt::ControlModifier);
-    case ModifierKey::Alt:
-        return mods.testFlag(Qt::AltModifier);
-    }
-    return false;
+    return m_eventModifiers ? *m_eventModifiers : QGuiApplication::queryKeyboardModifiers();
 }
 
 QPoint QtShellIcon::cursorPos() const
@@ -195,7 +139,7 @@ void QtShellIcon::restoreAppWindow()
         m_window->showNormal();
 }
 
-void QtShellIcon::popupMenu(QMenu* menu, QPoint at)
+void QtShellIcon::popUpMenu(QMenu* menu, QPoint at)
 {
     if (!menu)
         return;
@@ -205,19 +149,13 @@ void QtShellIcon::popupMenu(QMenu* menu, QPoint at)
     menu->popup(at);
 }
 
-void QtShellIcon::offerMenu(QMenu* menu)
+void QtShellIcon::setContextMenu(QMenu* menu)
 {
     m_offeredMenu = menu;
     // An XEmbed tray would open a handed-over menu on every right press,
     // even while the window is shown; there the program opens it itself.
     if (m_host == Host::StatusNotifierItem && !m_trayWidgetSeen)
         m_tray->setContextMenu(menu);
-}
-
-void QtShellIcon::setApplicationHooks(Hook onMinimize, Hook onRestore)
-{
-    m_onMinimize = std::move(onMinimize);
-    m_onRestore = std::move(onRestore);
 }
 
 bool QtShellIcon::isTrayAvailable() const
@@ -237,8 +175,8 @@ void QtShellIcon::minimizeApplication()
     if (m_minimized || !m_window || !mayHide())
         return;
     m_minimized = true;
-    if (m_onMinimize)
-        m_onMinimize();
+    if (isSignalConnected(QMetaMethod::fromSignal(&ShellIcon::applicationMinimized)))
+        emit applicationMinimized();
     else
         m_window->showMinimized();
 }
@@ -249,8 +187,7 @@ void QtShellIcon::restoreApplication()
         return;
     m_minimized = false;
     m_window->showNormal();
-    if (m_onRestore)
-        m_onRestore();
+    emit applicationRestored();
 }
 
 bool QtShellIcon::eventFilter(QObject* watched, QEvent* event)
@@ -261,12 +198,10 @@ bool QtShellIcon::eventFilter(QObject* watched, QEvent* event)
     } else if (isMouseEvent(type) && isTrayWidget(watched)) {
         trayWidgetSeen();
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (const std::optional<unsigned> message = mouseMessage(type, mouse->button())) {
-            m_eventModifiers = mouse->modifiers();
-            m_eventPos = mouse->globalPosition().toPoint();
-            deliverMouse(*message);
-            m_eventModifiers.reset();
-        }
+        m_eventModifiers = mouse->modifiers();
+        m_eventPos = mouse->globalPosition().toPoint();
+        deliver({type, mouse->button()});
+        m_eventModifiers.reset();
     }
     return false;
 }
@@ -277,12 +212,12 @@ void QtShellIcon::windowStateChanged(Qt::WindowStates oldState)
     const bool isMinimized = m_window->windowState().testFlag(Qt::WindowMinimized);
     if (isMinimized && !wasMinimized && !m_minimized && mayHide()) {
         m_minimized = true;
-        // The hook hides the window; let the state change finish first.
+        // The receiver hides the window; let the state change finish first.
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_minimized && m_onMinimize)
-                    m_onMinimize();
+                if (m_minimized)
+                    emit applicationMinimized();
             },
             Qt::QueuedConnection);
     } else if (wasMinimized && !isMinimized && m_minimized && m_window->isVisible()) {
@@ -292,8 +227,8 @@ void QtShellIcon::windowStateChanged(Qt::WindowStates oldState)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!m_minimized && m_onRestore)
-                    m_onRestore();
+                if (!m_minimized)
+                    emit applicationRestored();
             },
             Qt::QueuedConnection);
     }
@@ -316,40 +251,35 @@ void QtShellIcon::activated(QSystemTrayIcon::ActivationReason reason)
     // activations would only repeat them.
     if (m_trayWidgetSeen)
         return;
-    for (unsigned message : activationMessages(reason))
-        deliverMouse(message);
+    for (const MouseAction& action : activationActions(reason))
+        deliver(action);
 }
 
-void QtShellIcon::deliverMouse(unsigned mouseMessage)
+void QtShellIcon::deliver(MouseAction action)
 {
-    if (!m_present || !m_sendsMessages)
+    if (!m_present)
         return;
-    ShellMessage message;
-    message.msg = m_callbackMessage;
-    message.wParam = m_id;
-    message.lParam = static_cast<std::intptr_t>(mouseMessage);
-    deliver(message);
-}
-
-void QtShellIcon::deliver(ShellMessage& message)
-{
-    if (m_handler)
-        m_handler(message);
-}
-
-void QtShellIcon::commitDataRequested(QSessionManager& manager)
-{
-    m_sessionEnding = true;
-    // Without a handler the session may end.
-    if (!m_handler)
+    // Qt sends press, release, double-click, release for a double-click,
+    // the order the signals promise.
+    if (action.type == QEvent::MouseMove) {
+        emit mouseMoved();
         return;
-    ShellMessage message;
-    message.msg = WM_QUERYENDSESSION;
-    deliver(message);
-    if (message.result == 0 && manager.allowsInteraction()) {
-        manager.cancel();
-        manager.release();
-        m_sessionEnding = false;
+    }
+    if (action.button != Qt::LeftButton && action.button != Qt::RightButton &&
+        action.button != Qt::MiddleButton)
+        return;
+    switch (action.type) {
+    case QEvent::MouseButtonPress:
+        emit mousePressed(action.button);
+        break;
+    case QEvent::MouseButtonRelease:
+        emit mouseReleased(action.button);
+        break;
+    case QEvent::MouseButtonDblClick:
+        emit mouseDoubleClicked(action.button);
+        break;
+    default:
+        break;
     }
 }
 
@@ -358,8 +288,5 @@ void QtShellIcon::aboutToQuit()
     if (!m_sessionEnding)
         return;
     m_sessionEnding = false;
-    ShellMessage message;
-    message.msg = WM_ENDSESSION;
-    message.wParam = 1;
-    deliver(message);
+    emit sessionEnding();
 }

@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class QSessionManager;
 class QWidget;
 
 // The notification icon on QSystemTrayIcon, and the application's taskbar
@@ -21,8 +20,8 @@ class QWidget;
 // - XEmbed trays (trayer, older panels): an application-wide event filter on
 //   Qt's tray widget sees every press, release and double-click of the three
 //   buttons, every move, the modifiers and the global position, so each mouse
-//   message arrives as on the original shell. Not delivered: the right
-//   release after the menu has opened (the open menu takes the pointer).
+//   action arrives as it happened. Not delivered: the right release after
+//   the menu has opened (the open menu takes the pointer).
 // - StatusNotifierItem hosts (Plasma, GNOME's AppIndicator extension, most
 //   current panels): only activations arrive. Not delivered: moves, separate
 //   presses and releases (each activation gives press and release at once),
@@ -33,7 +32,7 @@ class QWidget;
 //   double-click and never asks for a context menu; Plasma and GNOME show only the menu handed to
 //   them, and show it whatever the application's state, so the menu is handed over and also opens
 //   while the window is shown.
-class QtShellIcon final : public QObject, public ShellIcon
+class QtShellIcon final : public ShellIcon
 {
     Q_OBJECT
 public:
@@ -58,24 +57,28 @@ public:
     static Host detectHost();
     Host host() const { return m_host; }
 
-    // The mouse message for an event on Qt's XEmbed tray widget.
-    static std::optional<unsigned> mouseMessage(QEvent::Type type, Qt::MouseButton button);
-    // The mouse messages that stand for an activation reported by a host
-    // that sends no mouse events.
-    static std::vector<unsigned> activationMessages(QSystemTrayIcon::ActivationReason reason);
+    // One mouse action on the icon.
+    struct MouseAction
+    {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        bool operator==(const MouseAction&) const = default;
+    };
+    // The actions that stand for an activation reported by a host that
+    // sends no mouse events.
+    static std::vector<MouseAction> activationActions(QSystemTrayIcon::ActivationReason reason);
 
-    bool addIcon(const ShellIconData& data) override;
-    bool modifyIcon(const ShellIconData& data) override;
-    bool removeIcon(const ShellIconData& data) override;
-    void setMessageHandler(MessageHandler handler) override;
-    bool keyDown(ModifierKey key) const override;
+    bool showIcon() override;
+    void hideIcon() override;
+    void setIcon(const QIcon& icon) override;
+    void setToolTip(const QString& tip) override;
+    void setContextMenu(QMenu* menu) override;
+    void popUpMenu(QMenu* menu, QPoint at) override;
+    Qt::KeyboardModifiers keyboardModifiers() const override;
     QPoint cursorPos() const override;
     bool isAppWindowVisible() const override;
     void hideAppWindow() override;
     void restoreAppWindow() override;
-    void popupMenu(QMenu* menu, QPoint at) override;
-    void offerMenu(QMenu* menu) override;
-    void setApplicationHooks(Hook onMinimize, Hook onRestore) override;
     bool isTrayAvailable() const override;
     void minimizeApplication() override;
     void restoreApplication() override;
@@ -85,28 +88,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void apply(const ShellIconData& data);
     bool mayHide() const;
-    void deliver(ShellMessage& message);
-    void deliverMouse(unsigned mouseMessage);
+    void deliver(MouseAction action);
     void windowStateChanged(Qt::WindowStates oldState);
     void trayWidgetSeen();
     void activated(QSystemTrayIcon::ActivationReason reason);
-    void commitDataRequested(QSessionManager& manager);
     void aboutToQuit();
 
     QPointer<QWidget> m_window;
     Host m_host;
     QSystemTrayIcon* m_tray;
-    MessageHandler m_handler;
-    Hook m_onMinimize;
-    Hook m_onRestore;
     QPointer<QMenu> m_offeredMenu;
     std::function<bool()> m_trayPresent;
     bool m_present = false;
-    std::uint32_t m_id = 0;
-    bool m_sendsMessages = false;
-    unsigned m_callbackMessage = 0;
     bool m_minimized = false;
     bool m_sessionEnding = false;
     bool m_trayWidgetSeen = false;

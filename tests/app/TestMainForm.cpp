@@ -383,11 +383,11 @@ void TestMainForm::minimizeAndRestoreKeepTrayStat()
     f.create();
     FakeShellIcon& shell = *f.fake.shell;
     QVERIFY(shell.present);
-    QCOMPARE(shell.records.back().data.szTip, QStringLiteral("Horavox"));
+    QCOMPARE(shell.toolTip, QStringLiteral("Horavox"));
     shell.minimizeApplication();
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("1"));
     QVERIFY(!shell.windowVisible);
-    shell.send(1025, 0, ShellIcon::WM_LBUTTONDBLCLK);
+    emit shell.mouseDoubleClicked(Qt::LeftButton);
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
     QVERIFY(shell.windowVisible);
     // A double-click while shown only clears TrayStat: hidden, then put back
@@ -395,7 +395,7 @@ void TestMainForm::minimizeAndRestoreKeepTrayStat()
     shell.minimizeApplication();
     shell.minimized = false;
     shell.restoreAppWindow();
-    shell.send(1025, 0, ShellIcon::WM_RBUTTONDBLCLK);
+    emit shell.mouseDoubleClicked(Qt::RightButton);
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
 }
 
@@ -404,11 +404,11 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     Fixture f;
     f.create();
     FakeShellIcon& shell = *f.fake.shell;
-    shell.send(1025, 0, ShellIcon::WM_RBUTTONDOWN);
+    emit shell.mousePressed(Qt::RightButton);
     QVERIFY(!shell.poppedMenu);
     shell.minimizeApplication();
     shell.cursor = QPoint(500, 20);
-    shell.send(1025, 0, ShellIcon::WM_RBUTTONDOWN);
+    emit shell.mousePressed(Qt::RightButton);
     QVERIFY(shell.poppedMenu);
     QCOMPARE(shell.poppedMenu->objectName(), QStringLiteral("PopupMenu"));
     QVERIFY(shell.ownTrace.contains("popup 500,20"));

@@ -2,57 +2,47 @@
 
 #include "platform/ShellIcon.h"
 
+#include <QMetaMethod>
 #include <QStringList>
-#include <vector>
 
 // Records every call; the icon, keys, cursor and window are plain fields.
+// A test plays the shell's part by emitting its signals.
 class FakeShellIcon final : public ShellIcon
 {
 public:
-    struct Record
+    bool showIcon() override
     {
-        QString op;
-        ShellIconData data;
-    };
-
-    bool addIcon(const ShellIconData& data) override
-    {
-        note("add");
-        records.push_back({"add", data});
-        if (!addSucceeds || present)
+        note("show");
+        if (!showSucceeds || present)
             return false;
         present = true;
         return true;
     }
-    bool modifyIcon(const ShellIconData& data) override
+    void hideIcon() override
     {
-        note("modify");
-        records.push_back({"modify", data});
-        return present;
-    }
-    bool removeIcon(const ShellIconData& data) override
-    {
-        note("remove");
-        records.push_back({"remove", data});
-        const bool was = present;
+        note("hide");
         present = false;
-        return was;
     }
-    void setMessageHandler(MessageHandler h) override { handler = std::move(h); }
-    bool keyDown(ModifierKey key) const override
+    void setIcon(const QIcon& i) override
     {
-        switch (key) {
-        case ModifierKey::Shift:
-            note("key Shift");
-            return shift;
-        case ModifierKey::Control:
-            note("key Ctrl");
-            return ctrl;
-        case ModifierKey::Alt:
-            note("key Alt");
-            return alt;
-        }
-        return false;
+        note("icon");
+        icon = i;
+    }
+    void setToolTip(const QString& tip) override
+    {
+        note("tip " + tip);
+        toolTip = tip;
+    }
+    void setContextMenu(QMenu* menu) override { offeredMenu = menu; }
+    void popUpMenu(QMenu* menu, QPoint at) override
+    {
+        note(QStringLiteral("popup %1,%2").arg(at.x()).arg(at.y()));
+        poppedMenu = menu;
+    }
+    Qt::KeyboardModifiers keyboardModifiers() const override
+    {
+        note("keys");
+        return modifiers;
     }
     QPoint cursorPos() const override
     {
@@ -62,24 +52,13 @@ public:
     bool isAppWindowVisible() const override { return windowVisible; }
     void hideAppWindow() override
     {
-        note("hide");
+        note("hide window");
         windowVisible = false;
     }
     void restoreAppWindow() override
     {
-        note("restore");
+        note("restore window");
         windowVisible = true;
-    }
-    void popupMenu(QMenu* menu, QPoint at) override
-    {
-        note(QStringLiteral("popup %1,%2").arg(at.x()).arg(at.y()));
-        poppedMenu = menu;
-    }
-    void offerMenu(QMenu* menu) override { offeredMenu = menu; }
-    void setApplicationHooks(Hook m, Hook r) override
-    {
-        onMinimize = std::move(m);
-        onRestore = std::move(r);
     }
     bool isTrayAvailable() const override { return trayAvailable; }
     void minimizeApplication() override
@@ -87,8 +66,7 @@ public:
         if (minimized || !trayAvailable)
             return;
         minimized = true;
-        if (onMinimize)
-            onMinimize();
+        emit applicationMinimized();
     }
     void restoreApplication() override
     {
@@ -96,25 +74,20 @@ public:
             return;
         minimized = false;
         windowVisible = true;
-        if (onRestore)
-            onRestore();
+        emit applicationRestored();
     }
     bool isApplicationMinimized() const override { return minimized; }
 
-    // Delivers one message as the shell would and returns its result.
-    std::intptr_t send(unsigned msg, std::uintptr_t wParam = 0, std::intptr_t lParam = 0)
+    // Whether anything listens to the shell's signals.
+    bool attached() const
     {
-        ShellMessage m{msg, wParam, lParam, 0};
-        if (handler)
-            handler(m);
-        return m.result;
+        return isSignalConnected(QMetaMethod::fromSignal(&ShellIcon::mousePressed)) ||
+               isSignalConnected(QMetaMethod::fromSignal(&ShellIcon::applicationMinimized));
     }
 
     // Input and state.
-    bool addSucceeds = true;
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
+    bool showSucceeds = true;
+    Qt::KeyboardModifiers modifiers;
     QPoint cursor;
     bool windowVisible = true;
     bool trayAvailable = true;
@@ -122,10 +95,8 @@ public:
     // What was done.
     bool present = false;
     bool minimized = false;
-    std::vector<Record> records;
-    MessageHandler handler;
-    Hook onMinimize;
-    Hook onRestore;
+    QIcon icon;
+    QString toolTip;
     QMenu* poppedMenu = nullptr;
     QMenu* offeredMenu = nullptr;
     // Every call in order; a test may share it with its own events.

@@ -26,42 +26,67 @@ QIcon colourIcon(Qt::GlobalColor colour)
     return QIcon(p);
 }
 
-ShellIconData record(std::uint32_t flags, const QString& tip, const QIcon& icon)
+QString buttonName(Qt::MouseButton button)
 {
-    ShellIconData d;
-    d.uFlags = flags;
-    d.uCallbackMessage = 1025;
-    d.szTip = tip;
-    d.hIcon = icon;
-    return d;
+    switch (button) {
+    case Qt::LeftButton:
+        return "L";
+    case Qt::RightButton:
+        return "R";
+    case Qt::MiddleButton:
+        return "M";
+    default:
+        return "?";
+    }
 }
 
-// A layer with an icon added and a handler that writes down each message with
-// the keys and cursor it can read while handling it.
+// A layer with its icon shown and every mouse signal written down with the
+// keys and cursor the layer gives while it is delivered.
 struct Rig
 {
     explicit Rig(QtShellIcon::Host host) : shell(&window, host)
     {
         // The offscreen platform has no tray; each test says whether one is there.
         shell.setTrayPresence([this] { return trayThere; });
-        shell.setMessageHandler([this](ShellMessage& m) {
-            using K = ShellIcon::ModifierKey;
+        const auto note = [this](const QString& what) {
+            const Qt::KeyboardModifiers keys = shell.keyboardModifiers();
             const QPoint at = shell.cursorPos();
-            log << QStringLiteral("%1 %2 %3 %4%5%6 %7,%8")
-                       .arg(m.msg)
-                       .arg(m.wParam)
-                       .arg(m.lParam, 0, 16)
-                       .arg(shell.keyDown(K::Shift) ? 's' : '-')
-                       .arg(shell.keyDown(K::Control) ? 'c' : '-')
-                       .arg(shell.keyDown(K::Alt) ? 'a' : '-')
+            log << QStringLiteral("%1 %2%3%4 %5,%6")
+                       .arg(what)
+                       .arg(keys.testFlag(Qt::ShiftModifier) ? 's' : '-')
+                       .arg(keys.testFlag(Qt::ControlModifier) ? 'c' : '-')
+                       .arg(keys.testFlag(Qt::AltModifier) ? 'a' : '-')
                        .arg(at.x())
                        .arg(at.y());
-        });
-        QVERIFY(shell.addIcon(record(7, "Horavox", colourIcon(Qt::blue))));
+        };
+        QObject::connect(&shell, &ShellIcon::mouseMoved, [note] { note("move"); });
+        QObject::connect(&shell, &ShellIcon::mousePressed,
+                         [note](Qt::MouseButton b) { note(buttonName(b) + "down"); });
+        QObject::connect(&shell, &ShellIcon::mouseReleased,
+                         [note](Qt::MouseButton b) { note(buttonName(b) + "up"); });
+        QObject::connect(&shell, &ShellIcon::mouseDoubleClicked,
+                         [note](Qt::MouseButton b) { note(buttonName(b) + "dbl"); });
+        shell.setIcon(colourIcon(Qt::blue));
+        shell.setToolTip("Horavox");
+        QVERIFY(shell.showIcon());
     }
 
     QSystemTrayIcon* tray() { return shell.findChild<QSystemTrayIcon*>(); }
     bool trayThere = true;
+
+    // Writes down the application's minimize and restore, and hides the
+    // window at a minimize as the notification icon does.
+    QStringList& watchApplication()
+    {
+        hides = QObject::connect(&shell, &ShellIcon::applicationMinimized, [this] {
+            hooks << "min";
+            shell.hideAppWindow();
+        });
+        QObject::connect(&shell, &ShellIcon::applicationRestored, [this] { hooks << "res"; });
+        return hooks;
+    }
+    QStringList hooks;
+    QMetaObject::Connection hides;
 
     void sendMouse(QObject* target, QEvent::Type type, Qt::MouseButton button,
                    Qt::KeyboardModifiers mods = {}, QPointF global = {500, 20})
@@ -72,12 +97,12 @@ struct Rig
         QCoreApplication::sendEvent(target, &e);
     }
 
-    // Only the mouse numbers of the log.
-    QStringList mouseNumbers() const
+    // Only the actions of the log.
+    QStringList actions() const
     {
         QStringList out;
         for (const QString& line : log)
-            out << line.section(' ', 2, 2);
+            out << line.section(' ', 0, 0);
         return out;
     }
 
@@ -93,54 +118,54 @@ void TestQtShellIcon::mapsTrayWidgetEvents_data()
 {
     QTest::addColumn<QEvent::Type>("type");
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::addColumn<int>("message");
-    QTest::newRow("move") << QEvent::MouseMove << Qt::NoButton << 0x200;
-    QTest::newRow("move while pressed") << QEvent::MouseMove << Qt::LeftButton << 0x200;
-    QTest::newRow("left down") << QEvent::MouseButtonPress << Qt::LeftButton << 0x201;
-    QTest::newRow("left up") << QEvent::MouseButtonRelease << Qt::LeftButton << 0x202;
-    QTest::newRow("left dbl") << QEvent::MouseButtonDblClick << Qt::LeftButton << 0x203;
-    QTest::newRow("right down") << QEvent::MouseButtonPress << Qt::RightButton << 0x204;
-    QTest::newRow("right up") << QEvent::MouseButtonRelease << Qt::RightButton << 0x205;
-    QTest::newRow("right dbl") << QEvent::MouseButtonDblClick << Qt::RightButton << 0x206;
-    QTest::newRow("middle down") << QEvent::MouseButtonPress << Qt::MiddleButton << 0x207;
-    QTest::newRow("middle up") << QEvent::MouseButtonRelease << Qt::MiddleButton << 0x208;
-    QTest::newRow("middle dbl") << QEvent::MouseButtonDblClick << Qt::MiddleButton << 0x209;
-    QTest::newRow("back button") << QEvent::MouseButtonPress << Qt::BackButton << -1;
-    QTest::newRow("press without button") << QEvent::MouseButtonPress << Qt::NoButton << -1;
+    QTest::addColumn<QString>("action");
+    QTest::newRow("move") << QEvent::MouseMove << Qt::NoButton << "move";
+    QTest::newRow("move while pressed") << QEvent::MouseMove << Qt::LeftButton << "move";
+    QTest::newRow("left down") << QEvent::MouseButtonPress << Qt::LeftButton << "Ldown";
+    QTest::newRow("left up") << QEvent::MouseButtonRelease << Qt::LeftButton << "Lup";
+    QTest::newRow("left dbl") << QEvent::MouseButtonDblClick << Qt::LeftButton << "Ldbl";
+    QTest::newRow("right down") << QEvent::MouseButtonPress << Qt::RightButton << "Rdown";
+    QTest::newRow("right up") << QEvent::MouseButtonRelease << Qt::RightButton << "Rup";
+    QTest::newRow("right dbl") << QEvent::MouseButtonDblClick << Qt::RightButton << "Rdbl";
+    QTest::newRow("middle down") << QEvent::MouseButtonPress << Qt::MiddleButton << "Mdown";
+    QTest::newRow("middle up") << QEvent::MouseButtonRelease << Qt::MiddleButton << "Mup";
+    QTest::newRow("middle dbl") << QEvent::MouseButtonDblClick << Qt::MiddleButton << "Mdbl";
+    QTest::newRow("back button") << QEvent::MouseButtonPress << Qt::BackButton << "";
+    QTest::newRow("press without button") << QEvent::MouseButtonPress << Qt::NoButton << "";
 }
 
 void TestQtShellIcon::mapsTrayWidgetEvents()
 {
     QFETCH(QEvent::Type, type);
     QFETCH(Qt::MouseButton, button);
-    QFETCH(int, message);
-    const std::optional<unsigned> got = QtShellIcon::mouseMessage(type, button);
-    QCOMPARE(got ? int(*got) : -1, message);
+    QFETCH(QString, action);
+    Rig rig(QtShellIcon::Host::XEmbed);
+    rig.sendMouse(&rig.trayWidget, type, button);
+    QCOMPARE(rig.actions(), action.isEmpty() ? QStringList{} : QStringList{action});
 }
 
 void TestQtShellIcon::mapsActivations_data()
 {
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
-    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<QStringList>("actions");
     QTest::newRow("trigger clicks and restores")
-        << QSystemTrayIcon::Trigger << QList<int>{0x201, 0x202, 0x203};
-    QTest::newRow("context") << QSystemTrayIcon::Context << QList<int>{0x204, 0x205};
-    QTest::newRow("middle") << QSystemTrayIcon::MiddleClick << QList<int>{0x207, 0x208};
-    QTest::newRow("double-click") << QSystemTrayIcon::DoubleClick << QList<int>{};
-    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << QList<int>{};
+        << QSystemTrayIcon::Trigger << QStringList{"Ldown", "Lup", "Ldbl"};
+    QTest::newRow("context") << QSystemTrayIcon::Context << QStringList{"Rdown", "Rup"};
+    QTest::newRow("middle") << QSystemTrayIcon::MiddleClick << QStringList{"Mdown", "Mup"};
+    QTest::newRow("double-click") << QSystemTrayIcon::DoubleClick << QStringList{};
+    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << QStringList{};
 }
 
 void TestQtShellIcon::mapsActivations()
 {
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
-    QFETCH(QList<int>, messages);
-    QList<int> got;
-    for (unsigned m : QtShellIcon::activationMessages(reason))
-        got << int(m);
-    QCOMPARE(got, messages);
+    QFETCH(QStringList, actions);
+    Rig rig(QtShellIcon::Host::StatusNotifierItem);
+    emit rig.tray()->activated(reason);
+    QCOMPARE(rig.actions(), actions);
 }
 
-void TestQtShellIcon::trayWidgetEventsReachHandlerWithTheirState()
+void TestQtShellIcon::trayWidgetEventsCarryTheirState()
 {
     Rig rig(QtShellIcon::Host::XEmbed);
     rig.sendMouse(&rig.trayWidget, QEvent::MouseButtonPress, Qt::LeftButton,
@@ -149,11 +174,10 @@ void TestQtShellIcon::trayWidgetEventsReachHandlerWithTheirState()
     rig.sendMouse(&rig.trayWidget, QEvent::MouseButtonDblClick, Qt::RightButton);
     // Other widgets' events are not the icon's.
     rig.sendMouse(&rig.window, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(rig.log, (QStringList{"1025 0 201 sc- -30,700", "1025 0 202 --a 500,20",
-                                   "1025 0 206 --- 500,20"}));
+    QCOMPARE(rig.log, (QStringList{"Ldown sc- -30,700", "Lup --a 500,20", "Rdbl --- 500,20"}));
 
     // Once the icon is gone nothing more is sent.
-    QVERIFY(rig.shell.removeIcon(record(7, "", QIcon())));
+    rig.shell.hideIcon();
     rig.sendMouse(&rig.trayWidget, QEvent::MouseButtonPress, Qt::LeftButton);
     QCOMPARE(rig.log.size(), 3);
 }
@@ -163,42 +187,39 @@ void TestQtShellIcon::activationsStandInUntilTrayWidgetSeen()
     Rig rig(QtShellIcon::Host::StatusNotifierItem);
     emit rig.tray()->activated(QSystemTrayIcon::Trigger);
     emit rig.tray()->activated(QSystemTrayIcon::Context);
-    QCOMPARE(rig.mouseNumbers(), (QStringList{"201", "202", "203", "204", "205"}));
+    QCOMPARE(rig.actions(), (QStringList{"Ldown", "Lup", "Ldbl", "Rdown", "Rup"}));
 
     // Where the widget's own events come, activations would only repeat them.
     rig.log.clear();
     rig.sendMouse(&rig.trayWidget, QEvent::MouseButtonPress, Qt::LeftButton);
     emit rig.tray()->activated(QSystemTrayIcon::Trigger);
-    QCOMPARE(rig.mouseNumbers(), QStringList{"201"});
+    QCOMPARE(rig.actions(), QStringList{"Ldown"});
 }
 
-void TestQtShellIcon::iconTakesOnlyNamedMembers()
+void TestQtShellIcon::iconShowsPictureAndTip()
 {
     Rig rig(QtShellIcon::Host::XEmbed);
     QSystemTrayIcon* tray = rig.tray();
-    const QIcon blue = tray->icon();
     QCOMPARE(tray->toolTip(), QString("Horavox"));
     QVERIFY(tray->isVisible());
-    QVERIFY(!rig.shell.addIcon(record(7, "again", QIcon())));
-
-    // No NIF_ICON: the picture stays; no NIF_TIP: no tip.
-    QVERIFY(rig.shell.modifyIcon(record(1, "ignored", colourIcon(Qt::red))));
-    QCOMPARE(tray->icon().cacheKey(), blue.cacheKey());
-    QCOMPARE(tray->toolTip(), QString());
+    QVERIFY(!rig.shell.showIcon());
 
     const QIcon green = colourIcon(Qt::green);
-    QVERIFY(rig.shell.modifyIcon(record(6, "Tip", green)));
+    rig.shell.setIcon(green);
+    rig.shell.setToolTip(QString(70, 't'));
     QCOMPARE(tray->icon().cacheKey(), green.cacheKey());
-    QCOMPARE(tray->toolTip(), QString("Tip"));
-    // Without NIF_MESSAGE the callback set before stays.
-    rig.sendMouse(&rig.trayWidget, QEvent::MouseMove, Qt::NoButton);
-    QCOMPARE(rig.mouseNumbers(), QStringList{"200"});
+    QCOMPARE(tray->toolTip(), QString(63, 't'));
+    rig.shell.setToolTip("");
+    QCOMPARE(tray->toolTip(), QString());
 
-    QVERIFY(rig.shell.removeIcon(record(0, "", QIcon())));
+    rig.shell.hideIcon();
     QVERIFY(!tray->isVisible());
-    QVERIFY(!rig.shell.modifyIcon(record(7, "late", QIcon())));
-    QVERIFY(!rig.shell.removeIcon(record(0, "", QIcon())));
-    QCOMPARE(tray->toolTip(), QString("Tip"));
+    rig.sendMouse(&rig.trayWidget, QEvent::MouseMove, Qt::NoButton);
+    QCOMPARE(rig.log, QStringList{});
+    // Shown again, it takes mouse actions again.
+    QVERIFY(rig.shell.showIcon());
+    rig.sendMouse(&rig.trayWidget, QEvent::MouseMove, Qt::NoButton);
+    QCOMPARE(rig.actions(), QStringList{"move"});
 }
 
 void TestQtShellIcon::menuHandOverDependsOnHost()
@@ -207,37 +228,31 @@ void TestQtShellIcon::menuHandOverDependsOnHost()
     menu.addAction("Exit");
     {
         Rig rig(QtShellIcon::Host::XEmbed);
-        rig.shell.offerMenu(&menu);
+        rig.shell.setContextMenu(&menu);
         QCOMPARE(rig.tray()->contextMenu(), nullptr);
-        rig.shell.popupMenu(&menu, QPoint(40, 50));
+        rig.shell.popUpMenu(&menu, QPoint(40, 50));
         QVERIFY(menu.isVisible());
         QCOMPARE(menu.pos(), QPoint(40, 50));
         menu.hide();
     }
     {
         Rig rig(QtShellIcon::Host::StatusNotifierItem);
-        rig.shell.offerMenu(&menu);
+        rig.shell.setContextMenu(&menu);
         QCOMPARE(rig.tray()->contextMenu(), &menu);
-        rig.shell.popupMenu(&menu, QPoint(40, 50));
+        rig.shell.popUpMenu(&menu, QPoint(40, 50));
         QVERIFY(!menu.isVisible());
         // Mouse events prove an XEmbed tray after all: the program opens it.
         rig.sendMouse(&rig.trayWidget, QEvent::MouseMove, Qt::NoButton);
         QCOMPARE(rig.tray()->contextMenu(), nullptr);
-        rig.shell.offerMenu(&menu);
+        rig.shell.setContextMenu(&menu);
         QCOMPARE(rig.tray()->contextMenu(), nullptr);
     }
 }
 
-void TestQtShellIcon::windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore()
+void TestQtShellIcon::windowMinimizeSignalsAndHiddenStateChangeIsNoRestore()
 {
     Rig rig(QtShellIcon::Host::XEmbed);
-    QStringList hooks;
-    rig.shell.setApplicationHooks(
-        [&] {
-            hooks << "min";
-            rig.shell.hideAppWindow();
-        },
-        [&] { hooks << "res"; });
+    QStringList& hooks = rig.watchApplication();
     rig.window.show();
     QVERIFY(rig.shell.isAppWindowVisible());
 
@@ -257,10 +272,10 @@ void TestQtShellIcon::windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore()
     QVERIFY(rig.shell.isAppWindowVisible());
     QVERIFY(!rig.window.isMinimized());
 
-    // Without a minimize hook the window stays in the taskbar; restoring it
-    // from there runs the restore hook.
+    // With nothing to hide it the window stays in the taskbar; restoring it
+    // from there is told all the same.
     hooks.clear();
-    rig.shell.setApplicationHooks({}, [&] { hooks << "res"; });
+    QObject::disconnect(rig.hides);
     rig.window.showMinimized();
     QVERIFY(rig.shell.isApplicationMinimized());
     // Let the platform's echo of the minimize arrive first.
@@ -286,13 +301,7 @@ void TestQtShellIcon::minimizeHidesNothingWithoutTrayOrBehindModal()
     QFETCH(bool, modalUp);
     Rig rig(QtShellIcon::Host::XEmbed);
     rig.trayThere = trayThere;
-    QStringList hooks;
-    rig.shell.setApplicationHooks(
-        [&] {
-            hooks << "min";
-            rig.shell.hideAppWindow();
-        },
-        [&] { hooks << "res"; });
+    QStringList& hooks = rig.watchApplication();
     rig.window.show();
     QDialog modal(&rig.window);
     if (modalUp)
@@ -320,13 +329,7 @@ void TestQtShellIcon::minimizeHidesNothingWithoutTrayOrBehindModal()
 void TestQtShellIcon::applicationMinimizeAndRestore()
 {
     Rig rig(QtShellIcon::Host::XEmbed);
-    QStringList hooks;
-    rig.shell.setApplicationHooks(
-        [&] {
-            hooks << "min";
-            rig.shell.hideAppWindow();
-        },
-        [&] { hooks << "res"; });
+    QStringList& hooks = rig.watchApplication();
     rig.shell.restoreApplication(); // not minimized: nothing
     rig.window.show();
     rig.shell.minimizeApplication();

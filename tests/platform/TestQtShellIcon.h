@@ -11,11 +11,11 @@ private slots:
     void mapsTrayWidgetEvents();
     void mapsActivations_data();
     void mapsActivations();
-    void trayWidgetEventsReachHandlerWithTheirState();
+    void trayWidgetEventsCarryTheirState();
     void activationsStandInUntilTrayWidgetSeen();
-    void iconTakesOnlyNamedMembers();
+    void iconShowsPictureAndTip();
     void menuHandOverDependsOnHost();
-    void windowMinimizeRunsHookAndHiddenStateChangeIsNoRestore();
+    void windowMinimizeSignalsAndHiddenStateChangeIsNoRestore();
     void applicationMinimizeAndRestore();
     void minimizeHidesNothingWithoutTrayOrBehindModal_data();
     void minimizeHidesNothingWithoutTrayOrBehindModal();

@@ -76,12 +76,29 @@ struct Rig
     {
         QStringList out;
         for (const QString& line : log)
-            if (!line.startsWith("key ") && line != "cursor")
+            if (line != "keys" && line != "cursor")
                 out << line;
         return out;
     }
 
-    void mouse(unsigned lParam) { shell.send(TTrayIcon::CallbackMessage, 0, lParam); }
+    // One mouse action as the shell reports it: "move", or the button (L, R,
+    // M) and "down", "up" or "dbl".
+    void mouse(const QString& action)
+    {
+        const QChar b = action.at(0);
+        const Qt::MouseButton button = b == 'L'   ? Qt::LeftButton
+                                       : b == 'R' ? Qt::RightButton
+                                       : b == 'M' ? Qt::MiddleButton
+                                                  : Qt::BackButton;
+        if (action == "move")
+            emit shell.mouseMoved();
+        else if (action.endsWith("down"))
+            emit shell.mousePressed(button);
+        else if (action.endsWith("up"))
+            emit shell.mouseReleased(button);
+        else if (action.endsWith("dbl"))
+            emit shell.mouseDoubleClicked(button);
+    }
 
     FakeShellIcon shell;
     QStringList log;
@@ -94,52 +111,51 @@ void TestTrayIcon::constructionAddsIconWithTitleTip_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("tip");
-    QTest::addColumn<uint>("flags");
     const QString long70 = QString(63, 'a') + QString(7, 'b');
     QTest::newRow("title") << "Horavox"
-                           << "Horavox" << 7u;
+                           << "Horavox";
     QTest::newRow("empty title adds without tip") << ""
-                                                  << "" << 3u;
-    QTest::newRow("63 kept") << QString(63, 'x') << QString(63, 'x') << 7u;
-    QTest::newRow("70 cut") << long70 << QString(63, 'a') << 7u;
+                                                  << "";
+    QTest::newRow("63 kept") << QString(63, 'x') << QString(63, 'x');
+    QTest::newRow("70 cut") << long70 << QString(63, 'a');
+    // A cut never leaves half of a character outside the basic plane.
+    QTest::newRow("cut before a pair")
+        << QString(62, 'c') + QString::fromUtf8("\xF0\x9F\x95\x90") << QString(62, 'c');
 }
 
 void TestTrayIcon::constructionAddsIconWithTitleTip()
 {
     QFETCH(QString, title);
     QFETCH(QString, tip);
-    QFETCH(uint, flags);
     FakeShellIcon shell;
     const QIcon appIcon = colourIcon(Qt::red);
     TTrayIcon tray(shell, title, appIcon);
 
-    QCOMPARE(shell.records.size(), size_t(1));
-    QCOMPARE(shell.records[0].op, QString("add"));
-    const ShellIconData& d = shell.records[0].data;
-    QCOMPARE(d.cbSize, 88u);
-    QCOMPARE(d.uID, 0u);
-    QCOMPARE(d.uFlags, flags);
-    QCOMPARE(d.uCallbackMessage, 1025u);
-    QCOMPARE(d.szTip, tip);
-    QCOMPARE(d.hIcon.cacheKey(), appIcon.cacheKey());
+    // Picture and tip first, then the icon goes in.
+    QCOMPARE(shell.ownTrace, (QStringList{"icon", "tip " + tip, "show"}));
+    QVERIFY(shell.present);
+    QCOMPARE(shell.toolTip, tip);
+    QCOMPARE(shell.icon.cacheKey(), appIcon.cacheKey());
     // The tip shows the title but the hint starts empty.
     QCOMPARE(tray.Hint(), QString());
-    QVERIFY(shell.handler);
-    QVERIFY(shell.onMinimize && shell.onRestore);
+    QVERIFY(shell.attached());
 }
 
 void TestTrayIcon::refusedAddThrowsAndLeavesNothingAttached()
 {
     FakeShellIcon shell;
-    shell.addSucceeds = false;
+    shell.showSucceeds = false;
     try {
         TTrayIcon tray(shell, "Horavox", QIcon());
         QFAIL("construction went through");
     } catch (const PolyhoraError& e) {
         QCOMPARE(e.message(), QString("Cannot create shell notification icon"));
     }
-    QVERIFY(!shell.handler);
-    QVERIFY(!shell.onMinimize && !shell.onRestore);
+    QVERIFY(!shell.attached());
+    // The application's minimize no longer reaches a component.
+    shell.ownTrace.clear();
+    shell.minimizeApplication();
+    QCOMPARE(shell.ownTrace, QStringList{});
 }
 
 void TestTrayIcon::destructionRemovesIconAndDetaches()
@@ -149,38 +165,37 @@ void TestTrayIcon::destructionRemovesIconAndDetaches()
     rig.tray->setPopupMenu(&menu);
     QCOMPARE(rig.shell.offeredMenu, &menu);
     rig.tray.reset();
-    QCOMPARE(rig.log, QStringList{"remove"});
+    QCOMPARE(rig.log, QStringList{"hide"});
     QVERIFY(!rig.shell.present);
-    QVERIFY(!rig.shell.handler);
-    QVERIFY(!rig.shell.onMinimize && !rig.shell.onRestore);
+    QVERIFY(!rig.shell.attached());
     QCOMPARE(rig.shell.offeredMenu, nullptr);
 }
 
 void TestTrayIcon::hintWritesOnlyChanges()
 {
     Rig rig;
-    const auto lastModify = [&rig] { return rig.shell.records.back().data; };
+    const QStringList update = {"icon", "tip Horavox"};
 
     rig.tray->setHint(""); // the stored hint is already empty
     QVERIFY(rig.log.isEmpty());
 
     rig.tray->setHint("Horavox");
-    QCOMPARE(rig.log, QStringList{"modify"});
-    QCOMPARE(lastModify().uFlags, 7u);
-    QCOMPARE(lastModify().szTip, QString("Horavox"));
+    QCOMPARE(rig.log, update);
+    QCOMPARE(rig.shell.toolTip, QString("Horavox"));
 
     rig.tray->setHint("Horavox");
-    QCOMPARE(rig.log.size(), 1);
+    QCOMPARE(rig.log, update);
 
     const QString long64 = QString(63, 'h') + "!";
     rig.tray->setHint(long64);
     QCOMPARE(rig.tray->Hint(), long64);
-    QCOMPARE(lastModify().szTip, QString(63, 'h'));
+    QCOMPARE(rig.shell.toolTip, QString(63, 'h'));
 
+    // An empty hint takes the tip away.
+    rig.log.clear();
     rig.tray->setHint("");
-    QCOMPARE(rig.log.size(), 3);
-    QCOMPARE(lastModify().uFlags, 3u);
-    QCOMPARE(lastModify().uCallbackMessage, 1025u);
+    QCOMPARE(rig.log, (QStringList{"icon", "tip "}));
+    QCOMPARE(rig.shell.toolTip, QString());
 }
 
 void TestTrayIcon::iconCopiesPictureAndSkipsOwnObject()
@@ -193,63 +208,63 @@ void TestTrayIcon::iconCopiesPictureAndSkipsOwnObject()
     const qint64 greenKey = green->cacheKey();
     rig.tray->setIcon(*green);
     green.reset(); // the caller may free its own object
-    QCOMPARE(rig.log, QStringList{"modify"});
-    QCOMPARE(rig.shell.records.back().data.hIcon.cacheKey(), greenKey);
+    // The whole icon goes to the shell again, the title's tip with it.
+    QCOMPARE(rig.log, (QStringList{"icon", "tip Horavox"}));
+    QCOMPARE(rig.shell.icon.cacheKey(), greenKey);
     QCOMPARE(rig.tray->Icon().cacheKey(), greenKey);
 
     // A picture put straight into the own object does not reach the shell.
     rig.tray->Icon() = colourIcon(Qt::yellow);
-    QCOMPARE(rig.tray->shellRecord().hIcon.cacheKey(), greenKey);
-    QCOMPARE(rig.log.size(), 1);
+    QCOMPARE(rig.shell.icon.cacheKey(), greenKey);
+    QCOMPARE(rig.log.size(), 2);
 }
 
-void TestTrayIcon::mouseMessagesRaiseEvents_data()
+void TestTrayIcon::mouseActionsRaiseEvents_data()
 {
-    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<QStringList>("actions");
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("expected");
 
     const QString at = where(-7, 1234);
-    QTest::newRow("left click") << QList<int>{0x201, 0x202} << false << ""
+    QTest::newRow("left click") << QStringList{"Ldown", "Lup"} << false << ""
                                 << QStringList{"MouseDown Left 8 " + at, "Click",
                                                "MouseUp Left 8 " + at};
     QTest::newRow("left double-click")
-        << QList<int>{0x201, 0x202, 0x203, 0x202} << false << ""
+        << QStringList{"Ldown", "Lup", "Ldbl", "Lup"} << false << ""
         << QStringList{"MouseDown Left 8 " + at, "Click", "MouseUp Left 8 " + at, "DblClick",
                        "MouseUp Left 8 " + at};
     QTest::newRow("right double-click")
-        << QList<int>{0x204, 0x205, 0x206, 0x205} << false << ""
+        << QStringList{"Rdown", "Rup", "Rdbl", "Rup"} << false << ""
         << QStringList{"MouseDown Right 16 " + at, "MouseUp Right 16 " + at, "DblClick",
                        "MouseUp Right 16 " + at};
     QTest::newRow("middle double-click")
-        << QList<int>{0x207, 0x208, 0x209, 0x208} << false << ""
+        << QStringList{"Mdown", "Mup", "Mdbl", "Mup"} << false << ""
         << QStringList{"MouseDown Middle 32 " + at, "MouseUp Middle 32 " + at, "DblClick",
                        "MouseUp Middle 32 " + at};
     QTest::newRow("right press while shown")
-        << QList<int>{0x204} << false << "" << QStringList{"MouseDown Right 16 " + at};
+        << QStringList{"Rdown"} << false << "" << QStringList{"MouseDown Right 16 " + at};
     QTest::newRow("right press while hidden")
-        << QList<int>{0x204, 0x205} << true << ""
+        << QStringList{"Rdown", "Rup"} << true << ""
         << QStringList{"MouseDown Right 16 " + at, "popup -7,1234", "MouseUp Right 16 " + at};
     QTest::newRow("release without press is no click")
-        << QList<int>{0x202} << false << "" << QStringList{"MouseUp Left 8 " + at};
+        << QStringList{"Lup"} << false << "" << QStringList{"MouseUp Left 8 " + at};
     QTest::newRow("move with ctrl")
-        << QList<int>{0x200} << false << "c" << QStringList{"MouseMove 4 " + at};
+        << QStringList{"move"} << false << "c" << QStringList{"MouseMove 4 " + at};
     QTest::newRow("all modifiers on middle")
-        << QList<int>{0x207, 0x208} << false << "sca"
+        << QStringList{"Mdown", "Mup"} << false << "sca"
         << QStringList{"MouseDown Middle 39 " + at, "MouseUp Middle 39 " + at};
     QTest::newRow("shift on left click")
-        << QList<int>{0x201, 0x202} << false << "s"
+        << QStringList{"Ldown", "Lup"} << false << "s"
         << QStringList{"MouseDown Left 9 " + at, "Click", "MouseUp Left 9 " + at};
-    QTest::newRow("alt on right") << QList<int>{0x204} << false << "a"
+    QTest::newRow("alt on right") << QStringList{"Rdown"} << false << "a"
                                   << QStringList{"MouseDown Right 18 " + at};
-    QTest::newRow("other mouse numbers")
-        << QList<int>{0x1FF, 0x20A, 0} << true << "sca" << QStringList{};
+    QTest::newRow("other buttons") << QStringList{"Xdown", "Xup"} << true << "sca" << QStringList{};
 }
 
-void TestTrayIcon::mouseMessagesRaiseEvents()
+void TestTrayIcon::mouseActionsRaiseEvents()
 {
-    QFETCH(QList<int>, messages);
+    QFETCH(QStringList, actions);
     QFETCH(bool, hidden);
     QFETCH(QString, keys);
     QFETCH(QStringList, expected);
@@ -259,12 +274,12 @@ void TestTrayIcon::mouseMessagesRaiseEvents()
     rig.recordEvents();
     rig.shell.cursor = QPoint(-7, 1234);
     rig.shell.windowVisible = !hidden;
-    rig.shell.shift = keys.contains('s');
-    rig.shell.ctrl = keys.contains('c');
-    rig.shell.alt = keys.contains('a');
+    rig.shell.modifiers.setFlag(Qt::ShiftModifier, keys.contains('s'));
+    rig.shell.modifiers.setFlag(Qt::ControlModifier, keys.contains('c'));
+    rig.shell.modifiers.setFlag(Qt::AltModifier, keys.contains('a'));
 
-    for (int m : messages)
-        rig.mouse(unsigned(m));
+    for (const QString& action : actions)
+        rig.mouse(action);
     QCOMPARE(rig.events(), expected);
 }
 
@@ -272,21 +287,20 @@ void TestTrayIcon::readsKeysThenCursorAtHandling()
 {
     Rig rig;
     rig.recordEvents();
-    rig.mouse(0x201);
-    QCOMPARE(rig.log,
-             (QStringList{"key Shift", "key Ctrl", "key Alt", "cursor", "MouseDown Left 8 @0,0"}));
+    rig.mouse("Ldown");
+    QCOMPARE(rig.log, (QStringList{"keys", "cursor", "MouseDown Left 8 @0,0"}));
     QVERIFY(rig.tray->ClickPending());
 
     // Double-clicks read nothing and leave the pending click alone.
     rig.log.clear();
-    rig.mouse(0x203);
+    rig.mouse("Ldbl");
     QCOMPARE(rig.log, QStringList{"DblClick"});
     QVERIFY(rig.tray->ClickPending());
 
     // The position is the one at handling time.
     rig.log.clear();
     rig.shell.cursor = QPoint(50, 60);
-    rig.mouse(0x202);
+    rig.mouse("Lup");
     QCOMPARE(rig.events(), (QStringList{"Click", "MouseUp Left 8 @50,60"}));
     QVERIFY(!rig.tray->ClickPending());
 }
@@ -295,48 +309,26 @@ void TestTrayIcon::unsetEventsAndMenuAreSkipped()
 {
     Rig rig;
     rig.shell.windowVisible = false;
-    for (unsigned m = 0x200; m <= 0x209; ++m)
-        rig.mouse(m);
+    for (const char* action :
+         {"move", "Ldown", "Lup", "Ldbl", "Rdown", "Rup", "Rdbl", "Mdown", "Mup", "Mdbl"})
+        rig.mouse(action);
     QCOMPARE(rig.events(), QStringList{});
     QCOMPARE(rig.shell.poppedMenu, nullptr);
-    rig.shell.onMinimize();
-    rig.shell.onRestore();
-    QCOMPARE(rig.events(), (QStringList{"hide", "restore"}));
+    emit rig.shell.applicationMinimized();
+    emit rig.shell.applicationRestored();
+    QCOMPARE(rig.events(), (QStringList{"hide window", "restore window"}));
 }
 
-void TestTrayIcon::sessionEnd_data()
+void TestTrayIcon::sessionEndRemovesIconAndLaterUpdatesShowNowhere()
 {
-    QTest::addColumn<unsigned>("msg");
-    QTest::addColumn<int>("wParam");
-    QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("query answered yes") << 0x11u << 0 << 1 << false;
-    QTest::newRow("end cancelled keeps icon") << 0x16u << 0 << 0 << false;
-    QTest::newRow("end removes icon") << 0x16u << 1 << 0 << true;
-    QTest::newRow("other message") << 0x10u << 1 << 0 << false;
-    QTest::newRow("other message with mouse lParam") << 1026u << 0x201 << 0 << false;
-}
-
-void TestTrayIcon::sessionEnd()
-{
-    QFETCH(unsigned, msg);
-    QFETCH(int, wParam);
-    QFETCH(int, result);
-    QFETCH(bool, removed);
     Rig rig;
     rig.recordEvents();
-    QCOMPARE(rig.shell.send(msg, std::uintptr_t(wParam), 0x201), std::intptr_t(result));
-    QCOMPARE(rig.log, removed ? QStringList{"remove"} : QStringList{});
-    QCOMPARE(rig.shell.present, !removed);
-}
-
-void TestTrayIcon::afterEndSessionUpdatesFailQuietly()
-{
-    Rig rig;
-    rig.shell.send(0x16, 1);
+    emit rig.shell.sessionEnding();
+    QCOMPARE(rig.log, QStringList{"hide"});
+    QVERIFY(!rig.shell.present);
     rig.tray->setHint("Horavox");
     QCOMPARE(rig.tray->Hint(), QString("Horavox"));
-    QCOMPARE(rig.log, (QStringList{"remove", "modify"}));
+    QCOMPARE(rig.log, (QStringList{"hide", "icon", "tip Horavox"}));
     QVERIFY(!rig.shell.present);
 }
 
@@ -348,21 +340,21 @@ void TestTrayIcon::minimizeHidesAndMenuOpensOnlyWhileHidden()
     rig.recordEvents();
     rig.shell.cursor = QPoint(3, 4);
 
-    rig.mouse(0x204);
+    rig.mouse("Rdown");
     rig.shell.minimizeApplication();
-    rig.mouse(0x204);
+    rig.mouse("Rdown");
     rig.shell.restoreApplication();
-    rig.mouse(0x204);
+    rig.mouse("Rdown");
 
-    QCOMPARE(rig.events(),
-             (QStringList{"MouseDown Right 16 @3,4", "hide", "Minimize", "MouseDown Right 16 @3,4",
-                          "popup 3,4", "restore", "Restore", "MouseDown Right 16 @3,4"}));
+    QCOMPARE(rig.events(), (QStringList{"MouseDown Right 16 @3,4", "hide window", "Minimize",
+                                        "MouseDown Right 16 @3,4", "popup 3,4", "restore window",
+                                        "Restore", "MouseDown Right 16 @3,4"}));
     QCOMPARE(rig.shell.poppedMenu, &menu);
 }
 
 void TestTrayIcon::hooksRunTheVirtualOperations()
 {
-    // A descendant's versions are the ones the application's hooks reach.
+    // A descendant's versions are the ones the application's signals reach.
     struct Derived final : TTrayIcon
     {
         using TTrayIcon::TTrayIcon;
@@ -372,10 +364,11 @@ void TestTrayIcon::hooksRunTheVirtualOperations()
     };
     FakeShellIcon shell;
     Derived tray(shell, "Horavox", QIcon());
-    shell.onMinimize();
-    shell.onRestore();
+    shell.ownTrace.clear();
+    emit shell.applicationMinimized();
+    emit shell.applicationRestored();
     QCOMPARE(tray.calls, (QStringList{"min", "res"}));
-    QCOMPARE(shell.ownTrace, QStringList{"add"});
+    QCOMPARE(shell.ownTrace, QStringList{});
 }
 
 QTEST_MAIN(TestTrayIcon)

@@ -12,13 +12,11 @@ private slots:
     void destructionRemovesIconAndDetaches();
     void hintWritesOnlyChanges();
     void iconCopiesPictureAndSkipsOwnObject();
-    void mouseMessagesRaiseEvents_data();
-    void mouseMessagesRaiseEvents();
+    void mouseActionsRaiseEvents_data();
+    void mouseActionsRaiseEvents();
     void readsKeysThenCursorAtHandling();
     void unsetEventsAndMenuAreSkipped();
-    void sessionEnd_data();
-    void sessionEnd();
-    void afterEndSessionUpdatesFailQuietly();
+    void sessionEndRemovesIconAndLaterUpdatesShowNowhere();
     void minimizeHidesAndMenuOpensOnlyWhileHidden();
     void hooksRunTheVirtualOperations();
 };
