@@ -40,6 +40,28 @@ const char* noun(int n, const char* one, const char* few, const char* many)
     return many;
 }
 
+const char* const Weekdays[] = {"neděle",  "pondělí", "úterý", "středa",
+                                "čtvrtek", "pátek",   "sobota"};
+// The months in the genitive: "druhého ledna", "of January".
+const char* const Months[] = {"ledna",    "února", "března", "dubna", "května",    "června",
+                              "července", "srpna", "září",   "října", "listopadu", "prosince"};
+// The ordinals in the genitive masculine, as dates are read ("kolikátého").
+const char* const DayOrdinals[] = {
+    "",           "prvního",     "druhého",     "třetího",    "čtvrtého",
+    "pátého",     "šestého",     "sedmého",     "osmého",     "devátého",
+    "desátého",   "jedenáctého", "dvanáctého",  "třináctého", "čtrnáctého",
+    "patnáctého", "šestnáctého", "sedmnáctého", "osmnáctého", "devatenáctého"};
+
+// 1-31; in a compound both parts are ordinals: "dvacátého prvního" (the
+// form of formal speech; "jednadvacátého" is the other order).
+std::string dayOrdinal(int n)
+{
+    if (n < 20)
+        return DayOrdinals[n];
+    const std::string tens = n < 30 ? "dvacátého" : "třicátého";
+    return n % 10 == 0 ? tens : tens + " " + DayOrdinals[n % 10];
+}
+
 } // namespace
 
 SpokenTime czechTime(int hour, int minute)
@@ -51,5 +73,16 @@ SpokenTime czechTime(int hour, int minute)
     if (minute != 0)
         text += " a " + number(minute) + " " + noun(minute, "minuta", "minuty", "minut");
     text += ".";
+    return {text, text, "cs"};
+}
+
+// "Dnes je sobota, druhého ledna": the weekday in the nominative, the date
+// in the genitive, as it answers "kolikátého je dnes?".
+SpokenTime czechDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Dnes je ") + Weekdays[weekday] + ", " + dayOrdinal(day) +
+                             " " + Months[month - 1] + ".";
     return {text, text, "cs"};
 }

@@ -28,6 +28,12 @@ std::string number(int n)
     return units + joint + Tens[n / 10];
 }
 
+const char* const Weekdays[] = {"zondag",    "maandag", "dinsdag", "woensdag",
+                                "donderdag", "vrijdag", "zaterdag"};
+const char* const Months[] = {"januari",   "februari", "maart",    "april",
+                              "mei",       "juni",     "juli",     "augustus",
+                              "september", "oktober",  "november", "december"};
+
 } // namespace
 
 SpokenTime dutchTime(int hour, int minute)
@@ -38,5 +44,17 @@ SpokenTime dutchTime(int hour, int minute)
     if (minute != 0)
         text += " " + number(minute);
     text += ".";
+    return {text, text, "nl"};
+}
+
+// "Het is vandaag zaterdag twee januari": dates are read with cardinals,
+// as they are written ("zaterdag 2 januari"); "de tweede januari" is heard
+// too, but less often.
+SpokenTime dutchDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Het is vandaag ") + Weekdays[weekday] + " " +
+                             number(day) + " " + Months[month - 1] + ".";
     return {text, text, "nl"};
 }

@@ -24,6 +24,26 @@ std::string number(int n)
     return word;
 }
 
+const char* const Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                "Thursday", "Friday", "Saturday"};
+const char* const Months[] = {"January",   "February", "March",    "April",
+                              "May",       "June",     "July",     "August",
+                              "September", "October",  "November", "December"};
+const char* const OrdinalOnes[] = {
+    "",           "first",     "second",    "third",       "fourth",     "fifth",     "sixth",
+    "seventh",    "eighth",    "ninth",     "tenth",       "eleventh",   "twelfth",   "thirteenth",
+    "fourteenth", "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth"};
+
+// 1-31 as an ordinal: "twentieth", "twenty-first".
+std::string ordinal(int n)
+{
+    if (n < 20)
+        return OrdinalOnes[n];
+    if (n % 10 == 0)
+        return n == 20 ? "twentieth" : "thirtieth";
+    return std::string(Tens[n / 10]) + "-" + OrdinalOnes[n % 10];
+}
+
 } // namespace
 
 SpokenTime englishTime(int hour, int minute)
@@ -44,5 +64,15 @@ SpokenTime englishTime(int hour, int minute)
             text += " " + number(minute);
         text += hour < 12 ? " a.m." : " p.m.";
     }
+    return {text, text, "en"};
+}
+
+// British order, as the voice is British: "Saturday, the second of January".
+SpokenTime englishDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Today is ") + Weekdays[weekday] + ", the " +
+                             ordinal(day) + " of " + Months[month - 1] + ".";
     return {text, text, "en"};
 }

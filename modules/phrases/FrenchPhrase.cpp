@@ -39,6 +39,22 @@ std::string number(int n)
     }
 }
 
+const char* const Weekdays[] = {"dimanche", "lundi",    "mardi", "mercredi",
+                                "jeudi",    "vendredi", "samedi"};
+const char* const Months[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                              "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+
+// The day of the month: "premier", then masculine cardinals agreeing with
+// the implied "jour": "vingt et un", "trente et un".
+std::string dayNumber(int n)
+{
+    if (n == 1)
+        return "premier";
+    if (n > 20 && n % 10 == 1)
+        return std::string(Tens[n / 10]) + " et un";
+    return number(n);
+}
+
 } // namespace
 
 SpokenTime frenchTime(int hour, int minute)
@@ -59,4 +75,13 @@ SpokenTime frenchTime(int hour, int minute)
     const std::string spokenNoun = minute == 1 ? " heure" : noun;
     const std::string spokenHour = (hour == 20 ? "20" : number(hour)) + spokenNoun;
     return {text, "Il est " + spokenHour + minutePart + ".", "fr"};
+}
+
+SpokenTime frenchDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Nous sommes le ") + Weekdays[weekday] + " " +
+                             dayNumber(day) + " " + Months[month - 1] + ".";
+    return {text, text, "fr"};
 }

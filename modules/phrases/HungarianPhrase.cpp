@@ -35,6 +35,36 @@ std::string capitalised(std::string sentence)
     return sentence;
 }
 
+const char* const Weekdays[] = {"vasárnap",  "hétfő",  "kedd",   "szerda",
+                                "csütörtök", "péntek", "szombat"};
+const char* const Months[] = {"január",     "február", "március",  "április",
+                              "május",      "június",  "július",   "augusztus",
+                              "szeptember", "október", "november", "december"};
+// The day of the month, the ordinal with its possessive ending ("the
+// second of it"), harmonised with the number: "másodika", "negyedike". The
+// first and second have forms of their own alone; in a compound they are
+// "egyedike", "kettedike".
+const char* const DayOnes[] = {"",        "egyedike", "kettedike", "harmadika",  "negyedike",
+                               "ötödike", "hatodika", "hetedike",  "nyolcadika", "kilencedike"};
+
+std::string dayOrdinal(int n)
+{
+    switch (n) {
+    case 1:
+        return "elseje";
+    case 2:
+        return "másodika";
+    case 10:
+        return "tizedike";
+    case 20:
+        return "huszadika";
+    case 30:
+        return "harmincadika";
+    default:
+        return std::string(n < 10 ? "" : TensJoined[n / 10]) + DayOnes[n % 10];
+    }
+}
+
 } // namespace
 
 SpokenTime hungarianTime(int hour, int minute)
@@ -45,5 +75,16 @@ SpokenTime hungarianTime(int hour, int minute)
     if (minute != 0)
         text += " " + number(minute) + " perc";
     text = capitalised(text + " van.");
+    return {text, text, "hu"};
+}
+
+// "Ma január másodika, szombat van": the date in the written order, month,
+// day, then the weekday.
+SpokenTime hungarianDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Ma ") + Months[month - 1] + " " + dayOrdinal(day) + ", " +
+                             Weekdays[weekday] + " van.";
     return {text, text, "hu"};
 }

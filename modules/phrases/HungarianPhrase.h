@@ -5,3 +5,7 @@
 // The time hour:minute (0-23, 0-59) as the Hungarian module says it; an empty
 // phrase for any other value.
 SpokenTime hungarianTime(int hour, int minute);
+
+// A date (weekday 0 = Sunday ... 6 = Saturday, day 1-31, month 1-12) as the
+// Hungarian module says it; an empty phrase for a day not in the calendar.
+SpokenTime hungarianDate(int weekday, int day, int month);

@@ -33,6 +33,12 @@ std::string number(int n)
     return tens + (unit == 3 ? "tré" : Ones[unit]);
 }
 
+const char* const Weekdays[] = {"domenica", "lunedì",  "martedì", "mercoledì",
+                                "giovedì",  "venerdì", "sabato"};
+const char* const Months[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                              "maggio",    "giugno",   "luglio",   "agosto",
+                              "settembre", "ottobre",  "novembre", "dicembre"};
+
 } // namespace
 
 SpokenTime italianTime(int hour, int minute)
@@ -59,4 +65,17 @@ SpokenTime italianTime(int hour, int minute)
         speech += " e " + std::to_string(minute);
     }
     return {text + ".", speech + ".", "it"};
+}
+
+// "Oggi è sabato due gennaio": the first is the ordinal "primo", the other
+// days are cardinals, which the synthesiser reads best from digits.
+SpokenTime italianDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string start = std::string("Oggi è ") + Weekdays[weekday] + " ";
+    const std::string end = std::string(" ") + Months[month - 1] + ".";
+    if (day == 1)
+        return {start + "primo" + end, start + "primo" + end, "it"};
+    return {start + number(day) + end, start + std::to_string(day) + end, "it"};
 }

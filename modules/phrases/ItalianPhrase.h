@@ -5,3 +5,7 @@
 // The time hour:minute (0-23, 0-59) as the Italian module says it; an empty
 // phrase for any other value.
 SpokenTime italianTime(int hour, int minute);
+
+// A date (weekday 0 = Sunday ... 6 = Saturday, day 1-31, month 1-12) as the
+// Italian module says it; an empty phrase for a day not in the calendar.
+SpokenTime italianDate(int weekday, int day, int month);

@@ -43,6 +43,12 @@ std::string feminine(int n)
     }
 }
 
+const char* const Weekdays[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                "quinta-feira", "sexta-feira",   "sábado"};
+const char* const Months[] = {"janeiro",  "fevereiro", "março",    "abril",
+                              "maio",     "junho",     "julho",    "agosto",
+                              "setembro", "outubro",   "novembro", "dezembro"};
+
 } // namespace
 
 SpokenTime portugueseTime(int hour, int minute)
@@ -61,5 +67,19 @@ SpokenTime portugueseTime(int hour, int minute)
     if (minute != 0)
         text += " e " + masculine(minute) + (minute == 1 ? " minuto" : " minutos");
     text += ".";
+    return {text, text, "pt"};
+}
+
+// "Hoje é sábado, dois de janeiro": the day as a masculine cardinal (it
+// counts "dia"), the first as "primeiro", as both Portugal and Brazil say
+// it ("primeiro de maio"). Months in small letters, as the spelling
+// agreement of 1990 has them.
+SpokenTime portugueseDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string dayWord = day == 1 ? "primeiro" : masculine(day);
+    const std::string text = std::string("Hoje é ") + Weekdays[weekday] + ", " + dayWord + " de " +
+                             Months[month - 1] + ".";
     return {text, text, "pt"};
 }

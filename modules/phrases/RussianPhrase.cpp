@@ -46,6 +46,44 @@ const char* noun(int n, const char* one, const char* few, const char* many)
     return many;
 }
 
+const char* const Weekdays[] = {"воскресенье", "понедельник", "вторник", "среда",
+                                "четверг",     "пятница",     "суббота"};
+// The months in the genitive: "второе января".
+const char* const Months[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                              "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+// Neuter ordinals, agreeing with the implied "число"; "ё" is written so
+// that the synthesiser stresses "четвёртое" rightly.
+const char* const DayOrdinals[] = {"",
+                                   "первое",
+                                   "второе",
+                                   "третье",
+                                   "четвёртое",
+                                   "пятое",
+                                   "шестое",
+                                   "седьмое",
+                                   "восьмое",
+                                   "девятое",
+                                   "десятое",
+                                   "одиннадцатое",
+                                   "двенадцатое",
+                                   "тринадцатое",
+                                   "четырнадцатое",
+                                   "пятнадцатое",
+                                   "шестнадцатое",
+                                   "семнадцатое",
+                                   "восемнадцатое",
+                                   "девятнадцатое"};
+
+// 1-31; in a compound only the last word is an ordinal: "двадцать первое".
+std::string dayOrdinal(int n)
+{
+    if (n < 20)
+        return DayOrdinals[n];
+    if (n % 10 == 0)
+        return n == 20 ? "двадцатое" : "тридцатое";
+    return std::string(Tens[n / 10]) + " " + DayOrdinals[n % 10];
+}
+
 } // namespace
 
 SpokenTime russianTime(int hour, int minute)
@@ -58,5 +96,15 @@ SpokenTime russianTime(int hour, int minute)
     else
         text += " " + number(minute, true) + " " + noun(minute, "минута", "минуты", "минут");
     text += ".";
+    return {text, text, "ru"};
+}
+
+// "Сегодня суббота, второе января".
+SpokenTime russianDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Сегодня ") + Weekdays[weekday] + ", " + dayOrdinal(day) +
+                             " " + Months[month - 1] + ".";
     return {text, text, "ru"};
 }

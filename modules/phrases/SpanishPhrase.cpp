@@ -47,6 +47,12 @@ std::string minuteNumber(int n)
     return cardinal(n);
 }
 
+const char* const Weekdays[] = {"domingo", "lunes",   "martes", "miércoles",
+                                "jueves",  "viernes", "sábado"};
+const char* const Months[] = {"enero",      "febrero", "marzo",     "abril",
+                              "mayo",       "junio",   "julio",     "agosto",
+                              "septiembre", "octubre", "noviembre", "diciembre"};
+
 } // namespace
 
 SpokenTime spanishTime(int hour, int minute)
@@ -62,5 +68,16 @@ SpokenTime spanishTime(int hour, int minute)
         text += (hour == 1 ? "" : " horas") + std::string(" y ") + minuteNumber(minute) +
                 (minute == 1 ? " minuto" : " minutos");
     text += ".";
+    return {text, text, "es"};
+}
+
+// "Hoy es sábado, dos de enero": the day as a plain cardinal, also the
+// first ("uno de enero", as in Spain; "primero" is the American usage).
+SpokenTime spanishDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string text = std::string("Hoy es ") + Weekdays[weekday] + ", " + cardinal(day) +
+                             " de " + Months[month - 1] + ".";
     return {text, text, "es"};
 }

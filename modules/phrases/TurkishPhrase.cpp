@@ -30,6 +30,11 @@ std::string twoDigits(int n)
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
+const char* const Weekdays[] = {"Pazar",    "Pazartesi", "Salı",     "Çarşamba",
+                                "Perşembe", "Cuma",      "Cumartesi"};
+const char* const Months[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                              "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+
 } // namespace
 
 SpokenTime turkishTime(int hour, int minute)
@@ -48,4 +53,16 @@ SpokenTime turkishTime(int hour, int minute)
         speech = "Saat " + std::to_string(hour) + ":" + twoDigits(minute);
     }
     return {text + ".", speech + ".", "tr"};
+}
+
+// "Bugün iki Ocak Cumartesi": day, month and weekday as a date is written
+// ("2 Ocak Cumartesi"), the day a cardinal; names of months and days take
+// a capital in a date. The synthesiser gets the day in digits, which it
+// reads with the vowels of the dictionary (see the time above).
+SpokenTime turkishDate(int weekday, int day, int month)
+{
+    if (!isCalendarDate(weekday, day, month))
+        return {};
+    const std::string end = std::string(" ") + Months[month - 1] + " " + Weekdays[weekday] + ".";
+    return {"Bugün " + number(day) + end, "Bugün " + std::to_string(day) + end, "tr"};
 }

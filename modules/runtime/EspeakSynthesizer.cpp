@@ -74,6 +74,7 @@ struct EspeakSynthesizer::Api
     int (*initialize)(espeak_AUDIO_OUTPUT, int, const char*, int) = nullptr;
     void (*setCallback)(t_espeak_callback*) = nullptr;
     espeak_ERROR (*setVoice)(const char*) = nullptr;
+    espeak_ERROR (*setParameter)(espeak_PARAMETER, int, int) = nullptr;
     espeak_ERROR (*synth)(const void*, size_t, unsigned int, espeak_POSITION_TYPE, unsigned int,
                           unsigned int, unsigned int*, void*) = nullptr;
     espeak_ERROR (*terminate)() = nullptr;
@@ -96,6 +97,7 @@ EspeakSynthesizer::EspeakSynthesizer()
     if (!Api::find(*m_library, "espeak_Initialize", api->initialize) ||
         !Api::find(*m_library, "espeak_SetSynthCallback", api->setCallback) ||
         !Api::find(*m_library, "espeak_SetVoiceByName", api->setVoice) ||
+        !Api::find(*m_library, "espeak_SetParameter", api->setParameter) ||
         !Api::find(*m_library, "espeak_Synth", api->synth) ||
         !Api::find(*m_library, "espeak_Terminate", api->terminate))
         return;
@@ -122,6 +124,12 @@ EspeakSynthesizer::~EspeakSynthesizer()
     m_library.reset();
 }
 
+void EspeakSynthesizer::setRateVolume(int ratePercent, int volumePercent)
+{
+    m_ratePercent = ratePercent;
+    m_volumePercent = volumePercent;
+}
+
 bool EspeakSynthesizer::synthesize(const std::string& text, const std::string& voice,
                                    const SampleSink& sink)
 {
@@ -136,6 +144,10 @@ bool EspeakSynthesizer::synthesize(const std::string& text, const std::string& v
             return false;
         m_voice = voice;
     }
+    // Set before every phrase: choosing a voice may set its own. Above the
+    // library's nominal 450 words a minute it speeds the sound up instead.
+    m_api->setParameter(espeakRATE, (espeakRATE_NORMAL * m_ratePercent + 50) / 100, 0);
+    m_api->setParameter(espeakVOLUME, m_volumePercent, 0);
     bool stopped = false;
     const SampleSink guarded = [&](const std::int16_t* samples, std::size_t count) {
         stopped = stopped || !sink(samples, count);

@@ -33,6 +33,10 @@ public:
     bool ready() const { return m_rate > 0; }
     int sampleRate() const { return m_rate; }
 
+    // Rate and volume of what is synthesised from now on, in percent of the
+    // library's normal ones (175 words a minute, volume 100).
+    void setRateVolume(int ratePercent, int volumePercent);
+
     // Synthesises `text` in `voice`, handing the samples to `sink` block by
     // block; false when the voice is missing or the sink stopped it.
     bool synthesize(const std::string& text, const std::string& voice, const SampleSink& sink);
@@ -47,4 +51,6 @@ private:
     int m_rate = 0;
     std::string m_ctype; // the LC_CTYPE the library chose for itself
     std::string m_voice; // the voice set last, kept by the library
+    int m_ratePercent = 100;
+    int m_volumePercent = 100;
 };

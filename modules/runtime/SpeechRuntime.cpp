@@ -3,6 +3,8 @@
 #include "modules/runtime/EspeakSynthesizer.h"
 #include "modules/runtime/PulsePlayer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <memory>
 
@@ -28,7 +30,24 @@ std::unique_ptr<EspeakSynthesizer>& synthesizer()
     return instance;
 }
 
+// Set by SetRateVolume, which a program may call from any thread.
+std::atomic<int> ratePercent{100};
+std::atomic<int> volumePercent{100};
+
+// The local time now; false when it cannot be had.
+bool localNow(std::tm& local)
+{
+    const std::time_t now = std::time(nullptr);
+    return localtime_r(&now, &local) != nullptr;
+}
+
 } // namespace
+
+void SpeechRuntime::setRateVolume(int rate, int volume) noexcept
+{
+    ratePercent = std::clamp(rate, MinRate, MaxRate);
+    volumePercent = std::clamp(volume, MinVolume, MaxVolume);
+}
 
 void SpeechRuntime::say(const std::string& text, const std::string& voice)
 {
@@ -51,6 +70,7 @@ void SpeechRuntime::say(const std::string& text, const std::string& voice)
     }
     if (!player.open(engine->sampleRate(), WakeUpLeadIn))
         return;
+    engine->setRateVolume(ratePercent, volumePercent);
     // Each block is played as soon as it is made.
     engine->synthesize(text, voice, [&](const std::int16_t* samples, std::size_t count) {
         return player.write(samples, count);
@@ -63,11 +83,25 @@ void SpeechRuntime::say(const std::string& text, const std::string& voice)
 void SpeechRuntime::speakCurrentTime(PhraseFunction phrase) noexcept
 {
     try {
-        const std::time_t now = std::time(nullptr);
         std::tm local{};
-        if (!localtime_r(&now, &local))
+        if (!localNow(local))
             return;
         const SpokenTime spoken = phrase(local.tm_hour, local.tm_min);
+        if (spoken.speech.empty())
+            return;
+        say(spoken.speech, spoken.voice);
+    } catch (...) {
+        // The caller is plain C and cannot take an exception.
+    }
+}
+
+void SpeechRuntime::speakCurrentDate(DateFunction phrase) noexcept
+{
+    try {
+        std::tm local{};
+        if (!localNow(local))
+            return;
+        const SpokenTime spoken = phrase(local.tm_wday, local.tm_mday, local.tm_mon + 1);
         if (spoken.speech.empty())
             return;
         say(spoken.speech, spoken.voice);

@@ -32,7 +32,10 @@ int threadCount()
                    .size());
 }
 
-// Milliseconds one Speak of the module took on a thread of its own.
+using SetRateVolumeProc = void (*)(int, int);
+
+// Milliseconds one Speak or SpeakDate of the module took on a thread of its
+// own.
 qint64 speakOnWorker(SpeakProc speak)
 {
     QElapsedTimer timer;
@@ -83,8 +86,8 @@ private slots:
     void speakWithoutSoundServer_data();
     void speakWithoutSoundServer();
     void speakWithSilentSoundServer();
-    void onlySpeakIsExported_data() { speakWithoutSoundServer_data(); }
-    void onlySpeakIsExported();
+    void onlyTheThreeExports_data() { speakWithoutSoundServer_data(); }
+    void onlyTheThreeExports();
 
 private:
     QTemporaryDir m_tmp;
@@ -128,8 +131,8 @@ void TestLanguageModules::speakWithoutSoundServer_data()
         QTest::newRow(qPrintable(language)) << language.left(5) + ".DLL";
 }
 
-// Speak returns promptly, leaves no thread behind, and the module can be
-// unloaded and loaded again between calls.
+// Speak and SpeakDate return promptly, leave no thread behind, and the
+// module can be unloaded and loaded again between calls.
 void TestLanguageModules::speakWithoutSoundServer()
 {
     QFETCH(QString, fileName);
@@ -139,10 +142,14 @@ void TestLanguageModules::speakWithoutSoundServer()
         auto module = loader.load(fileName);
         QVERIFY(module);
         const auto speak = reinterpret_cast<SpeakProc>(module->symbol("Speak"));
-        QVERIFY(speak);
-        for (int call = 0; call < 2; ++call) {
-            const qint64 ms = speakOnWorker(speak);
-            QVERIFY2(ms < 1000, qPrintable(QString("Speak took %1 ms").arg(ms)));
+        const auto speakDate = reinterpret_cast<SpeakProc>(module->symbol("SpeakDate"));
+        const auto setRateVolume =
+            reinterpret_cast<SetRateVolumeProc>(module->symbol("SetRateVolume"));
+        QVERIFY(speak && speakDate && setRateVolume);
+        setRateVolume(300, 200);
+        for (const SpeakProc proc : {speak, speakDate, speak}) {
+            const qint64 ms = speakOnWorker(proc);
+            QVERIFY2(ms < 1000, qPrintable(QString("Speaking took %1 ms").arg(ms)));
             // A joined thread can linger in the task list for a moment.
             QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 2000);
         }
@@ -175,7 +182,7 @@ void TestLanguageModules::speakWithSilentSoundServer()
     qputenv("PULSE_SERVER", previous);
 }
 
-void TestLanguageModules::onlySpeakIsExported()
+void TestLanguageModules::onlyTheThreeExports()
 {
     QFETCH(QString, fileName);
     const QString nm = QStandardPaths::findExecutable("nm");
@@ -190,7 +197,7 @@ void TestLanguageModules::onlySpeakIsExported()
         QString::fromLatin1(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : lines)
         symbols << line.section(' ', -1);
-    QCOMPARE(symbols, QStringList{"Speak"});
+    QCOMPARE(symbols, (QStringList{"SetRateVolume", "Speak", "SpeakDate"}));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageModules)

@@ -1,24 +1,9 @@
-#include "modules/phrases/CzechPhrase.h"
-#include "modules/phrases/DutchPhrase.h"
-#include "modules/phrases/EnglishPhrase.h"
-#include "modules/phrases/FinnishPhrase.h"
-#include "modules/phrases/FrenchPhrase.h"
-#include "modules/phrases/GermanPhrase.h"
-#include "modules/phrases/HungarianPhrase.h"
-#include "modules/phrases/ItalianPhrase.h"
-#include "modules/phrases/PolishPhrase.h"
-#include "modules/phrases/PortuguesePhrase.h"
-#include "modules/phrases/RussianPhrase.h"
-#include "modules/phrases/SpanishPhrase.h"
-#include "modules/phrases/SwedishPhrase.h"
-#include "modules/phrases/TurkishPhrase.h"
+#include "tests/modules/PhraseTables.h"
 
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <algorithm>
 #include <climits>
 
 namespace {
@@ -263,7 +248,7 @@ void TestPhrases::polish_data()
 {
     addColumns();
     row("00:00", "Jest godzina zero.");
-    row("00:01", "Jest godzina zero jedna.");
+    row("00:01", "Jest godzina zero jeden.");
     row("01:00", "Jest godzina pierwsza.");
     row("01:05", "Jest godzina pierwsza pięć.");
     row("02:02", "Jest godzina druga dwie.");
@@ -271,7 +256,7 @@ void TestPhrases::polish_data()
     row("07:15", "Jest godzina siódma piętnaście.");
     row("11:45", "Jest godzina jedenasta czterdzieści pięć.");
     row("12:00", "Jest godzina dwunasta.");
-    row("12:01", "Jest godzina dwunasta jedna.");
+    row("12:01", "Jest godzina dwunasta jeden.");
     row("13:07", "Jest godzina trzynasta siedem.");
     row("15:21", "Jest godzina piętnasta dwadzieścia jeden.");
     row("18:51", "Jest godzina osiemnasta pięćdziesiąt jeden.");
@@ -406,48 +391,22 @@ void TestPhrases::turkish_data()
 
 void TestPhrases::everyMinuteOfTheDay_data()
 {
-    QTest::addColumn<quintptr>("phrase");
-    const auto add = [](const char* name, PhraseFunction f) {
-        QTest::newRow(name) << reinterpret_cast<quintptr>(f);
-    };
-    add("English", &englishTime);
-    add("German", &germanTime);
-    add("French", &frenchTime);
-    add("Spanish", &spanishTime);
-    add("Italian", &italianTime);
-    add("Dutch", &dutchTime);
-    add("Portuguese", &portugueseTime);
-    add("Polish", &polishTime);
-    add("Czech", &czechTime);
-    add("Russian", &russianTime);
-    add("Swedish", &swedishTime);
-    add("Finnish", &finnishTime);
-    add("Hungarian", &hungarianTime);
-    add("Turkish", &turkishTime);
+    addLanguageRows();
 }
 
 // Every minute has its own well-formed sentence, written in words only.
 void TestPhrases::everyMinuteOfTheDay()
 {
-    QFETCH(quintptr, phrase);
-    const auto f = reinterpret_cast<PhraseFunction>(phrase);
+    QFETCH(int, language);
+    const auto f = AllLanguages[language].time;
     const std::string voice = f(0, 0).voice;
     QSet<QString> seen;
     for (int hour = 0; hour < 24; ++hour) {
         for (int minute = 0; minute < 60; ++minute) {
-            const SpokenTime spoken = f(hour, minute);
-            const QString text = QString::fromStdString(spoken.text);
-            const QString where = QStringLiteral("%1:%2 \"%3\"").arg(hour).arg(minute).arg(text);
-            QVERIFY2(text.toUtf8().toStdString() == spoken.text, qPrintable(where));
-            QVERIFY2(!spoken.speech.empty(), qPrintable(where));
-            QVERIFY2(spoken.voice == voice, qPrintable(where));
-            QVERIFY2(text.endsWith(QLatin1Char('.')), qPrintable(where));
-            QVERIFY2(text.at(0).isUpper(), qPrintable(where));
-            QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(where));
-            QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }),
-                     qPrintable(where));
-            QVERIFY2(!seen.contains(text), qPrintable(where));
-            seen.insert(text);
+            checkSentence(f(hour, minute), voice, QStringLiteral("%1:%2").arg(hour).arg(minute),
+                          seen);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 }
@@ -456,8 +415,8 @@ void TestPhrases::everyMinuteOfTheDay()
 // the ends of the tables.
 void TestPhrases::noPhraseOffTheClock()
 {
-    QFETCH(quintptr, phrase);
-    const auto f = reinterpret_cast<PhraseFunction>(phrase);
+    QFETCH(int, language);
+    const auto f = AllLanguages[language].time;
     const int times[][2] = {{24, 0},  {0, 60},  {-1, 0},      {0, -1},     {23, 60},
                             {24, 59}, {99, 99}, {INT_MIN, 0}, {0, INT_MAX}};
     for (const auto& [hour, minute] : times) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "modules/phrases/CzechPhrase.h"
+#include "modules/phrases/DutchPhrase.h"
+#include "modules/phrases/EnglishPhrase.h"
+#include "modules/phrases/FinnishPhrase.h"
+#include "modules/phrases/FrenchPhrase.h"
+#include "modules/phrases/GermanPhrase.h"
+#include "modules/phrases/HungarianPhrase.h"
+#include "modules/phrases/ItalianPhrase.h"
+#include "modules/phrases/PolishPhrase.h"
+#include "modules/phrases/PortuguesePhrase.h"
+#include "modules/phrases/RussianPhrase.h"
+#include "modules/phrases/SpanishPhrase.h"
+#include "modules/phrases/SwedishPhrase.h"
+#include "modules/phrases/TurkishPhrase.h"
+
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+#include <algorithm>
+
+// The phrase functions of every language, in catalogue order, for the tests
+// that run over all of them.
+struct LanguagePhrases
+{
+    const char* name;
+    SpokenTime (*time)(int hour, int minute);
+    SpokenTime (*date)(int weekday, int day, int month);
+};
+
+inline constexpr LanguagePhrases AllLanguages[] = {
+    {"English", &englishTime, &englishDate},          {"German", &germanTime, &germanDate},
+    {"French", &frenchTime, &frenchDate},             {"Spanish", &spanishTime, &spanishDate},
+    {"Italian", &italianTime, &italianDate},          {"Dutch", &dutchTime, &dutchDate},
+    {"Portuguese", &portugueseTime, &portugueseDate}, {"Polish", &polishTime, &polishDate},
+    {"Czech", &czechTime, &czechDate},                {"Russian", &russianTime, &russianDate},
+    {"Swedish", &swedishTime, &swedishDate},          {"Finnish", &finnishTime, &finnishDate},
+    {"Hungarian", &hungarianTime, &hungarianDate},    {"Turkish", &turkishTime, &turkishDate},
+};
+
+// One row per language, its index into AllLanguages in column "language".
+inline void addLanguageRows()
+{
+    QTest::addColumn<int>("language");
+    for (int i = 0; i < int(std::size(AllLanguages)); ++i)
+        QTest::newRow(AllLanguages[i].name) << i;
+}
+
+// A sentence of a run over many inputs: well-formed UTF-8, in `voice`,
+// ending in a full stop, starting with a capital, numbers in words only,
+// and unlike every sentence in `seen` before it. `where` names the input.
+inline void checkSentence(const SpokenTime& spoken, const std::string& voice, const QString& where,
+                          QSet<QString>& seen)
+{
+    const QString text = QString::fromStdString(spoken.text);
+    const QString context = where + QStringLiteral(" \"") + text + QLatin1Char('"');
+    QVERIFY2(text.toUtf8().toStdString() == spoken.text, qPrintable(context));
+    QVERIFY2(!spoken.speech.empty(), qPrintable(context));
+    QVERIFY2(spoken.voice == voice, qPrintable(context));
+    QVERIFY2(text.endsWith(QLatin1Char('.')), qPrintable(context));
+    QVERIFY2(text.at(0).isUpper(), qPrintable(context));
+    QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(context));
+    QVERIFY2(std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }),
+             qPrintable(context));
+    QVERIFY2(!seen.contains(text), qPrintable(context));
+    seen.insert(text);
+}
