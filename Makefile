@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 BENCH_BUILD ?= build-release
 
-.PHONY: all deps build run test test-orca bench soak clean format screenshots install package test-package fuzz test-asan test-tsan
+.PHONY: all deps build run test test-orca bench soak clean format screenshots install package test-package fuzz test-asan test-tsan translations
 
 all: build
 
@@ -27,6 +27,10 @@ run: deps $(BUILD)/build.ninja
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Brings translations/*.ts up to date with the texts in the sources (lupdate).
+translations: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target update_translations
 
 screenshots: build
 	BUILD=$(abspath $(BUILD)) bash tools/screenshots.sh $(abspath $(BUILD))/screenshots

@@ -39,10 +39,10 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
         arrows->setBuddy(edit);
         arrows->setRange(minimum, maximum);
     }
-    ui.HourUpDown->setArrowNames(QStringLiteral("Hour"));
-    ui.MinUpDown->setArrowNames(QStringLiteral("Minute"));
-    ui.AnnUpDown->setArrowNames(QStringLiteral("Announce interval"));
-    ui.AlmIntUpDown->setArrowNames(QStringLiteral("Alarm signal interval"));
+    ui.HourUpDown->setArrowNames(tr("Hour"));
+    ui.MinUpDown->setArrowNames(tr("Minute"));
+    ui.AnnUpDown->setArrowNames(tr("Announce interval"));
+    ui.AlmIntUpDown->setArrowNames(tr("Alarm signal interval"));
 
     DialogButtons::plain(*ui.ButtonBox);
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -195,8 +195,8 @@ void TAlarmForm::FormShow()
 
 void TAlarmForm::BrButtonClick()
 {
-    const QString chosen = m_files.chooseOpenFile(this, m_ui->WaveFileEdit->text(),
-                                                  QStringLiteral("WAV files (*.wav)"));
+    const QString chosen =
+        m_files.chooseOpenFile(this, m_ui->WaveFileEdit->text(), tr("WAV files (*.wav)"));
     m_ui->WaveFileEdit->setText(chosen);
 }
 
@@ -228,12 +228,12 @@ void TAlarmForm::checkField(QLineEdit* edit, int low, int high)
     const QString text = edit->text();
     const NumberReading number = readNumber(text);
     if (!number.numeric && !text.isEmpty()) {
-        m_messages.error(QStringLiteral("Only numeric values allowed!"));
+        m_messages.error(tr("Only numeric values allowed!"));
         edit->clear();
         return;
     }
     if (number.value < low || number.value > high) {
-        m_messages.error(QStringLiteral("Numeric value out of range!"));
+        m_messages.error(tr("Numeric value out of range!"));
         edit->clear();
     }
 }

@@ -4,17 +4,20 @@
 
 CommandLine::CommandLine()
     : m_speakOption(QStringLiteral("speak"),
-                    QStringLiteral("Say the time now in the selected language. The running clock "
-                                   "says it; without one, it is said once and no window opens.")),
+                    QCoreApplication::translate(
+                        "CommandLine",
+                        "Say the time now in the selected language. The running clock "
+                        "says it; without one, it is said once and no window opens.")),
       m_showOption(QStringLiteral("show"),
-                   QStringLiteral("Bring the running clock to the front, or start it.")),
+                   QCoreApplication::translate(
+                       "CommandLine", "Bring the running clock to the front, or start it.")),
       m_helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                   QStringLiteral("Show this help and end.")),
+                   QCoreApplication::translate("CommandLine", "Show this help and end.")),
       m_versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Show the version and end."))
+                      QCoreApplication::translate("CommandLine", "Show the version and end."))
 {
-    m_parser.setApplicationDescription(
-        QStringLiteral("A desktop clock that shows and speaks the time. Only one copy runs in "
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A desktop clock that shows and speaks the time. Only one copy runs in "
                        "a session: starting it again brings that copy to the front."));
     m_parser.addOption(m_helpOption);
     m_parser.addOption(m_versionOption);
@@ -33,8 +36,8 @@ void CommandLine::parse(const QStringList& arguments)
     }
     if (!m_parser.positionalArguments().isEmpty()) {
         m_status = Status::Error;
-        m_error =
-            QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first());
+        m_error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                      .arg(m_parser.positionalArguments().first());
         return;
     }
     if (m_parser.isSet(m_helpOption)) {
@@ -55,7 +58,7 @@ QString CommandLine::helpText() const
     // Installed, the program runs through a launcher from a folder of its
     // own; the usage names the command a user types.
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    const QString usage =
-        QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName());
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1 [options]")
+                              .arg(QCoreApplication::applicationName());
     return end < 0 ? usage : usage + text.mid(end);
 }

@@ -1,5 +1,7 @@
 #include "app/SpeakOnce.h"
 
+#include <QCoreApplication>
+
 #include "platform/MessageBoxes.h"
 #include "platform/PolyhoraError.h"
 #include "settings_store/SettingsStore.h"
@@ -35,7 +37,7 @@ private:
 
 QString noLanguage(const QString& why)
 {
-    QString line = QStringLiteral("No language loaded");
+    QString line = QCoreApplication::translate("SpeakOnce", "No language loaded");
     if (!why.isEmpty())
         line += QStringLiteral(": ") + why;
     if (!line.endsWith(QLatin1Char('.')) && !line.endsWith(QLatin1Char('!')))
@@ -76,14 +78,16 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
         selected >= 0 && selected < languages.size() ? languages.at(selected) : QString();
 
     if (selLangName.isEmpty())
-        return {1, noLanguage(QStringLiteral("none is chosen in the clock's language list"))};
+        return {1, noLanguage(QCoreApplication::translate(
+                       "SpeakOnce", "none is chosen in the clock's language list"))};
     auto host = std::make_unique<LanguageModuleHost>(m_modules, messages);
     host->load(selLangName);
     const ::SpeakProc speak = host->speakProc();
     if (!speak)
         return {1, noLanguage(messages.first)};
     if (m_soundServerUp && !m_soundServerUp())
-        return {1, QStringLiteral("No sound server is running, so the time cannot be spoken.")};
+        return {1, QCoreApplication::translate(
+                       "SpeakOnce", "No sound server is running, so the time cannot be spoken.")};
 
     struct Done
     {
@@ -111,5 +115,5 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
     worker.detach();
     static auto* const abandoned = new std::vector<LanguageModuleHost*>;
     abandoned->push_back(host.release());
-    return {1, QStringLiteral("Speaking did not finish in time."), true};
+    return {1, QCoreApplication::translate("SpeakOnce", "Speaking did not finish in time."), true};
 }

@@ -28,6 +28,7 @@
 #include "settings_store/SettingsStore.h"
 #include "speech/LanguageCatalogue.h"
 #include "speech/LanguageModuleHost.h"
+#include "speech/ModuleLanguages.h"
 #include "speech/SortedLanguageList.h"
 #include "speech/SpeakStarter.h"
 #include "tray/TrayIcon.h"
@@ -250,9 +251,9 @@ void TMainForm::setUpKeyboardPaths()
     // F1 opens the help as everywhere on the desktop, beside Ctrl+H.
     m_ui->MenuItem5->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)});
     // The tooltips name the keys that do the same.
-    m_ui->AlarmButton->setToolTip(QStringLiteral("Alarm setup (Ctrl+A)"));
-    m_ui->SetupButton->setToolTip(QStringLiteral("Settings (Ctrl+S)"));
-    m_ui->HelpButton->setToolTip(QStringLiteral("Help/About (F1)"));
+    m_ui->AlarmButton->setToolTip(tr("Alarm setup (Ctrl+A)"));
+    m_ui->SetupButton->setToolTip(tr("Settings (Ctrl+S)"));
+    m_ui->HelpButton->setToolTip(tr("Help/About (F1)"));
 }
 
 void TMainForm::createDialogs()
@@ -307,6 +308,8 @@ void TMainForm::FormCreate()
         m_ui->PaintBox1->setBitmaps(&bitmaps);
     });
     loadSettings();
+    if (FirstRun)
+        guarded([this] { selectFirstRunLanguage(); });
     guarded([this] { m_modes->SetDispFont(settings); });
     guarded([&] {
         SelLangName = selectedLanguageText();
@@ -378,6 +381,15 @@ void TMainForm::selectLanguage(int index)
 {
     // An index outside the list selects nothing.
     m_ui->LangCombo->setCurrentIndex(index >= 0 && index < m_ui->LangCombo->count() ? index : -1);
+}
+
+void TMainForm::selectFirstRunLanguage()
+{
+    QStringList entries;
+    for (int i = 0; i < m_ui->LangCombo->count(); ++i)
+        entries << m_ui->LangCombo->itemData(i).toString();
+    settings.SelLang = ModuleLanguages::firstRunEntry(entries, m_options.desktopLanguages);
+    selectLanguage(settings.SelLang);
 }
 
 void TMainForm::placeWindow()

@@ -39,6 +39,9 @@ public:
     {
         // Shown on the welcome dialog.
         QString webAddress;
+        // The desktop's languages, best first (QLocale::uiLanguages()): a
+        // first run selects the language list's entry that speaks one.
+        QStringList desktopLanguages;
     };
 
     // The application's title: the notification icon's tip and the caption
@@ -140,6 +143,7 @@ private:
     void loadSettings();
     void placeWindow();
     void selectLanguage(int index);
+    void selectFirstRunLanguage();
     void showWelcome();
     void reportError(const QString& message);
     QString timeText() const;

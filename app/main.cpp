@@ -22,9 +22,12 @@
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/ThreadedSound.h"
 #include "platform/linux/TimerFdTickSource.h"
+#include "translations/UiLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -58,6 +61,13 @@ void nameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(POLYHORA_VERSION));
 }
 
+// The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
+// them), for the windows, the messages and Qt's own dialogs.
+void showDesktopLanguage(UiLanguage& language)
+{
+    language.install(UiLanguage::choose(QLocale::system().uiLanguages()));
+}
+
 void printLine(std::FILE* to, const QString& text)
 {
     std::fprintf(to, "%s\n", text.toLocal8Bit().constData());
@@ -84,10 +94,16 @@ QStringList moduleDirs()
 }
 
 // Help, version or a refused command line: printed, and the program ends.
-int printAndEnd(int argc, char** argv, const CommandLine& commandLine)
+int printAndEnd(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
     nameApplication();
+    UiLanguage language;
+    showDesktopLanguage(language);
+    // Parsed again now that the translations are in: the help's texts are
+    // taken when the options are made.
+    CommandLine commandLine;
+    commandLine.parse(argumentsOf(argc, argv));
     switch (commandLine.status()) {
     case CommandLine::Status::Help:
         std::fputs(commandLine.helpText().toLocal8Bit().constData(), stdout);
@@ -115,9 +131,12 @@ int speakAndEnd(int argc, char** argv)
 {
     QCoreApplication core(argc, argv);
     nameApplication();
+    UiLanguage language;
+    showDesktopLanguage(language);
     const bool soundServerUp = PulseServerProbe::reachable();
     if (!soundServerUp) {
-        printError(QStringLiteral("No sound server is running, so the time cannot be spoken."));
+        printError(QCoreApplication::translate(
+            "SpeakOnce", "No sound server is running, so the time cannot be spoken."));
         return 1;
     }
     QString why;
@@ -172,12 +191,14 @@ int main(int argc, char** argv)
     CommandLine commandLine;
     commandLine.parse(argumentsOf(argc, argv));
     if (commandLine.status() != CommandLine::Status::Run)
-        return printAndEnd(argc, argv, commandLine);
+        return printAndEnd(argc, argv);
     if (commandLine.speak() && !commandLine.show())
         return speakAndEnd(argc, argv);
 
     QApplication app(argc, argv);
     nameApplication();
+    UiLanguage language;
+    showDesktopLanguage(language);
     // Only the main window's own close ends the program: a message box
     // closed while the window is hidden in the tray is not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -232,6 +253,7 @@ int main(int argc, char** argv)
 
     TMainForm::Options options;
     options.webAddress = QStringLiteral(POLYHORA_WEBSITE);
+    options.desktopLanguages = QLocale::system().uiLanguages();
     TMainForm mainForm(services, options);
     // The dialogs follow the first paint (TMainForm::createDialogs).
     mainForm.show();

@@ -44,7 +44,7 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& 
     m_ui->UpDown1->setIncrement(IntervalStep);
     m_ui->UpDown1->setPosition(IntervalMinimum);
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
-    m_ui->UpDown1->setArrowNames(QStringLiteral("Update interval"));
+    m_ui->UpDown1->setArrowNames(tr("Update interval"));
     // The field's caption reads before the field, not after it: the two
     // lines take the field's place at the top of the group and the field
     // with its arrows moves below them.
@@ -60,8 +60,8 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& 
     // The tick follows the change of second whatever the value says; the
     // field stays so that the stored value can still be seen and kept.
     m_ui->UpdateEdit->setToolTip(
-        QStringLiteral("The clock updates just after every change of second, whatever this "
-                       "says. The value is kept with your settings."));
+        tr("The clock updates just after every change of second, whatever this "
+           "says. The value is kept with your settings."));
 
     DialogButtons::placeOkCancel(*m_ui->BitBtn1, *m_ui->BitBtn2);
 
@@ -140,7 +140,7 @@ void TSettingsForm::applySettings(const ClockReading& reading)
 
 QString TSettingsForm::fontDescription(const QString& name, int pointSize)
 {
-    return name + QLatin1Char(' ') + QString::number(pointSize) + QStringLiteral(" pt");
+    return tr("%1 %2 pt").arg(name).arg(pointSize);
 }
 
 void TSettingsForm::GraphCheckClick()
@@ -177,7 +177,7 @@ void TSettingsForm::showFontDescription()
     const bool differs = shown.compare(m_settings.DispFontName, Qt::CaseInsensitive) != 0;
     // Without the maker's name Qt adds where two makers offer one family.
     const QString shownName = shown.section(QStringLiteral(" ["), 0, 0);
-    m_fontShownLabel->setText(differs ? QStringLiteral("Shown as %1").arg(shownName) : QString());
+    m_fontShownLabel->setText(differs ? tr("Shown as %1").arg(shownName) : QString());
     m_fontShownLabel->setVisible(differs);
     label->setAccessibleDescription(m_fontShownLabel->text());
     placeFontGroup();

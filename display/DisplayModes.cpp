@@ -1,5 +1,7 @@
 #include "display/DisplayModes.h"
 
+#include <QCoreApplication>
+
 #include "clock/ClockReading.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
@@ -114,7 +116,7 @@ void DisplayModes::MakeSmall(ClockSettings& settings)
     m_w.Bevel1->hide();
     m_w.AnnounceButton->hide();
     m_w.window->setFixedSize(CompactClientSize);
-    m_w.window->setWindowTitle(QStringLiteral("Clock"));
+    m_w.window->setWindowTitle(QCoreApplication::translate("DisplayModes", "Clock"));
     m_w.MiniTime->show();
     m_w.MiniAnnButton->show();
     if (settings.OnTop)

@@ -251,8 +251,10 @@ void LcdPanel::shownChanged()
     // nothing until it is whole.
     QString text;
     if (m_bitmaps && m_shown.drawn && m_shown.hour >= 0 && m_shown.minute >= 0) {
-        static const char* const dayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                               "Thursday", "Friday", "Saturday"};
+        static const char* const dayNames[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"),
+                                               QT_TR_NOOP("Tuesday"),  QT_TR_NOOP("Wednesday"),
+                                               QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"),
+                                               QT_TR_NOOP("Saturday")};
         text =
             QStringLiteral("%1:%2").arg(m_shown.hour).arg(m_shown.minute, 2, 10, QLatin1Char('0'));
         if (m_shown.second >= 0)
@@ -260,12 +262,11 @@ void LcdPanel::shownChanged()
         if (m_shown.amPm != 0)
             text += m_shown.amPm == 2 ? QStringLiteral(" PM") : QStringLiteral(" AM");
         if (validWeekDay(m_shown.weekDay))
-            text += QStringLiteral(", ") + QLatin1String(dayNames[m_shown.weekDay - 1]);
+            text += QStringLiteral(", ") + tr(dayNames[m_shown.weekDay - 1]);
         if (m_shown.day > 0)
-            text += QStringLiteral(", date %1").arg(m_shown.day);
-        text += m_shown.bell ? QStringLiteral(", alarm on") : QStringLiteral(", alarm off");
-        text +=
-            m_shown.announce ? QStringLiteral(", announce on") : QStringLiteral(", announce off");
+            text += tr(", date %1").arg(m_shown.day);
+        text += m_shown.bell ? tr(", alarm on") : tr(", alarm off");
+        text += m_shown.announce ? tr(", announce on") : tr(", announce off");
     }
     if (text == m_shownText)
         return;

@@ -1,5 +1,7 @@
 #include "display/TextDisplay.h"
 
+#include <QCoreApplication>
+
 #include "clock/HourForm.h"
 
 #include <QFontInfo>
@@ -23,12 +25,14 @@ QString miniTimeText(int hour, int minute, bool euro)
 
 QString alarmText(bool alarmOn)
 {
-    return alarmOn ? QStringLiteral("ALARM ON") : QStringLiteral("ALARM OFF");
+    return alarmOn ? QCoreApplication::translate("TextDisplay", "ALARM ON")
+                   : QCoreApplication::translate("TextDisplay", "ALARM OFF");
 }
 
 QString announceText(bool announceOn)
 {
-    return announceOn ? QStringLiteral("ANNOUNCE ON") : QStringLiteral("ANNOUNCE OFF");
+    return announceOn ? QCoreApplication::translate("TextDisplay", "ANNOUNCE ON")
+                      : QCoreApplication::translate("TextDisplay", "ANNOUNCE OFF");
 }
 
 DispFontSizes dispFontSizes(int size)

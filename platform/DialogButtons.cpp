@@ -1,5 +1,6 @@
 #include "platform/DialogButtons.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QStyle>
@@ -12,9 +13,9 @@ void plain(QDialogButtonBox& box)
         button->setIcon(QIcon());
     // Not every desktop theme gives the standard buttons an access key.
     if (QPushButton* ok = box.button(QDialogButtonBox::Ok))
-        ok->setText(QStringLiteral("&OK"));
+        ok->setText(QCoreApplication::translate("DialogButtons", "&OK"));
     if (QPushButton* cancel = box.button(QDialogButtonBox::Cancel))
-        cancel->setText(QStringLiteral("&Cancel"));
+        cancel->setText(QCoreApplication::translate("DialogButtons", "&Cancel"));
 }
 
 bool cancelFirst(const QWidget& dialog)

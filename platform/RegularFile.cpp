@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -10,7 +11,8 @@
 
 QString RegularFile::tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("it is larger than %1 MB").arg(maxSize / (1024 * 1024));
+    return QCoreApplication::translate("RegularFile", "it is larger than %1 MB")
+        .arg(maxSize / (1024 * 1024));
 }
 
 RegularFile::Status RegularFile::open(const QString& path, qint64 maxSize, QFile& file,
@@ -28,8 +30,9 @@ RegularFile::Status RegularFile::open(const QString& path, qint64 maxSize, QFile
     if (::fstat(fd, &st) != 0)
         reason = QString::fromLocal8Bit(std::strerror(errno));
     else if (!S_ISREG(st.st_mode))
-        reason = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
-                                     : QStringLiteral("it is not a regular file");
+        reason = S_ISDIR(st.st_mode)
+                     ? QCoreApplication::translate("RegularFile", "it is a folder")
+                     : QCoreApplication::translate("RegularFile", "it is not a regular file");
     else if (st.st_size > maxSize)
         reason = tooLarge(maxSize);
     if (!reason.isEmpty() || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

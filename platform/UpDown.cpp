@@ -68,9 +68,9 @@ void UpDown::setReader(Reader reader)
 
 void UpDown::setArrowNames(const QString& subject)
 {
-    setAccessibleName(subject + QStringLiteral(" arrows"));
-    m_up->setAccessibleName(subject + QStringLiteral(" up"));
-    m_down->setAccessibleName(subject + QStringLiteral(" down"));
+    setAccessibleName(tr("%1 arrows").arg(subject));
+    m_up->setAccessibleName(tr("%1 up").arg(subject));
+    m_down->setAccessibleName(tr("%1 down").arg(subject));
 }
 
 void UpDown::setRange(int minimum, int maximum)

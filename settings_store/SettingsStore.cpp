@@ -1,5 +1,7 @@
 #include "settings_store/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include "platform/PolyhoraError.h"
 #include "platform/Registry.h"
 #include "settings_store/IntText.h"
@@ -181,7 +183,8 @@ std::optional<QString> SettingsStore::readText(const QString& name) const
         return std::nullopt;
     if (!value->isText()) {
         if (m_loadError.isEmpty())
-            m_loadError = QStringLiteral("Invalid data type for '%1'").arg(name);
+            m_loadError = QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'")
+                              .arg(name);
         return std::nullopt;
     }
     return value->text;
@@ -241,12 +244,13 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
 
 QString SettingsStore::createKeyFailure()
 {
-    return QStringLiteral("Failed to create key %1").arg(QStringLiteral("Horavox"));
+    return QCoreApplication::translate("SettingsStore", "Failed to create key %1")
+        .arg(QStringLiteral("Horavox"));
 }
 
 QString SettingsStore::setDataFailure(const QString& name)
 {
-    return QStringLiteral("Failed to set data for '%1'").arg(name);
+    return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
 }
 
 void SettingsStore::write(const QString& name, const QString& text)

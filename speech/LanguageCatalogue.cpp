@@ -1,5 +1,7 @@
 #include "speech/LanguageCatalogue.h"
 
+#include <QCoreApplication>
+
 #include "platform/FoldedListing.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PolyhoraError.h"
@@ -55,7 +57,8 @@ std::optional<QString> findCatalogue(const QString& directory)
 
 PolyhoraError unreadable(const QString& path, const QString& reason)
 {
-    return PolyhoraError(QStringLiteral("The language catalogue %1 cannot be read: %2")
+    return PolyhoraError(QCoreApplication::translate("LanguageCatalogue",
+                                                     "The language catalogue %1 cannot be read: %2")
                              .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -100,7 +103,9 @@ QStringList LanguageCatalogue::readEntries(QIODevice& in, const CheckFileExists&
         const qint64 got = in.read(chunk.data(), chunk.size());
         if (got < 0)
             throw PolyhoraError(
-                QStringLiteral("The language catalogue cannot be read: %1").arg(in.errorString()));
+                QCoreApplication::translate("LanguageCatalogue",
+                                            "The language catalogue cannot be read: %1")
+                    .arg(in.errorString()));
         if (got == 0)
             break;
         const char* p = chunk.constData();
@@ -143,13 +148,16 @@ QStringList LanguageCatalogue::build(const QString& directory, MessageBoxes& mes
 {
     const std::optional<QString> path = findCatalogue(directory);
     if (!path) {
-        messages.error(QStringLiteral("File LANG.DAT is missing!"));
+        messages.error(
+            QCoreApplication::translate("LanguageCatalogue", "File LANG.DAT is missing!"));
         return {QStringLiteral("NoLanguage")};
     }
     QFile file;
     QString reason;
     if (RegularFile::open(*path, MaxFileSize, file, reason) != RegularFile::Status::Opened)
-        throw unreadable(*path, reason.isEmpty() ? QStringLiteral("it is missing") : reason);
+        throw unreadable(*path, reason.isEmpty() ? QCoreApplication::translate("LanguageCatalogue",
+                                                                               "it is missing")
+                                                 : reason);
 
     FoldedListing listing(directory);
     QHash<QString, bool> known; // a catalogue may name the same file many times

@@ -1,5 +1,7 @@
 #include "speech/LanguageModuleHost.h"
 
+#include <QCoreApplication>
+
 #include "platform/MessageBoxes.h"
 
 LanguageModuleHost::LanguageModuleHost(ModuleLoader& loader, MessageBoxes& messages)
@@ -19,12 +21,14 @@ void LanguageModuleHost::load(const QString& selLangName)
     const QString fileName = moduleFileName(selLangName);
     LangModule = m_loader.load(fileName);
     if (!LangModule) {
-        m_messages.error(QStringLiteral("Could not load ") + fileName);
+        m_messages.error(
+            QCoreApplication::translate("LanguageModuleHost", "Could not load %1").arg(fileName));
         return;
     }
     SpeakProc = reinterpret_cast<::SpeakProc>(LangModule->symbol("Speak"));
     if (!SpeakProc)
-        m_messages.error(QStringLiteral("Error in ") + fileName);
+        m_messages.error(
+            QCoreApplication::translate("LanguageModuleHost", "Error in %1").arg(fileName));
 }
 
 void LanguageModuleHost::switchTo(const QString& selLangName)

@@ -1,5 +1,7 @@
 #include "speech/TSpeakThread.h"
 
+#include <QCoreApplication>
+
 #include "platform/MessageBoxes.h"
 #include "speech/LanguageModuleHost.h"
 
@@ -25,8 +27,9 @@ void TSpeakThread::Execute()
         // Boxes live on the user-interface thread; this one must neither hold
         // up the window nor keep the worker waiting.
         MessageBoxes& messages = m_messages;
-        m_bridge.postToUi(
-            [&messages] { messages.errorNoWait(QStringLiteral("No language loaded")); });
+        m_bridge.postToUi([&messages] {
+            messages.errorNoWait(QCoreApplication::translate("TSpeakThread", "No language loaded"));
+        });
         return;
     }
     m_bridge.runOnUi([this] { m_speakingChanged(true); });

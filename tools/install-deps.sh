@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the translations (lupdate, lrelease) and Qt's own, loaded at run time
+  qt6-l10n-tools qt6-translations-l10n
   libcanberra-dev libpulse-dev libespeak-ng-dev
   # run
   libespeak-ng1 espeak-ng-data libcanberra-pulse sound-theme-freedesktop

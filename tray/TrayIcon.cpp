@@ -66,7 +66,7 @@ TTrayIcon::TTrayIcon(ShellIcon& shell, const QString& appTitle, const QIcon& app
     m_shell.setToolTip(m_tip);
     if (!m_shell.showIcon()) {
         disconnect(&m_shell, nullptr, this, nullptr);
-        throw PolyhoraError(QStringLiteral("Cannot create shell notification icon"));
+        throw PolyhoraError(tr("Cannot create shell notification icon"));
     }
     // Through the virtual operations, so that a descendant's versions run.
     connect(&m_shell, &ShellIcon::applicationMinimized, this, [this] { DoMinimize(); });

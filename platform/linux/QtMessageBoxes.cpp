@@ -1,6 +1,7 @@
 #include "platform/linux/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -16,7 +17,8 @@ QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QStri
 
 void QtMessageBoxes::error(const QString& text)
 {
-    QMessageBox* box = makeBox(QMessageBox::NoIcon, QStringLiteral("Error"), text);
+    QMessageBox* box =
+        makeBox(QMessageBox::NoIcon, QCoreApplication::translate("QtMessageBoxes", "Error"), text);
     box->exec();
     delete box;
 }
@@ -27,7 +29,8 @@ void QtMessageBoxes::errorNoWait(const QString& text)
     // more box at every periodic announcement would pile up on the screen.
     if (const QPointer<QMessageBox>& up = m_unwaited.value(text); up && up->isVisible())
         return;
-    QMessageBox* box = makeBox(QMessageBox::NoIcon, QStringLiteral("Error"), text);
+    QMessageBox* box =
+        makeBox(QMessageBox::NoIcon, QCoreApplication::translate("QtMessageBoxes", "Error"), text);
     // Not modal: the rest of the program stays usable while it is up.
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);

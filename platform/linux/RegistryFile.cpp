@@ -1,5 +1,7 @@
 #include "platform/linux/RegistryFile.h"
 
+#include <QCoreApplication>
+
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -75,21 +77,27 @@ QString RegistryFile::problem() const
 {
     const QString file = QDir::toNativeSeparators(m_filePath);
     if (!m_unreadableReason.isEmpty())
-        return QStringLiteral("The settings file could not be read, so the default settings are "
-                              "used.\n\n%1: %2\n\nThe file is left as it is: settings changed "
-                              "now will not be saved.")
+        return QCoreApplication::translate(
+                   "RegistryFile",
+                   "The settings file could not be read, so the default settings are "
+                   "used.\n\n%1: %2\n\nThe file is left as it is: settings changed "
+                   "now will not be saved.")
             .arg(file, m_unreadableReason);
     if (!m_damagedSeen)
         return {};
-    const QString intro = QStringLiteral("The settings file %1 could not be understood, so the "
-                                         "default settings are used.")
-                              .arg(file);
+    const QString intro =
+        QCoreApplication::translate("RegistryFile",
+                                    "The settings file %1 could not be understood, so the "
+                                    "default settings are used.")
+            .arg(file);
     if (!m_setAsideTo.isEmpty())
-        return intro + QStringLiteral("\n\nIt has been moved to %1.")
+        return intro + QCoreApplication::translate("RegistryFile", "\n\nIt has been moved to %1.")
                            .arg(QDir::toNativeSeparators(m_setAsideTo));
     if (m_readOnly)
-        return intro + QStringLiteral("\n\nIt could not be moved aside, so it is left as it is: "
-                                      "settings changed now will not be saved.");
+        return intro + QCoreApplication::translate(
+                           "RegistryFile",
+                           "\n\nIt could not be moved aside, so it is left as it is: "
+                           "settings changed now will not be saved.");
     return intro;
 }
 

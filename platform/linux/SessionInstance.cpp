@@ -1,5 +1,6 @@
 #include "platform/linux/SessionInstance.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -85,5 +86,6 @@ void SessionInstance::Speak()
     if (!onSpeak || onSpeak())
         return;
     if (calledFromDBus())
-        sendErrorReply(QString::fromLatin1(NoLanguageError), QStringLiteral("No language loaded"));
+        sendErrorReply(QString::fromLatin1(NoLanguageError),
+                       QCoreApplication::translate("SessionInstance", "No language loaded"));
 }

@@ -1,5 +1,6 @@
-// Every window of the program, at the desktop fonts users pick and at the
-// scale the test runs with (QT_SCALE_FACTOR), shows each text whole: no
+// Every window of the program, in every language it speaks, at the desktop
+// fonts users pick and at the scale the test runs with (QT_SCALE_FACTOR),
+// shows each text whole: no
 // label, box or button is narrower or lower than its text needs, and no two
 // controls side by side overlap.
 #include "alarm/TAlarmAlertForm.h"
@@ -13,6 +14,7 @@
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
+#include "translations/UiLanguage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +30,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <QtMath>
 
 #include <algorithm>
 
@@ -45,8 +49,20 @@ QSize inkSize(const QFontMetrics& fm, const QString& text)
 QRect neededRect(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text().trimmed().isEmpty() || label->wordWrap())
+        if (label->text().trimmed().isEmpty())
             return {};
+        if (label->wordWrap()) {
+            // Wrapped text: as many lines at the label's width as it holds,
+            // give or take the last line's leading.
+            const QFontMetricsF fm(label->font());
+            const QRect lines = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap | label->alignment(), label->text());
+            const int shown = qRound(label->contentsRect().height() / fm.lineSpacing());
+            const int needed = qRound(lines.height() / fm.lineSpacing());
+            if (needed <= shown)
+                return label->contentsRect();
+            return {0, 0, label->width(), qCeil(needed * fm.lineSpacing())};
+        }
         QString text = label->text();
         if (label->textFormat() == Qt::RichText ||
             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
@@ -180,27 +196,36 @@ private slots:
     void initTestCase() { WindowFonts::installSubstitutes(); }
     void everyWindow_data();
     void everyWindow();
+
+private:
+    UiLanguage m_language;
 };
 
 void TestTextFits::everyWindow_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("euro");
     QTest::addColumn<bool>("graph");
-    for (int points : {9, 10, 12}) {
-        for (bool graph : {false, true}) {
-            const bool euro = graph;
-            QTest::addRow("desktop font %d pt, %s", points, graph ? "panel, 24 h" : "text, 12 h")
-                << points << euro << graph;
+    for (const QString& language : QStringList{QStringLiteral("en")} + UiLanguage::translated()) {
+        for (int points : {9, 10, 12}) {
+            for (bool graph : {false, true}) {
+                const bool euro = graph;
+                QTest::addRow("%s, desktop font %d pt, %s", qPrintable(language), points,
+                              graph ? "panel, 24 h" : "text, 12 h")
+                    << language << points << euro << graph;
+            }
         }
     }
 }
 
 void TestTextFits::everyWindow()
 {
+    QFETCH(QString, language);
     QFETCH(int, points);
     QFETCH(bool, euro);
     QFETCH(bool, graph);
+    m_language.install(language);
 
     // The desktop's font as a platform theme hands it over, before the
     // windows exist and again once they do.

@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
+        <translation>Sano aika nyt valitulla kielellä. Käynnissä oleva kello sanoo sen; jos kelloa ei ole käynnissä, aika sanotaan kerran eikä ikkunaa avata.</translation>
+    </message>
+    <message>
+        <source>Bring the running clock to the front, or start it.</source>
+        <translation>Tuo käynnissä oleva kello esiin tai käynnistä se.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Näytä tämä ohje ja lopeta.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Näytä versio ja lopeta.</translation>
+    </message>
+    <message>
+        <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
+        <translation>Työpöytäkello, joka näyttää ja sanoo ajan. Istunnossa on käynnissä vain yksi kello: uusi käynnistys tuo sen esiin.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Odottamaton argumentti ”%1”.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Käyttö: %1 [valitsimet]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peru</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>Clock</source>
+        <translation>Kello</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCatalogue</name>
+    <message>
+        <source>The language catalogue %1 cannot be read: %2</source>
+        <translation>Kieliluetteloa %1 ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>The language catalogue cannot be read: %1</source>
+        <translation>Kieliluetteloa ei voi lukea: %1</translation>
+    </message>
+    <message>
+        <source>File LANG.DAT is missing!</source>
+        <translation>Tiedosto LANG.DAT puuttuu!</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>se puuttuu</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageModuleHost</name>
+    <message>
+        <source>Could not load %1</source>
+        <translation>Tiedostoa %1 ei voitu ladata</translation>
+    </message>
+    <message>
+        <source>Error in %1</source>
+        <translation>Virhe tiedostossa %1</translation>
+    </message>
+</context>
+<context>
+    <name>LcdPanel</name>
+    <message>
+        <source>Sunday</source>
+        <translation>sunnuntai</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>maanantai</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>tiistai</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>keskiviikko</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>torstai</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>perjantai</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>lauantai</translation>
+    </message>
+    <message>
+        <source>, date %1</source>
+        <translation>, päivä %1</translation>
+    </message>
+    <message>
+        <source>, alarm on</source>
+        <translation>, herätys päällä</translation>
+    </message>
+    <message>
+        <source>, alarm off</source>
+        <translation>, herätys pois</translation>
+    </message>
+    <message>
+        <source>, announce on</source>
+        <translation>, ajan ilmoitus päällä</translation>
+    </message>
+    <message>
+        <source>, announce off</source>
+        <translation>, ajan ilmoitus pois</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryFile</name>
+    <message>
+        <source>The settings file could not be read, so the default settings are used.
+
+%1: %2
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Asetustiedostoa ei voitu lukea, joten käytetään oletusasetuksia.
+
+%1: %2
+
+Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be understood, so the default settings are used.</source>
+        <translation>Asetustiedostoa %1 ei ymmärretty, joten käytetään oletusasetuksia.</translation>
+    </message>
+    <message>
+        <source>
+
+It has been moved to %1.</source>
+        <translation>
+
+Se on siirretty nimelle %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
+        <translation>
+
+Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>se on suurempi kuin %1 Mt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInstance</name>
+    <message>
+        <source>The running clock did not answer.</source>
+        <translation>Käynnissä oleva kello ei vastannut.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Kieltä ei ole ladattu</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Invalid data type for '%1'</source>
+        <translation>Virheellinen tietotyyppi kohteelle ”%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Avaimen %1 luonti epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>Kohteen ”%1” tietojen tallennus epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakOnce</name>
+    <message>
+        <source>No sound server is running, so the time cannot be spoken.</source>
+        <translation>Äänipalvelin ei ole käynnissä, joten aikaa ei voi sanoa.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Kieltä ei ole ladattu</translation>
+    </message>
+    <message>
+        <source>none is chosen in the clock's language list</source>
+        <translation>kellon kieliluettelosta ei ole valittu mitään</translation>
+    </message>
+    <message>
+        <source>Speaking did not finish in time.</source>
+        <translation>Puhe ei päättynyt ajoissa.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmAlertForm</name>
+    <message>
+        <source>Alarm!</source>
+        <translation>Herätys!</translation>
+    </message>
+    <message>
+        <source>Your alarm time has arrived!</source>
+        <translation>Herätysaika on koittanut!</translation>
+    </message>
+    <message>
+        <source>Press OK to confirm the alarm.</source>
+        <translation>Kuittaa herätys painamalla OK.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmForm</name>
+    <message>
+        <source>Alarm settings</source>
+        <translation>Herätyksen asetukset</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Herätys</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm on</source>
+        <translation>&amp;Herätys päällä</translation>
+    </message>
+    <message>
+        <source>&amp;Hour</source>
+        <translation>&amp;Tunti</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the hour</source>
+        <translation>Nuoli ylös- ja alas-näppäimet muuttavat tuntia</translation>
+    </message>
+    <message>
+        <source>M&amp;inute</source>
+        <translation>M&amp;inuutti</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the minute</source>
+        <translation>Nuoli ylös- ja alas-näppäimet muuttavat minuuttia</translation>
+    </message>
+    <message>
+        <source>A&amp;M</source>
+        <translation>&amp;AM</translation>
+    </message>
+    <message>
+        <source>&amp;PM</source>
+        <translation>P&amp;M</translation>
+    </message>
+    <message>
+        <source>Announce</source>
+        <translation>Ajan ilmoitus</translation>
+    </message>
+    <message>
+        <source>Announce &amp;time every</source>
+        <translation>Ilmoita aika &amp;välein</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements; the Up and Down keys change them</source>
+        <translation>Minuutit ilmoitusten välillä; nuoli ylös- ja alas-näppäimet muuttavat niitä</translation>
+    </message>
+    <message>
+        <source>min&amp;utes</source>
+        <translation>min&amp;uutin</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Herätysääni</translation>
+    </message>
+    <message>
+        <source>&amp;Beep</source>
+        <translation>Piippau&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Wave file</source>
+        <translation>&amp;WAV-tiedosto</translation>
+    </message>
+    <message>
+        <source>Wave file</source>
+        <translation>WAV-tiedosto</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Se&amp;laa…</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;signal interval</source>
+        <translation>M&amp;erkkien väli</translation>
+    </message>
+    <message>
+        <source>Seconds between signals; the Up and Down keys change them</source>
+        <translation>Sekunnit merkkien välillä; nuoli ylös- ja alas-näppäimet muuttavat niitä</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Tunti</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuutti</translation>
+    </message>
+    <message>
+        <source>Announce interval</source>
+        <translation>Ilmoitusten väli</translation>
+    </message>
+    <message>
+        <source>Alarm signal interval</source>
+        <translation>Herätysmerkkien väli</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV-tiedostot (*.wav)</translation>
+    </message>
+    <message>
+        <source>Only numeric values allowed!</source>
+        <translation>Vain numerot ovat sallittuja!</translation>
+    </message>
+    <message>
+        <source>Numeric value out of range!</source>
+        <translation>Luku on sallitun alueen ulkopuolella!</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Tervetuloa!</translation>
+    </message>
+    <message>
+        <source>Welcome to the Polyhora!</source>
+        <translation>Tervetuloa Polyhoraan!</translation>
+    </message>
+    <message>
+        <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
+        <translation>Koska käytät ohjelmaa ilmeisesti ensimmäistä kertaa, tekijä haluaa kertoa, että ohjelman uusin versio on aina saatavilla Horavoxin verkkosivustolta osoitteesta</translation>
+    </message>
+    <message>
+        <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
+        <translation>Sivustolta voit ladata kelloon lisää kieliä ja lukea usein kysytyt kysymykset. Lue myös ohje!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Alarm setup</source>
+        <translation>Herätyksen asetukset</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Help/About</source>
+        <translation>Ohje/Tietoja</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Kieli</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>Clock face</source>
+        <translation>Kellotaulu</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Kuukauden päivä</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivä</translation>
+    </message>
+    <message>
+        <source>Daily alarm</source>
+        <translation>Päivittäinen herätys</translation>
+    </message>
+    <message>
+        <source>Periodic announcement of the time</source>
+        <translation>Säännöllinen ajan ilmoitus</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <translation>Nykyinen aika</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Sano</translation>
+    </message>
+    <message>
+        <source>Speak the time</source>
+        <translation>Sano aika</translation>
+    </message>
+    <message>
+        <source>Alarm setup...</source>
+        <translation>Herätyksen asetukset…</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Asetukset…</translation>
+    </message>
+    <message>
+        <source>Help/About...</source>
+        <translation>Ohje/Tietoja…</translation>
+    </message>
+    <message>
+        <source>Make display minimized</source>
+        <translation>Pieni näkymä</translation>
+    </message>
+    <message>
+        <source>Make display normal</source>
+        <translation>Normaali näkymä</translation>
+    </message>
+    <message>
+        <source>Speak!</source>
+        <translation>Sano aika!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Alarm setup (Ctrl+A)</source>
+        <translation>Herätyksen asetukset (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+S)</source>
+        <translation>Asetukset (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Help/About (F1)</source>
+        <translation>Ohje/Tietoja (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Näkymä</translation>
+    </message>
+    <message>
+        <source>&amp;Graphical display</source>
+        <translation>&amp;Graafinen näkymä</translation>
+    </message>
+    <message>
+        <source>&amp;24 hr format</source>
+        <translation>&amp;24-tuntinen</translation>
+    </message>
+    <message>
+        <source>Show &amp;date</source>
+        <translation>&amp;Näytä päivä</translation>
+    </message>
+    <message>
+        <source>Small window always on &amp;top</source>
+        <translation>Pieni ikkuna aina &amp;ylimpänä</translation>
+    </message>
+    <message>
+        <source>Update interval</source>
+        <translation>Päivitys</translation>
+    </message>
+    <message>
+        <source>In milliseconds; the Up and Down keys change it</source>
+        <translation>Millisekunteina; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
+    </message>
+    <message>
+        <source>&amp;Update frequency</source>
+        <translation>Päivitys&amp;väli</translation>
+    </message>
+    <message>
+        <source>(in msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>Display font</source>
+        <translation>Näkymän kirjasin</translation>
+    </message>
+    <message>
+        <source>Typeface name and size</source>
+        <translation>Kirjasimen nimi ja koko</translation>
+    </message>
+    <message>
+        <source>C&amp;hange...</source>
+        <translation>&amp;Muuta…</translation>
+    </message>
+    <message>
+        <source>Choose the typeface and size of the text display</source>
+        <translation>Valitse tekstinäkymän kirjasin ja koko</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peru</translation>
+    </message>
+    <message>
+        <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
+        <translation>Kello päivittyy heti jokaisen sekunnin vaihduttua, sanoi tämä mitä tahansa. Arvo säilytetään asetustesi mukana.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pt</source>
+        <translation>%1 %2 pt</translation>
+    </message>
+    <message>
+        <source>Shown as %1</source>
+        <translation>Näytetään kirjasimella %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeakThread</name>
+    <message>
+        <source>No language loaded</source>
+        <translation>Kieltä ei ole ladattu</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>Cannot create shell notification icon</source>
+        <translation>Ilmoitusalueen kuvaketta ei voi luoda</translation>
+    </message>
+</context>
+<context>
+    <name>TextDisplay</name>
+    <message>
+        <source>ALARM ON</source>
+        <translation>HERÄTYS PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>ALARM OFF</source>
+        <translation>HERÄTYS POIS</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE ON</source>
+        <translation>ILMOITUS PÄÄLLÄ</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE OFF</source>
+        <translation>ILMOITUS POIS</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>%1 arrows</source>
+        <translation>%1, nuolet</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 ylös</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 alas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
+        <translation>Nu de tijd uitspreken in de gekozen taal. De draaiende klok spreekt hem uit; zonder klok wordt hij eenmaal uitgesproken en opent er geen venster.</translation>
+    </message>
+    <message>
+        <source>Bring the running clock to the front, or start it.</source>
+        <translation>De draaiende klok naar voren halen, of hem starten.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Deze hulp tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>De versie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
+        <translation>Een bureaubladklok die de tijd toont en uitspreekt. Er draait maar één exemplaar per sessie: opnieuw starten haalt dat exemplaar naar voren.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>Clock</source>
+        <translation>Klok</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCatalogue</name>
+    <message>
+        <source>The language catalogue %1 cannot be read: %2</source>
+        <translation>De taalcatalogus %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The language catalogue cannot be read: %1</source>
+        <translation>De taalcatalogus kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>File LANG.DAT is missing!</source>
+        <translation>Het bestand LANG.DAT ontbreekt!</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>het ontbreekt</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageModuleHost</name>
+    <message>
+        <source>Could not load %1</source>
+        <translation>Kan %1 niet laden</translation>
+    </message>
+    <message>
+        <source>Error in %1</source>
+        <translation>Fout in %1</translation>
+    </message>
+</context>
+<context>
+    <name>LcdPanel</name>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>, date %1</source>
+        <translation>, datum %1</translation>
+    </message>
+    <message>
+        <source>, alarm on</source>
+        <translation>, wekker aan</translation>
+    </message>
+    <message>
+        <source>, alarm off</source>
+        <translation>, wekker uit</translation>
+    </message>
+    <message>
+        <source>, announce on</source>
+        <translation>, tijdmelding aan</translation>
+    </message>
+    <message>
+        <source>, announce off</source>
+        <translation>, tijdmelding uit</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryFile</name>
+    <message>
+        <source>The settings file could not be read, so the default settings are used.
+
+%1: %2
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Het instellingenbestand kon niet worden gelezen, dus worden de standaardinstellingen gebruikt.
+
+%1: %2
+
+Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be understood, so the default settings are used.</source>
+        <translation>Het instellingenbestand %1 kon niet worden begrepen, dus worden de standaardinstellingen gebruikt.</translation>
+    </message>
+    <message>
+        <source>
+
+It has been moved to %1.</source>
+        <translation>
+
+Het is verplaatst naar %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
+        <translation>
+
+Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u nu wijzigt, worden niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>het is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInstance</name>
+    <message>
+        <source>The running clock did not answer.</source>
+        <translation>De draaiende klok gaf geen antwoord.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Geen taal geladen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Invalid data type for '%1'</source>
+        <translation>Ongeldig gegevenstype voor ‘%1’</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Kan sleutel %1 niet aanmaken</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>Kan gegevens voor ‘%1’ niet opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakOnce</name>
+    <message>
+        <source>No sound server is running, so the time cannot be spoken.</source>
+        <translation>Er draait geen geluidsserver, dus de tijd kan niet worden uitgesproken.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Geen taal geladen</translation>
+    </message>
+    <message>
+        <source>none is chosen in the clock's language list</source>
+        <translation>er is er geen gekozen in de talenlijst van de klok</translation>
+    </message>
+    <message>
+        <source>Speaking did not finish in time.</source>
+        <translation>Het uitspreken was niet op tijd klaar.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmAlertForm</name>
+    <message>
+        <source>Alarm!</source>
+        <translation>Wekker!</translation>
+    </message>
+    <message>
+        <source>Your alarm time has arrived!</source>
+        <translation>Uw wektijd is aangebroken!</translation>
+    </message>
+    <message>
+        <source>Press OK to confirm the alarm.</source>
+        <translation>Druk op OK om de wekker te bevestigen.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmForm</name>
+    <message>
+        <source>Alarm settings</source>
+        <translation>Wekker instellen</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wekker</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm on</source>
+        <translation>&amp;Wekker aan</translation>
+    </message>
+    <message>
+        <source>&amp;Hour</source>
+        <translation>&amp;Uur</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the hour</source>
+        <translation>De pijltjestoetsen omhoog en omlaag wijzigen het uur</translation>
+    </message>
+    <message>
+        <source>M&amp;inute</source>
+        <translation>M&amp;inuut</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the minute</source>
+        <translation>De pijltjestoetsen omhoog en omlaag wijzigen de minuut</translation>
+    </message>
+    <message>
+        <source>A&amp;M</source>
+        <translation>A&amp;M</translation>
+    </message>
+    <message>
+        <source>&amp;PM</source>
+        <translation>&amp;PM</translation>
+    </message>
+    <message>
+        <source>Announce</source>
+        <translation>Tijdmelding</translation>
+    </message>
+    <message>
+        <source>Announce &amp;time every</source>
+        <translation>&amp;Tijd melden elke</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements; the Up and Down keys change them</source>
+        <translation>Minuten tussen de meldingen; de pijltjestoetsen omhoog en omlaag wijzigen ze</translation>
+    </message>
+    <message>
+        <source>min&amp;utes</source>
+        <translation>mi&amp;nuten</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Wekgeluid</translation>
+    </message>
+    <message>
+        <source>&amp;Beep</source>
+        <translation>Pi&amp;eptoon</translation>
+    </message>
+    <message>
+        <source>&amp;Wave file</source>
+        <translation>WAV-&amp;bestand</translation>
+    </message>
+    <message>
+        <source>Wave file</source>
+        <translation>WAV-bestand</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>Bla&amp;deren…</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;signal interval</source>
+        <translation>&amp;Signaalinterval</translation>
+    </message>
+    <message>
+        <source>Seconds between signals; the Up and Down keys change them</source>
+        <translation>Seconden tussen de signalen; de pijltjestoetsen omhoog en omlaag wijzigen ze</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconden</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Announce interval</source>
+        <translation>Meldingsinterval</translation>
+    </message>
+    <message>
+        <source>Alarm signal interval</source>
+        <translation>Interval van het weksignaal</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV-bestanden (*.wav)</translation>
+    </message>
+    <message>
+        <source>Only numeric values allowed!</source>
+        <translation>Alleen getallen zijn toegestaan!</translation>
+    </message>
+    <message>
+        <source>Numeric value out of range!</source>
+        <translation>Getal buiten het bereik!</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Welkom!</translation>
+    </message>
+    <message>
+        <source>Welcome to the Polyhora!</source>
+        <translation>Welkom bij Polyhora!</translation>
+    </message>
+    <message>
+        <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
+        <translation>Omdat u het programma voor het eerst lijkt te gebruiken, wil de auteur u laten weten dat de nieuwste versie van het programma altijd te vinden is op de website van Horavox:</translation>
+    </message>
+    <message>
+        <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
+        <translation>Op de website kunt u extra talen voor de klok downloaden en de veelgestelde vragen lezen. Lees ook de hulp!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Alarm setup</source>
+        <translation>Wekker instellen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Help/About</source>
+        <translation>Hulp/Over</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Clock face</source>
+        <translation>Wijzerplaat</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Dag van de maand</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Daily alarm</source>
+        <translation>Dagelijkse wekker</translation>
+    </message>
+    <message>
+        <source>Periodic announcement of the time</source>
+        <translation>Regelmatige tijdmelding</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <translation>Huidige tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Spreek</translation>
+    </message>
+    <message>
+        <source>Speak the time</source>
+        <translation>De tijd uitspreken</translation>
+    </message>
+    <message>
+        <source>Alarm setup...</source>
+        <translation>Wekker instellen…</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Help/About...</source>
+        <translation>Hulp/Over…</translation>
+    </message>
+    <message>
+        <source>Make display minimized</source>
+        <translation>Kleine weergave</translation>
+    </message>
+    <message>
+        <source>Make display normal</source>
+        <translation>Normale weergave</translation>
+    </message>
+    <message>
+        <source>Speak!</source>
+        <translation>Uitspreken!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Alarm setup (Ctrl+A)</source>
+        <translation>Wekker instellen (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+S)</source>
+        <translation>Instellingen (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Help/About (F1)</source>
+        <translation>Hulp/Over (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Weergave</translation>
+    </message>
+    <message>
+        <source>&amp;Graphical display</source>
+        <translation>&amp;Grafische klok</translation>
+    </message>
+    <message>
+        <source>&amp;24 hr format</source>
+        <translation>&amp;24-uursnotatie</translation>
+    </message>
+    <message>
+        <source>Show &amp;date</source>
+        <translation>&amp;Datum tonen</translation>
+    </message>
+    <message>
+        <source>Small window always on &amp;top</source>
+        <translation>Klein venster altijd &amp;bovenop</translation>
+    </message>
+    <message>
+        <source>Update interval</source>
+        <translation>Verversen</translation>
+    </message>
+    <message>
+        <source>In milliseconds; the Up and Down keys change it</source>
+        <translation>In milliseconden; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
+    </message>
+    <message>
+        <source>&amp;Update frequency</source>
+        <translation>&amp;Interval</translation>
+    </message>
+    <message>
+        <source>(in msec)</source>
+        <translation>(in ms)</translation>
+    </message>
+    <message>
+        <source>Display font</source>
+        <translation>Lettertype van de weergave</translation>
+    </message>
+    <message>
+        <source>Typeface name and size</source>
+        <translation>Naam en grootte van het lettertype</translation>
+    </message>
+    <message>
+        <source>C&amp;hange...</source>
+        <translation>&amp;Wijzigen…</translation>
+    </message>
+    <message>
+        <source>Choose the typeface and size of the text display</source>
+        <translation>Kies het lettertype en de grootte van de tekstweergave</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
+        <translation>De klok ververst net na elke secondewissel, wat hier ook staat. De waarde wordt met uw instellingen bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pt</source>
+        <translation>%1 %2 pt</translation>
+    </message>
+    <message>
+        <source>Shown as %1</source>
+        <translation>Getoond als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeakThread</name>
+    <message>
+        <source>No language loaded</source>
+        <translation>Geen taal geladen</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>Cannot create shell notification icon</source>
+        <translation>Kan het pictogram in het meldingengebied niet aanmaken</translation>
+    </message>
+</context>
+<context>
+    <name>TextDisplay</name>
+    <message>
+        <source>ALARM ON</source>
+        <translation>WEKKER AAN</translation>
+    </message>
+    <message>
+        <source>ALARM OFF</source>
+        <translation>WEKKER UIT</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE ON</source>
+        <translation>MELDING AAN</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE OFF</source>
+        <translation>MELDING UIT</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>%1 arrows</source>
+        <translation>%1, pijlen</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 omhoog</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 omlaag</translation>
+    </message>
+</context>
+</TS>

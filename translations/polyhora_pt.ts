@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
+        <translation>Dizer agora as horas no idioma escolhido. O relógio em execução diz as horas; se não houver nenhum, são ditas uma vez e não se abre nenhuma janela.</translation>
+    </message>
+    <message>
+        <source>Bring the running clock to the front, or start it.</source>
+        <translation>Trazer para a frente o relógio em execução, ou iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ajuda e terminar.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Mostrar a versão e terminar.</translation>
+    </message>
+    <message>
+        <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
+        <translation>Um relógio de secretária que mostra e diz as horas. Numa sessão só corre uma cópia: iniciá-lo de novo traz essa cópia para a frente.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argumento inesperado "%1".</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilização: %1 [opções]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCatalogue</name>
+    <message>
+        <source>The language catalogue %1 cannot be read: %2</source>
+        <translation>Não é possível ler o catálogo de idiomas %1: %2</translation>
+    </message>
+    <message>
+        <source>The language catalogue cannot be read: %1</source>
+        <translation>Não é possível ler o catálogo de idiomas: %1</translation>
+    </message>
+    <message>
+        <source>File LANG.DAT is missing!</source>
+        <translation>Falta o ficheiro LANG.DAT!</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>não existe</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageModuleHost</name>
+    <message>
+        <source>Could not load %1</source>
+        <translation>Não foi possível carregar %1</translation>
+    </message>
+    <message>
+        <source>Error in %1</source>
+        <translation>Erro em %1</translation>
+    </message>
+</context>
+<context>
+    <name>LcdPanel</name>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>, date %1</source>
+        <translation>, dia %1</translation>
+    </message>
+    <message>
+        <source>, alarm on</source>
+        <translation>, alarme ligado</translation>
+    </message>
+    <message>
+        <source>, alarm off</source>
+        <translation>, alarme desligado</translation>
+    </message>
+    <message>
+        <source>, announce on</source>
+        <translation>, anúncio ligado</translation>
+    </message>
+    <message>
+        <source>, announce off</source>
+        <translation>, anúncio desligado</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryFile</name>
+    <message>
+        <source>The settings file could not be read, so the default settings are used.
+
+%1: %2
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Não foi possível ler o ficheiro de definições, por isso são usadas as definições predefinidas.
+
+%1: %2
+
+O ficheiro fica como está: as definições alteradas agora não serão guardadas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be understood, so the default settings are used.</source>
+        <translation>Não foi possível interpretar o ficheiro de definições %1, por isso são usadas as definições predefinidas.</translation>
+    </message>
+    <message>
+        <source>
+
+It has been moved to %1.</source>
+        <translation>
+
+Foi movido para %1.</translation>
+    </message>
+    <message>
+        <source>
+
+It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
+        <translation>
+
+Não foi possível pô-lo de parte, por isso fica como está: as definições alteradas agora não serão guardadas.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>é maior do que %1 MB</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInstance</name>
+    <message>
+        <source>The running clock did not answer.</source>
+        <translation>O relógio em execução não respondeu.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nenhum idioma carregado</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Invalid data type for '%1'</source>
+        <translation>Tipo de dados inválido para "%1"</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Não foi possível criar a chave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>Não foi possível guardar os dados de "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakOnce</name>
+    <message>
+        <source>No sound server is running, so the time cannot be spoken.</source>
+        <translation>Não está a correr nenhum servidor de som, por isso não é possível dizer as horas.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nenhum idioma carregado</translation>
+    </message>
+    <message>
+        <source>none is chosen in the clock's language list</source>
+        <translation>não está escolhido nenhum na lista de idiomas do relógio</translation>
+    </message>
+    <message>
+        <source>Speaking did not finish in time.</source>
+        <translation>A locução não terminou a tempo.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmAlertForm</name>
+    <message>
+        <source>Alarm!</source>
+        <translation>Alarme!</translation>
+    </message>
+    <message>
+        <source>Your alarm time has arrived!</source>
+        <translation>Chegou a hora do seu alarme!</translation>
+    </message>
+    <message>
+        <source>Press OK to confirm the alarm.</source>
+        <translation>Prima OK para confirmar o alarme.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmForm</name>
+    <message>
+        <source>Alarm settings</source>
+        <translation>Configurar o alarme</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm on</source>
+        <translation>&amp;Alarme ligado</translation>
+    </message>
+    <message>
+        <source>&amp;Hour</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the hour</source>
+        <translation>As teclas Cima e Baixo mudam a hora</translation>
+    </message>
+    <message>
+        <source>M&amp;inute</source>
+        <translation>M&amp;inuto</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the minute</source>
+        <translation>As teclas Cima e Baixo mudam o minuto</translation>
+    </message>
+    <message>
+        <source>A&amp;M</source>
+        <translation>A&amp;M</translation>
+    </message>
+    <message>
+        <source>&amp;PM</source>
+        <translation>&amp;PM</translation>
+    </message>
+    <message>
+        <source>Announce</source>
+        <translation>Anúncio</translation>
+    </message>
+    <message>
+        <source>Announce &amp;time every</source>
+        <translation>&amp;Dizer as horas a cada</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements; the Up and Down keys change them</source>
+        <translation>Minutos entre anúncios; as teclas Cima e Baixo mudam-nos</translation>
+    </message>
+    <message>
+        <source>min&amp;utes</source>
+        <translation>min&amp;utos</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Som do alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Beep</source>
+        <translation>&amp;Bip</translation>
+    </message>
+    <message>
+        <source>&amp;Wave file</source>
+        <translation>Ficheiro &amp;WAV</translation>
+    </message>
+    <message>
+        <source>Wave file</source>
+        <translation>Ficheiro WAV</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>P&amp;rocurar…</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;signal interval</source>
+        <translation>Intervalo do &amp;sinal</translation>
+    </message>
+    <message>
+        <source>Seconds between signals; the Up and Down keys change them</source>
+        <translation>Segundos entre sinais; as teclas Cima e Baixo mudam-nos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Announce interval</source>
+        <translation>Intervalo dos anúncios</translation>
+    </message>
+    <message>
+        <source>Alarm signal interval</source>
+        <translation>Intervalo do sinal de alarme</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>Ficheiros WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>Only numeric values allowed!</source>
+        <translation>Só são permitidos valores numéricos!</translation>
+    </message>
+    <message>
+        <source>Numeric value out of range!</source>
+        <translation>Valor numérico fora do intervalo!</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bem-vindo!</translation>
+    </message>
+    <message>
+        <source>Welcome to the Polyhora!</source>
+        <translation>Bem-vindo ao Polyhora!</translation>
+    </message>
+    <message>
+        <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
+        <translation>Como parece ser a primeira vez que usa o programa, o autor gostaria de o informar de que a versão mais recente do programa está sempre disponível no sítio web de Horavox:</translation>
+    </message>
+    <message>
+        <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
+        <translation>No sítio web pode transferir mais idiomas para o relógio e ler as perguntas frequentes. Leia também a ajuda!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Alarm setup</source>
+        <translation>Configurar o alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Help/About</source>
+        <translation>Ajuda/Acerca</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Clock face</source>
+        <translation>Mostrador</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Dia do mês</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Daily alarm</source>
+        <translation>Alarme diário</translation>
+    </message>
+    <message>
+        <source>Periodic announcement of the time</source>
+        <translation>Anúncio periódico das horas</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <translation>Hora atual</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Dizer</translation>
+    </message>
+    <message>
+        <source>Speak the time</source>
+        <translation>Dizer as horas</translation>
+    </message>
+    <message>
+        <source>Alarm setup...</source>
+        <translation>Configurar o alarme…</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições…</translation>
+    </message>
+    <message>
+        <source>Help/About...</source>
+        <translation>Ajuda/Acerca…</translation>
+    </message>
+    <message>
+        <source>Make display minimized</source>
+        <translation>Vista reduzida</translation>
+    </message>
+    <message>
+        <source>Make display normal</source>
+        <translation>Vista normal</translation>
+    </message>
+    <message>
+        <source>Speak!</source>
+        <translation>Dizer as horas!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Alarm setup (Ctrl+A)</source>
+        <translation>Configurar o alarme (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+S)</source>
+        <translation>Definições (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Help/About (F1)</source>
+        <translation>Ajuda/Acerca (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Graphical display</source>
+        <translation>Mostrador &amp;gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;24 hr format</source>
+        <translation>Formato &amp;24 h</translation>
+    </message>
+    <message>
+        <source>Show &amp;date</source>
+        <translation>Mostrar a &amp;data</translation>
+    </message>
+    <message>
+        <source>Small window always on &amp;top</source>
+        <translation>Mini janela sempre &amp;visível</translation>
+    </message>
+    <message>
+        <source>Update interval</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>In milliseconds; the Up and Down keys change it</source>
+        <translation>Em milissegundos; as teclas Cima e Baixo mudam-no</translation>
+    </message>
+    <message>
+        <source>&amp;Update frequency</source>
+        <translation>&amp;Frequência</translation>
+    </message>
+    <message>
+        <source>(in msec)</source>
+        <translation>(em ms)</translation>
+    </message>
+    <message>
+        <source>Display font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Typeface name and size</source>
+        <translation>Nome e tamanho da letra</translation>
+    </message>
+    <message>
+        <source>C&amp;hange...</source>
+        <translation>&amp;Mudar…</translation>
+    </message>
+    <message>
+        <source>Choose the typeface and size of the text display</source>
+        <translation>Escolher o tipo e o tamanho de letra da vista de texto</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
+        <translation>O relógio atualiza-se logo após cada mudança de segundo, diga este valor o que disser. O valor é guardado com as suas definições.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pt</source>
+        <translation>%1 %2 pt</translation>
+    </message>
+    <message>
+        <source>Shown as %1</source>
+        <translation>Mostrado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeakThread</name>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nenhum idioma carregado</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>Cannot create shell notification icon</source>
+        <translation>Não é possível criar o ícone da área de notificação</translation>
+    </message>
+</context>
+<context>
+    <name>TextDisplay</name>
+    <message>
+        <source>ALARM ON</source>
+        <translation>ALARME SIM</translation>
+    </message>
+    <message>
+        <source>ALARM OFF</source>
+        <translation>ALARME NÃO</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE ON</source>
+        <translation>ANÚNCIO SIM</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE OFF</source>
+        <translation>ANÚNCIO NÃO</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>%1 arrows</source>
+        <translation>%1, setas</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1, subir</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1, descer</translation>
+    </message>
+</context>
+</TS>

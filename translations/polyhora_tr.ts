@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
+        <translation>Saati şimdi seçili dilde söyle. Çalışan saat söyler; çalışan saat yoksa bir kez söylenir ve pencere açılmaz.</translation>
+    </message>
+    <message>
+        <source>Bring the running clock to the front, or start it.</source>
+        <translation>Çalışan saati öne getir ya da başlat.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Bu yardımı göster ve çık.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Sürümü göster ve çık.</translation>
+    </message>
+    <message>
+        <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
+        <translation>Saati gösteren ve söyleyen bir masaüstü saati. Bir oturumda yalnızca bir kopya çalışır: yeniden başlatmak o kopyayı öne getirir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Beklenmeyen argüman '%1'.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Kullanım: %1 [seçenekler]</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayModes</name>
+    <message>
+        <source>Clock</source>
+        <translation>Saat</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCatalogue</name>
+    <message>
+        <source>The language catalogue %1 cannot be read: %2</source>
+        <translation>%1 dil kataloğu okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The language catalogue cannot be read: %1</source>
+        <translation>Dil kataloğu okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>File LANG.DAT is missing!</source>
+        <translation>LANG.DAT dosyası eksik!</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>dosya yok</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageModuleHost</name>
+    <message>
+        <source>Could not load %1</source>
+        <translation>%1 yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Error in %1</source>
+        <translation>%1 içinde hata</translation>
+    </message>
+</context>
+<context>
+    <name>LcdPanel</name>
+    <message>
+        <source>Sunday</source>
+        <translation>Pazar</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pazartesi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Salı</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Çarşamba</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Perşembe</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Cuma</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Cumartesi</translation>
+    </message>
+    <message>
+        <source>, date %1</source>
+        <translation>, ayın %1'i</translation>
+    </message>
+    <message>
+        <source>, alarm on</source>
+        <translation>, alarm açık</translation>
+    </message>
+    <message>
+        <source>, alarm off</source>
+        <translation>, alarm kapalı</translation>
+    </message>
+    <message>
+        <source>, announce on</source>
+        <translation>, anons açık</translation>
+    </message>
+    <message>
+        <source>, announce off</source>
+        <translation>, anons kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+</context>
+<context>
+    <name>RegistryFile</name>
+    <message>
+        <source>The settings file could not be read, so the default settings are used.
+
+%1: %2
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Ayar dosyası okunamadı, bu yüzden varsayılan ayarlar kullanılıyor.
+
+%1: %2
+
+Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be understood, so the default settings are used.</source>
+        <translation>%1 ayar dosyası anlaşılamadı, bu yüzden varsayılan ayarlar kullanılıyor.</translation>
+    </message>
+    <message>
+        <source>
+
+It has been moved to %1.</source>
+        <translation>
+
+Dosya %1 konumuna taşındı.</translation>
+    </message>
+    <message>
+        <source>
+
+It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
+        <translation>
+
+Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>%1 MB'tan büyük</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInstance</name>
+    <message>
+        <source>The running clock did not answer.</source>
+        <translation>Çalışan saat yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Dil yüklenmedi</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Invalid data type for '%1'</source>
+        <translation>'%1' için geçersiz veri türü</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>%1 anahtarı oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Failed to set data for '%1'</source>
+        <translation>'%1' için veri kaydedilemedi</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakOnce</name>
+    <message>
+        <source>No sound server is running, so the time cannot be spoken.</source>
+        <translation>Çalışan bir ses sunucusu yok, bu yüzden saat söylenemiyor.</translation>
+    </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Dil yüklenmedi</translation>
+    </message>
+    <message>
+        <source>none is chosen in the clock's language list</source>
+        <translation>saatin dil listesinde hiçbiri seçili değil</translation>
+    </message>
+    <message>
+        <source>Speaking did not finish in time.</source>
+        <translation>Söyleme zamanında bitmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmAlertForm</name>
+    <message>
+        <source>Alarm!</source>
+        <translation>Alarm!</translation>
+    </message>
+    <message>
+        <source>Your alarm time has arrived!</source>
+        <translation>Alarm saatiniz geldi!</translation>
+    </message>
+    <message>
+        <source>Press OK to confirm the alarm.</source>
+        <translation>Alarmı onaylamak için Tamam'a basın.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmForm</name>
+    <message>
+        <source>Alarm settings</source>
+        <translation>Alarm ayarları</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm on</source>
+        <translation>&amp;Alarm açık</translation>
+    </message>
+    <message>
+        <source>&amp;Hour</source>
+        <translation>&amp;Saat</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the hour</source>
+        <translation>Yukarı ve Aşağı tuşları saati değiştirir</translation>
+    </message>
+    <message>
+        <source>M&amp;inute</source>
+        <translation>&amp;Dakika</translation>
+    </message>
+    <message>
+        <source>The Up and Down keys change the minute</source>
+        <translation>Yukarı ve Aşağı tuşları dakikayı değiştirir</translation>
+    </message>
+    <message>
+        <source>A&amp;M</source>
+        <translation>A&amp;M</translation>
+    </message>
+    <message>
+        <source>&amp;PM</source>
+        <translation>&amp;PM</translation>
+    </message>
+    <message>
+        <source>Announce</source>
+        <translation>Anons</translation>
+    </message>
+    <message>
+        <source>Announce &amp;time every</source>
+        <translation>Saat anonsu, &amp;her</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements; the Up and Down keys change them</source>
+        <translation>Anonslar arası dakika; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>min&amp;utes</source>
+        <translation>dakikada &amp;bir</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Alarm sesi</translation>
+    </message>
+    <message>
+        <source>&amp;Beep</source>
+        <translation>Bip s&amp;esi</translation>
+    </message>
+    <message>
+        <source>&amp;Wave file</source>
+        <translation>&amp;WAV dosyası</translation>
+    </message>
+    <message>
+        <source>Wave file</source>
+        <translation>WAV dosyası</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse...</source>
+        <translation>&amp;Gözat…</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;signal interval</source>
+        <translation>Sinyal a&amp;ralığı</translation>
+    </message>
+    <message>
+        <source>Seconds between signals; the Up and Down keys change them</source>
+        <translation>Sinyaller arası saniye; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>saniye</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>Announce interval</source>
+        <translation>Anons aralığı</translation>
+    </message>
+    <message>
+        <source>Alarm signal interval</source>
+        <translation>Alarm sinyali aralığı</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV dosyaları (*.wav)</translation>
+    </message>
+    <message>
+        <source>Only numeric values allowed!</source>
+        <translation>Yalnızca sayısal değerlere izin verilir!</translation>
+    </message>
+    <message>
+        <source>Numeric value out of range!</source>
+        <translation>Sayısal değer aralık dışında!</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Hoş geldiniz!</translation>
+    </message>
+    <message>
+        <source>Welcome to the Polyhora!</source>
+        <translation>Polyhora'ya hoş geldiniz!</translation>
+    </message>
+    <message>
+        <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
+        <translation>Programı ilk kez kullanıyor gibisiniz; yazar, programın en son sürümünün her zaman Horavox web sitesinde bulunduğunu bildirmek ister:</translation>
+    </message>
+    <message>
+        <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
+        <translation>Web sitesinden saat için ek diller indirebilir ve SSS'yi okuyabilirsiniz. Lütfen yardım dosyasını da okuyun!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Alarm setup</source>
+        <translation>Alarm ayarları</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Help/About</source>
+        <translation>Yardım/Hakkında</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Dil</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Clock face</source>
+        <translation>Saat kadranı</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Ayın günü</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Daily alarm</source>
+        <translation>Günlük alarm</translation>
+    </message>
+    <message>
+        <source>Periodic announcement of the time</source>
+        <translation>Saatin düzenli anonsu</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <translation>Şu anki saat</translation>
+    </message>
+    <message>
+        <source>&amp;Speak</source>
+        <translation>&amp;Söyle</translation>
+    </message>
+    <message>
+        <source>Speak the time</source>
+        <translation>Saati söyle</translation>
+    </message>
+    <message>
+        <source>Alarm setup...</source>
+        <translation>Alarm ayarları…</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Help/About...</source>
+        <translation>Yardım/Hakkında…</translation>
+    </message>
+    <message>
+        <source>Make display minimized</source>
+        <translation>Ekranı küçült</translation>
+    </message>
+    <message>
+        <source>Make display normal</source>
+        <translation>Ekranı normal yap</translation>
+    </message>
+    <message>
+        <source>Speak!</source>
+        <translation>Saati söyle!</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Alarm setup (Ctrl+A)</source>
+        <translation>Alarm ayarları (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+S)</source>
+        <translation>Ayarlar (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Help/About (F1)</source>
+        <translation>Yardım/Hakkında (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsForm</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;Graphical display</source>
+        <translation>&amp;Grafik görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;24 hr format</source>
+        <translation>&amp;24 saat biçimi</translation>
+    </message>
+    <message>
+        <source>Show &amp;date</source>
+        <translation>Ta&amp;rihi göster</translation>
+    </message>
+    <message>
+        <source>Small window always on &amp;top</source>
+        <translation>Küçük pencere &amp;üstte</translation>
+    </message>
+    <message>
+        <source>Update interval</source>
+        <translation>Güncelleme</translation>
+    </message>
+    <message>
+        <source>In milliseconds; the Up and Down keys change it</source>
+        <translation>Milisaniye cinsinden; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>&amp;Update frequency</source>
+        <translation>&amp;Sıklık</translation>
+    </message>
+    <message>
+        <source>(in msec)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>Display font</source>
+        <translation>Görünüm yazı tipi</translation>
+    </message>
+    <message>
+        <source>Typeface name and size</source>
+        <translation>Yazı tipi adı ve boyutu</translation>
+    </message>
+    <message>
+        <source>C&amp;hange...</source>
+        <translation>&amp;Değiştir…</translation>
+    </message>
+    <message>
+        <source>Choose the typeface and size of the text display</source>
+        <translation>Metin görünümünün yazı tipini ve boyutunu seçin</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
+        <translation>Saat, burada ne yazarsa yazsın, her saniye değişiminden hemen sonra güncellenir. Değer ayarlarınızla birlikte saklanır.</translation>
+    </message>
+    <message>
+        <source>%1 %2 pt</source>
+        <translation>%1 %2 pt</translation>
+    </message>
+    <message>
+        <source>Shown as %1</source>
+        <translation>%1 olarak gösteriliyor</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeakThread</name>
+    <message>
+        <source>No language loaded</source>
+        <translation>Dil yüklenmedi</translation>
+    </message>
+</context>
+<context>
+    <name>TTrayIcon</name>
+    <message>
+        <source>Cannot create shell notification icon</source>
+        <translation>Bildirim alanı simgesi oluşturulamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>TextDisplay</name>
+    <message>
+        <source>ALARM ON</source>
+        <translation>ALARM AÇIK</translation>
+    </message>
+    <message>
+        <source>ALARM OFF</source>
+        <translation>ALARM KAPALI</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE ON</source>
+        <translation>ANONS AÇIK</translation>
+    </message>
+    <message>
+        <source>ANNOUNCE OFF</source>
+        <translation>ANONS KAPALI</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>%1 arrows</source>
+        <translation>%1, oklar</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 yukarı</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 aşağı</translation>
+    </message>
+</context>
+</TS>
