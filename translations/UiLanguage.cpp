@@ -7,11 +7,11 @@
 const QStringList& UiLanguage::translated()
 {
     // One file translations/polyhora_<code>.ts each.
-    static const QStringList codes{
-        QStringLiteral("cs"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fi"),
-        QStringLiteral("fr"), QStringLiteral("hu"), QStringLiteral("it"), QStringLiteral("nl"),
-        QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("sv"),
-        QStringLiteral("tr")};
+    static const QStringList codes{QStringLiteral("cs"), QStringLiteral("de"), QStringLiteral("es"),
+                                   QStringLiteral("fi"), QStringLiteral("fr"), QStringLiteral("hu"),
+                                   QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pl"),
+                                   QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("sv"),
+                                   QStringLiteral("tr")};
     return codes;
 }
 

@@ -24,7 +24,7 @@
         <translation>Hodiny pro pracovní plochu, které ukazují a ohlašují čas. V jednom sezení běží jen jedna kopie: další spuštění ji přenese do popředí.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočekávaný argument „%1“.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>No language loaded</source>
         <translation>Není načten žádný jazyk</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Hodiny už běží, ale neodpovídají.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Neplatný typ dat pro „%1“</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <translation>Nelze vytvořit klíč %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nelze uložit data pro „%1“</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <translation>Není načten žádný jazyk</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>v seznamu jazyků hodin není žádný zvolen</translation>
     </message>
     <message>

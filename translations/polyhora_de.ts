@@ -24,7 +24,7 @@
         <translation>Eine Uhr für die Arbeitsfläche, die die Uhrzeit anzeigt und ansagt. In einer Sitzung läuft nur eine Instanz: ein erneuter Start holt sie in den Vordergrund.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>No language loaded</source>
         <translation>Keine Sprache geladen</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Eine Uhr läuft bereits, antwortet aber nicht.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht geschrieben werden</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <translation>Keine Sprache geladen</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>in der Sprachliste der Uhr ist keine gewählt</translation>
     </message>
     <message>

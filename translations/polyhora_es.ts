@@ -24,7 +24,7 @@
         <translation>Un reloj de escritorio que muestra y dice la hora. Solo se ejecuta una copia por sesión: al iniciarlo de nuevo, esa copia pasa al frente.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>No language loaded</source>
         <translation>Ningún idioma cargado</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Ya hay un reloj en ejecución, pero no responde.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Tipo de datos no válido para «%1»</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <translation>No se pudo crear la clave %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <translation>Ningún idioma cargado</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>no hay ninguno elegido en la lista de idiomas del reloj</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
         <translation>Työpöytäkello, joka näyttää ja sanoo ajan. Istunnossa on käynnissä vain yksi kello: uusi käynnistys tuo sen esiin.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Odottamaton argumentti ”%1”.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>No language loaded</source>
         <translation>Kieltä ei ole ladattu</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Kello on jo käynnissä, mutta se ei vastaa.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Virheellinen tietotyyppi kohteelle ”%1”</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <translation>Avaimen %1 luonti epäonnistui</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kohteen ”%1” tietojen tallennus epäonnistui</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <translation>Kieltä ei ole ladattu</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>kellon kieliluettelosta ei ole valittu mitään</translation>
     </message>
     <message>

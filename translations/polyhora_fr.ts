@@ -5,11 +5,11 @@
     <name>CommandLine</name>
     <message>
         <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
-        <translation>Annoncer l'heure maintenant dans la langue choisie. L'horloge en cours d'exécution l'annonce ; sinon, elle est annoncée une fois, sans ouvrir de fenêtre.</translation>
+        <translation>Annoncer l&apos;heure maintenant dans la langue choisie. L&apos;horloge en cours d&apos;exécution l&apos;annonce ; sinon, elle est annoncée une fois, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
         <source>Bring the running clock to the front, or start it.</source>
-        <translation>Mettre l'horloge en cours d'exécution au premier plan, ou la démarrer.</translation>
+        <translation>Mettre l&apos;horloge en cours d&apos;exécution au premier plan, ou la démarrer.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
@@ -21,10 +21,10 @@
     </message>
     <message>
         <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
-        <translation>Une horloge de bureau qui affiche et annonce l'heure. Une seule instance s'exécute par session : la relancer met cette instance au premier plan.</translation>
+        <translation>Une horloge de bureau qui affiche et annonce l&apos;heure. Une seule instance s&apos;exécute par session : la relancer met cette instance au premier plan.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
@@ -146,7 +146,7 @@
 %1: %2
 
 The file is left as it is: settings changed now will not be saved.</source>
-        <translation>Le fichier de configuration n'a pas pu être lu ; les paramètres par défaut sont utilisés.
+        <translation>Le fichier de configuration n&apos;a pas pu être lu ; les paramètres par défaut sont utilisés.
 
 %1 : %2
 
@@ -154,7 +154,7 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     </message>
     <message>
         <source>The settings file %1 could not be understood, so the default settings are used.</source>
-        <translation>Le fichier de configuration %1 n'a pas pu être compris ; les paramètres par défaut sont utilisés.</translation>
+        <translation>Le fichier de configuration %1 n&apos;a pas pu être compris ; les paramètres par défaut sont utilisés.</translation>
     </message>
     <message>
         <source>
@@ -170,7 +170,7 @@ Il a été déplacé vers %1.</translation>
 It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
         <translation>
 
-Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètres modifiés maintenant ne seront pas enregistrés.</translation>
+Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les paramètres modifiés maintenant ne seront pas enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -181,28 +181,32 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>SessionInstance</name>
     <message>
         <source>The running clock did not answer.</source>
-        <translation>L'horloge en cours d'exécution n'a pas répondu.</translation>
+        <translation>L&apos;horloge en cours d&apos;exécution n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>No language loaded</source>
         <translation>Aucune langue chargée</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Une horloge est déjà lancée mais ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Type de données non valide pour « %1 »</translation>
     </message>
     <message>
@@ -210,27 +214,27 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
         <translation>Impossible de créer la clé %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
-        <translation>Impossible d'enregistrer les données de « %1 »</translation>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
 </context>
 <context>
     <name>SpeakOnce</name>
     <message>
         <source>No sound server is running, so the time cannot be spoken.</source>
-        <translation>Aucun serveur de son n'est lancé ; l'heure ne peut pas être annoncée.</translation>
+        <translation>Aucun serveur de son n&apos;est lancé ; l&apos;heure ne peut pas être annoncée.</translation>
     </message>
     <message>
         <source>No language loaded</source>
         <translation>Aucune langue chargée</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
-        <translation>aucune n'est choisie dans la liste des langues de l'horloge</translation>
+        <source>none is chosen in the clock&apos;s language list</source>
+        <translation>aucune n&apos;est choisie dans la liste des langues de l&apos;horloge</translation>
     </message>
     <message>
         <source>Speaking did not finish in time.</source>
-        <translation>L'annonce ne s'est pas terminée à temps.</translation>
+        <translation>L&apos;annonce ne s&apos;est pas terminée à temps.</translation>
     </message>
 </context>
 <context>
@@ -241,18 +245,18 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Your alarm time has arrived!</source>
-        <translation>L'heure de votre alarme est arrivée !</translation>
+        <translation>L&apos;heure de votre alarme est arrivée !</translation>
     </message>
     <message>
         <source>Press OK to confirm the alarm.</source>
-        <translation>Appuyez sur OK pour confirmer l'alarme.</translation>
+        <translation>Appuyez sur OK pour confirmer l&apos;alarme.</translation>
     </message>
 </context>
 <context>
     <name>TAlarmForm</name>
     <message>
         <source>Alarm settings</source>
-        <translation>Réglage de l'alarme</translation>
+        <translation>Réglage de l&apos;alarme</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -268,7 +272,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>The Up and Down keys change the hour</source>
-        <translation>Les touches Haut et Bas changent l'heure</translation>
+        <translation>Les touches Haut et Bas changent l&apos;heure</translation>
     </message>
     <message>
         <source>M&amp;inute</source>
@@ -304,7 +308,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Alarm sound</source>
-        <translation>Son de l'alarme</translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <source>&amp;Beep</source>
@@ -348,7 +352,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Alarm signal interval</source>
-        <translation>Intervalle du signal d'alarme</translation>
+        <translation>Intervalle du signal d&apos;alarme</translation>
     </message>
     <message>
         <source>WAV files (*.wav)</source>
@@ -375,11 +379,11 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
-        <translation>Vous semblez utiliser le programme pour la première fois : l'auteur vous informe que sa dernière version est toujours disponible sur le site web de Horavox :</translation>
+        <translation>Vous semblez utiliser le programme pour la première fois : l&apos;auteur vous informe que sa dernière version est toujours disponible sur le site web de Horavox :</translation>
     </message>
     <message>
         <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
-        <translation>Sur ce site, vous pouvez télécharger d'autres langues pour l'horloge et lire la FAQ. Lisez aussi l'aide !</translation>
+        <translation>Sur ce site, vous pouvez télécharger d&apos;autres langues pour l&apos;horloge et lire la FAQ. Lisez aussi l&apos;aide !</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -390,7 +394,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     <name>TMainForm</name>
     <message>
         <source>Alarm setup</source>
-        <translation>Réglage de l'alarme</translation>
+        <translation>Réglage de l&apos;alarme</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -426,7 +430,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Periodic announcement of the time</source>
-        <translation>Annonce périodique de l'heure</translation>
+        <translation>Annonce périodique de l&apos;heure</translation>
     </message>
     <message>
         <source>Current time</source>
@@ -438,11 +442,11 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Speak the time</source>
-        <translation>Annoncer l'heure</translation>
+        <translation>Annoncer l&apos;heure</translation>
     </message>
     <message>
         <source>Alarm setup...</source>
-        <translation>Réglage de l'alarme…</translation>
+        <translation>Réglage de l&apos;alarme…</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -470,7 +474,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Alarm setup (Ctrl+A)</source>
-        <translation>Réglage de l'alarme (Ctrl+A)</translation>
+        <translation>Réglage de l&apos;alarme (Ctrl+A)</translation>
     </message>
     <message>
         <source>Settings (Ctrl+S)</source>
@@ -525,7 +529,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Display font</source>
-        <translation>Police de l'affichage</translation>
+        <translation>Police de l&apos;affichage</translation>
     </message>
     <message>
         <source>Typeface name and size</source>
@@ -537,7 +541,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>Choose the typeface and size of the text display</source>
-        <translation>Choisir la police et la taille de l'affichage texte</translation>
+        <translation>Choisir la police et la taille de l&apos;affichage texte</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -549,7 +553,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     </message>
     <message>
         <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
-        <translation>L'horloge se met à jour juste après chaque changement de seconde, quoi qu'indique ce champ. La valeur est conservée avec vos paramètres.</translation>
+        <translation>L&apos;horloge se met à jour juste après chaque changement de seconde, quoi qu&apos;indique ce champ. La valeur est conservée avec vos paramètres.</translation>
     </message>
     <message>
         <source>%1 %2 pt</source>
@@ -571,7 +575,7 @@ Il n'a pas pu être mis de côté ; il est donc laissé tel quel : les paramètr
     <name>TTrayIcon</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>Impossible de créer l'icône de la zone de notification</translation>
+        <translation>Impossible de créer l&apos;icône de la zone de notification</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
         <translation>Asztali óra, amely mutatja és bemondja az időt. Egy munkamenetben csak egy példány fut: az újraindítás azt a példányt hozza előtérbe.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Váratlan argumentum: „%1”.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>No language loaded</source>
         <translation>Nincs betöltött nyelv</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Már fut egy óra, de nem válaszol.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Érvénytelen adattípus: „%1”</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <translation>A(z) %1 kulcs nem hozható létre</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>A(z) „%1” adatai nem menthetők</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <translation>Nincs betöltött nyelv</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>az óra nyelvlistájában nincs kiválasztva nyelv</translation>
     </message>
     <message>

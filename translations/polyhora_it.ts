@@ -5,11 +5,11 @@
     <name>CommandLine</name>
     <message>
         <source>Say the time now in the selected language. The running clock says it; without one, it is said once and no window opens.</source>
-        <translation>Pronuncia ora l'orario nella lingua scelta. Lo pronuncia l'orologio in esecuzione; se non ce n'è uno, viene pronunciato una volta e non si apre nessuna finestra.</translation>
+        <translation>Pronuncia ora l&apos;orario nella lingua scelta. Lo pronuncia l&apos;orologio in esecuzione; se non ce n&apos;è uno, viene pronunciato una volta e non si apre nessuna finestra.</translation>
     </message>
     <message>
         <source>Bring the running clock to the front, or start it.</source>
-        <translation>Porta in primo piano l'orologio in esecuzione, o avvialo.</translation>
+        <translation>Porta in primo piano l&apos;orologio in esecuzione, o avvialo.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
@@ -21,10 +21,10 @@
     </message>
     <message>
         <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
-        <translation>Un orologio da scrivania che mostra e pronuncia l'orario. In una sessione ne gira una sola copia: avviarlo di nuovo porta in primo piano quella copia.</translation>
+        <translation>Un orologio da scrivania che mostra e pronuncia l&apos;orario. In una sessione ne gira una sola copia: avviarlo di nuovo porta in primo piano quella copia.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
@@ -150,7 +150,7 @@ The file is left as it is: settings changed now will not be saved.</source>
 
 %1: %2
 
-Il file resta com'è: le impostazioni modificate ora non verranno salvate.</translation>
+Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.</translation>
     </message>
     <message>
         <source>The settings file %1 could not be understood, so the default settings are used.</source>
@@ -170,7 +170,7 @@ It has been moved to %1.</source>
 It could not be moved aside, so it is left as it is: settings changed now will not be saved.</source>
         <translation>
 
-Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificate ora non verranno salvate.</translation>
+Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modificate ora non verranno salvate.</translation>
     </message>
 </context>
 <context>
@@ -192,17 +192,21 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     <name>SessionInstance</name>
     <message>
         <source>The running clock did not answer.</source>
-        <translation>L'orologio in esecuzione non ha risposto.</translation>
+        <translation>L&apos;orologio in esecuzione non ha risposto.</translation>
     </message>
     <message>
         <source>No language loaded</source>
         <translation>Nessuna lingua caricata</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Un orologio è già in esecuzione ma non risponde.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Tipo di dati non valido per «%1»</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
         <translation>Impossibile creare la chiave %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossibile salvare i dati di «%1»</translation>
     </message>
 </context>
@@ -218,15 +222,15 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     <name>SpeakOnce</name>
     <message>
         <source>No sound server is running, so the time cannot be spoken.</source>
-        <translation>Nessun server audio in esecuzione, quindi l'orario non può essere pronunciato.</translation>
+        <translation>Nessun server audio in esecuzione, quindi l&apos;orario non può essere pronunciato.</translation>
     </message>
     <message>
         <source>No language loaded</source>
         <translation>Nessuna lingua caricata</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
-        <translation>nessuna è scelta nell'elenco delle lingue dell'orologio</translation>
+        <source>none is chosen in the clock&apos;s language list</source>
+        <translation>nessuna è scelta nell&apos;elenco delle lingue dell&apos;orologio</translation>
     </message>
     <message>
         <source>Speaking did not finish in time.</source>
@@ -241,7 +245,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Your alarm time has arrived!</source>
-        <translation>È l'ora della sveglia!</translation>
+        <translation>È l&apos;ora della sveglia!</translation>
     </message>
     <message>
         <source>Press OK to confirm the alarm.</source>
@@ -268,7 +272,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>The Up and Down keys change the hour</source>
-        <translation>I tasti Su e Giù cambiano l'ora</translation>
+        <translation>I tasti Su e Giù cambiano l&apos;ora</translation>
     </message>
     <message>
         <source>M&amp;inute</source>
@@ -292,11 +296,11 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Annuncia l'ora o&amp;gni</translation>
+        <translation>Annuncia l&apos;ora o&amp;gni</translation>
     </message>
     <message>
         <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuti tra un annuncio e l'altro; i tasti Su e Giù li cambiano</translation>
+        <translation>Minuti tra un annuncio e l&apos;altro; i tasti Su e Giù li cambiano</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -328,7 +332,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Secondi tra un segnale e l'altro; i tasti Su e Giù li cambiano</translation>
+        <translation>Secondi tra un segnale e l&apos;altro; i tasti Su e Giù li cambiano</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -375,11 +379,11 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
-        <translation>Sembra che sia la prima volta che usi il programma: l'autore desidera informarti che l'ultima versione del programma è sempre disponibile sul sito web di Horavox:</translation>
+        <translation>Sembra che sia la prima volta che usi il programma: l&apos;autore desidera informarti che l&apos;ultima versione del programma è sempre disponibile sul sito web di Horavox:</translation>
     </message>
     <message>
         <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
-        <translation>Sul sito puoi scaricare altre lingue per l'orologio e leggere le domande frequenti. Leggi anche la guida!</translation>
+        <translation>Sul sito puoi scaricare altre lingue per l&apos;orologio e leggere le domande frequenti. Leggi anche la guida!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -426,7 +430,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Periodic announcement of the time</source>
-        <translation>Annuncio periodico dell'ora</translation>
+        <translation>Annuncio periodico dell&apos;ora</translation>
     </message>
     <message>
         <source>Current time</source>
@@ -438,7 +442,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Speak the time</source>
-        <translation>Pronuncia l'ora</translation>
+        <translation>Pronuncia l&apos;ora</translation>
     </message>
     <message>
         <source>Alarm setup...</source>
@@ -462,7 +466,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>Speak!</source>
-        <translation>Pronuncia l'ora!</translation>
+        <translation>Pronuncia l&apos;ora!</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -549,7 +553,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     </message>
     <message>
         <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
-        <translation>L'orologio si aggiorna subito dopo ogni cambio di secondo, qualunque cosa indichi questo valore. Il valore viene conservato con le tue impostazioni.</translation>
+        <translation>L&apos;orologio si aggiorna subito dopo ogni cambio di secondo, qualunque cosa indichi questo valore. Il valore viene conservato con le tue impostazioni.</translation>
     </message>
     <message>
         <source>%1 %2 pt</source>
@@ -571,7 +575,7 @@ Non è stato possibile spostarlo, quindi resta com'è: le impostazioni modificat
     <name>TTrayIcon</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>Impossibile creare l'icona nell'area di notifica</translation>
+        <translation>Impossibile creare l&apos;icona nell&apos;area di notifica</translation>
     </message>
 </context>
 <context>

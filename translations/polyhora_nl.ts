@@ -24,7 +24,7 @@
         <translation>Een bureaubladklok die de tijd toont en uitspreekt. Er draait maar één exemplaar per sessie: opnieuw starten haalt dat exemplaar naar voren.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>No language loaded</source>
         <translation>Geen taal geladen</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Er draait al een klok, maar die geeft geen antwoord.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ongeldig gegevenstype voor ‘%1’</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <translation>Kan sleutel %1 niet aanmaken</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kan gegevens voor ‘%1’ niet opslaan</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <translation>Geen taal geladen</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>er is er geen gekozen in de talenlijst van de klok</translation>
     </message>
     <message>

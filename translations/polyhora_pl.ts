@@ -24,7 +24,7 @@
         <translation>Zegar na pulpit, który wyświetla i wypowiada godzinę. W jednej sesji działa tylko jedna kopia: ponowne uruchomienie przenosi ją na wierzch.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>No language loaded</source>
         <translation>Nie wczytano żadnego języka</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Zegar jest już uruchomiony, ale nie odpowiada.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Nieprawidłowy typ danych dla „%1”</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <translation>Nie można utworzyć klucza %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie można zapisać danych dla „%1”</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <translation>Nie wczytano żadnego języka</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>żaden nie jest wybrany na liście języków zegara</translation>
     </message>
     <message>

@@ -24,8 +24,8 @@
         <translation>Um relógio de secretária que mostra e diz as horas. Numa sessão só corre uma cópia: iniciá-lo de novo traz essa cópia para a frente.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argumento inesperado "%1".</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -198,20 +198,24 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>No language loaded</source>
         <translation>Nenhum idioma carregado</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Já está a correr um relógio, mas não responde.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
-        <translation>Tipo de dados inválido para "%1"</translation>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dados inválido para &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
         <translation>Não foi possível criar a chave %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
-        <translation>Não foi possível guardar os dados de "%1"</translation>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Não foi possível guardar os dados de &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -225,7 +229,7 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <translation>Nenhum idioma carregado</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>não está escolhido nenhum na lista de idiomas do relógio</translation>
     </message>
     <message>

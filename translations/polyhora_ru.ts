@@ -24,7 +24,7 @@
         <translation>Настольные часы, которые показывают и произносят время. В сеансе работает только одна копия: повторный запуск выводит её на передний план.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>No language loaded</source>
         <translation>Язык не загружен</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Часы уже запущены, но не отвечают.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Недопустимый тип данных для «%1»</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <translation>Не удалось создать ключ %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Не удалось записать данные для «%1»</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <translation>Язык не загружен</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>в списке языков часов ни один не выбран</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
         <translation>En skrivbordsklocka som visar och säger tiden. Bara en kopia körs per session: om den startas igen tas den kopian fram.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Oväntat argument ”%1”.</translation>
     </message>
     <message>
@@ -198,11 +198,15 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>No language loaded</source>
         <translation>Inget språk inläst</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>En klocka körs redan men svarar inte.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
+        <source>Invalid data type for &apos;%1&apos;</source>
         <translation>Ogiltig datatyp för ”%1”</translation>
     </message>
     <message>
@@ -210,7 +214,7 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <translation>Kunde inte skapa nyckeln %1</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
+        <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kunde inte spara data för ”%1”</translation>
     </message>
 </context>
@@ -225,7 +229,7 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <translation>Inget språk inläst</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>inget är valt i klockans språklista</translation>
     </message>
     <message>

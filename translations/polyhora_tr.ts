@@ -24,8 +24,8 @@
         <translation>Saati gösteren ve söyleyen bir masaüstü saati. Bir oturumda yalnızca bir kopya çalışır: yeniden başlatmak o kopyayı öne getirir.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Beklenmeyen argüman '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Beklenmeyen argüman &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>, date %1</source>
-        <translation>, ayın %1'i</translation>
+        <translation>, ayın %1&apos;i</translation>
     </message>
     <message>
         <source>, alarm on</source>
@@ -177,7 +177,7 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     <name>RegularFile</name>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>%1 MB'tan büyük</translation>
+        <translation>%1 MB&apos;tan büyük</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -198,20 +198,24 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>No language loaded</source>
         <translation>Dil yüklenmedi</translation>
     </message>
+    <message>
+        <source>A clock is already running but does not answer.</source>
+        <translation>Bir saat zaten çalışıyor ama yanıt vermiyor.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
-        <source>Invalid data type for '%1'</source>
-        <translation>'%1' için geçersiz veri türü</translation>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; için geçersiz veri türü</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
         <translation>%1 anahtarı oluşturulamadı</translation>
     </message>
     <message>
-        <source>Failed to set data for '%1'</source>
-        <translation>'%1' için veri kaydedilemedi</translation>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; için veri kaydedilemedi</translation>
     </message>
 </context>
 <context>
@@ -225,7 +229,7 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <translation>Dil yüklenmedi</translation>
     </message>
     <message>
-        <source>none is chosen in the clock's language list</source>
+        <source>none is chosen in the clock&apos;s language list</source>
         <translation>saatin dil listesinde hiçbiri seçili değil</translation>
     </message>
     <message>
@@ -245,7 +249,7 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     </message>
     <message>
         <source>Press OK to confirm the alarm.</source>
-        <translation>Alarmı onaylamak için Tamam'a basın.</translation>
+        <translation>Alarmı onaylamak için Tamam&apos;a basın.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +375,7 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     </message>
     <message>
         <source>Welcome to the Polyhora!</source>
-        <translation>Polyhora'ya hoş geldiniz!</translation>
+        <translation>Polyhora&apos;ya hoş geldiniz!</translation>
     </message>
     <message>
         <source>As this seems to be the first time you use the program, the author would like to inform you that the latest version of the program is always available at the Horavox website at</source>
@@ -379,7 +383,7 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     </message>
     <message>
         <source>At the website you can download additional languages for the clock and read the FAQ. Please also read the help file!</source>
-        <translation>Web sitesinden saat için ek diller indirebilir ve SSS'yi okuyabilirsiniz. Lütfen yardım dosyasını da okuyun!</translation>
+        <translation>Web sitesinden saat için ek diller indirebilir ve SSS&apos;yi okuyabilirsiniz. Lütfen yardım dosyasını da okuyun!</translation>
     </message>
     <message>
         <source>&amp;OK</source>

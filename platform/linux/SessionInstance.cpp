@@ -86,6 +86,5 @@ void SessionInstance::Speak()
     if (!onSpeak || onSpeak())
         return;
     if (calledFromDBus())
-        sendErrorReply(QString::fromLatin1(NoLanguageError),
-                       QCoreApplication::translate("SessionInstance", "No language loaded"));
+        sendErrorReply(QString::fromLatin1(NoLanguageError), tr("No language loaded"));
 }

@@ -57,12 +57,10 @@ void TestFirstRunLanguage::selectsTheDesktopsLanguage_data()
                         << "Swedi.DLL";
     QTest::newRow("xx") << QStringList{"xx", "C"} << QString() << "English"
                         << "Engli.DLL";
-    QTest::newRow("stored Czech kept on a German desktop")
-        << QStringList{"de"} << "0"
-        << "Czech"
-        << "Czech.DLL";
-    QTest::newRow("stored empty selection kept") << QStringList{"de"} << "9" << QString()
-                                                 << ".DLL";
+    QTest::newRow("stored Czech kept on a German desktop") << QStringList{"de"} << "0"
+                                                           << "Czech"
+                                                           << "Czech.DLL";
+    QTest::newRow("stored empty selection kept") << QStringList{"de"} << "9" << QString() << ".DLL";
 }
 
 void TestFirstRunLanguage::selectsTheDesktopsLanguage()
@@ -88,10 +86,10 @@ void TestFirstRunLanguage::selectsTheDesktopsLanguage()
     QCOMPARE(fake.modules.loads.value(0), module);
     // What is stored at the end is the selection made.
     form.storeSettings();
-    const QString expected = storedSelLang.isNull()
-                                 ? QString::number(Controls::named<QComboBox>(form, "LangCombo")
-                                                       ->currentIndex())
-                                 : storedSelLang;
+    const QString expected =
+        storedSelLang.isNull()
+            ? QString::number(Controls::named<QComboBox>(form, "LangCombo")->currentIndex())
+            : storedSelLang;
     QCOMPARE(fake.registry.text(Key, QStringLiteral("SelLang")), expected);
 }
 

@@ -16,9 +16,9 @@ namespace {
 QStringList shippedEntries()
 {
     QStringList entries;
-    for (const char* name : {"Czech", "Dutch", "English", "Finnish", "French", "German",
-                             "Hungarian", "Italian", "Polish", "Portuguese", "Russian", "Spanish",
-                             "Swedish", "Turkish"})
+    for (const char* name :
+         {"Czech", "Dutch", "English", "Finnish", "French", "German", "Hungarian", "Italian",
+          "Polish", "Portuguese", "Russian", "Spanish", "Swedish", "Turkish"})
         entries << QString::fromLatin1(name).leftJustified(20);
     return entries;
 }
@@ -85,12 +85,10 @@ void TestUiLanguage::firstRunEntry_data()
     QTest::newRow("first known of several") << shipped << QStringList{"xx", "tr", "de"} << 13;
     // The shown name may be anything: the module's file decides.
     QTest::newRow("entry named in its own language")
-        << QStringList{"Czech               ", "Deutsch             ",
-                       "Germany             "}
+        << QStringList{"Czech               ", "Deutsch             ", "Germany             "}
         << QStringList{"de"} << 2;
     QTest::newRow("no English: the first entry")
-        << QStringList{"Czech               ", "Dutch               "} << QStringList{"xx"}
-        << 0;
+        << QStringList{"Czech               ", "Dutch               "} << QStringList{"xx"} << 0;
     QTest::newRow("empty list") << QStringList{} << QStringList{"de"} << 0;
 }
 
@@ -113,8 +111,8 @@ void TestUiLanguage::environmentReachesTheChoice_data()
     QTest::newRow("LANGUAGE=sv") << QStringList{"LANGUAGE=sv"} << "sv|Swedish";
     QTest::newRow("LANGUAGE=xx") << QStringList{"LANGUAGE=xx"} << "|English";
     QTest::newRow("LANGUAGE list") << QStringList{"LANGUAGE=xx:ru:de"} << "ru|Russian";
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fi_FI.UTF-8"}
-                                      << "fi|Finnish";
+    QTest::newRow("LC_ALL over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=fi_FI.UTF-8"} << "fi|Finnish";
     QTest::newRow("LC_MESSAGES") << QStringList{"LC_MESSAGES=hu_HU.UTF-8"} << "hu|Hungarian";
     QTest::newRow("LANG") << QStringList{"LANG=es_ES.UTF-8"} << "es|Spanish";
     QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "|English";
