@@ -32,8 +32,7 @@ constexpr int PairsPerRound = 500;
 
 long long nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               Clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
         .count();
 }
 
@@ -46,7 +45,8 @@ QString lockFileOf(const QString& folder)
 class Lock
 {
 public:
-    Lock(bool qt, QString folder) : m_qt(qt), m_folder(std::move(folder)), m_file(lockFileOf(m_folder))
+    Lock(bool qt, QString folder)
+        : m_qt(qt), m_folder(std::move(folder)), m_file(lockFileOf(m_folder))
     {}
     bool take()
     {

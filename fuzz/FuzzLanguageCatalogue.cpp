@@ -2,6 +2,7 @@
 // and compares the entries with a plain reading of the format: lines end at
 // CR (with one LF after it), the catalogue at Ctrl-Z; characters 1-20 name
 // the entry, 21-29 (trailing blanks off) the file that must exist.
+#include "platform/Windows1252.h"
 #include "speech/LanguageCatalogue.h"
 
 #include <QByteArray>
@@ -87,10 +88,10 @@ QStringList plainReading(QByteArray bytes)
             check.chop(1);
         if (check.isEmpty() || check.contains('\0'))
             continue;
-        const QString name = LanguageCatalogue::decodeWindows1252(check);
+        const QString name = Windows1252::decode(check);
         if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || !exists(name))
             continue;
-        entries << LanguageCatalogue::decodeWindows1252(line.left(20));
+        entries << Windows1252::decode(line.left(20));
     }
     return entries;
 }

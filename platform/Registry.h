@@ -18,9 +18,10 @@ enum class RegType : int
 struct RegValue
 {
     int type = static_cast<int>(RegType::String);
-    // For the two string types: the text up to the first NUL.
+    // For the two string types: the text up to the first NUL. For a
+    // multi-string: its strings, each but the last followed by a NUL.
     QString text;
-    // For every other type: the raw bytes.
+    // For every type but the two string types: the raw bytes.
     QByteArray data;
 
     bool isText() const

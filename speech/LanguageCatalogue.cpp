@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PolyhoraError.h"
 #include "platform/RegularFile.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +23,6 @@ constexpr qsizetype KeptColumns = NameColumns + CheckColumns;
 constexpr char Cr = '\r';
 constexpr char Lf = '\n';
 constexpr char CtrlZ = '\x1A';
-
-// 0x80-0x9F; the five unassigned codes map to the C1 controls of the same
-// value, as the system converter does.
-constexpr char16_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 const QString CatalogueName = QStringLiteral("LANG.DAT");
 
@@ -64,17 +57,6 @@ PolyhoraError unreadable(const QString& path, const QString& reason)
 
 } // namespace
 
-QString LanguageCatalogue::decodeWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
 QStringList LanguageCatalogue::readEntries(QIODevice& in, const CheckFileExists& exists)
 {
     QStringList entries;
@@ -89,9 +71,9 @@ QStringList LanguageCatalogue::readEntries(QIODevice& in, const CheckFileExists&
             while (!check.isEmpty() && check.back() == ' ')
                 check.chop(1);
             if (!check.isEmpty() && !check.contains('\0')) {
-                const QString checkName = decodeWindows1252(check);
+                const QString checkName = Windows1252::decode(check);
                 if (!namesNothing(checkName) && exists(checkName))
-                    entries << decodeWindows1252(QByteArrayView(head).first(NameColumns));
+                    entries << Windows1252::decode(QByteArrayView(head).first(NameColumns));
             }
         }
         head.clear();

@@ -33,7 +33,4 @@ public:
     // chunks and keeps at most 29 bytes of a line, so any line length and any
     // number of lines are fine. Throws PolyhoraError on a read error.
     static QStringList readEntries(QIODevice& in, const CheckFileExists& exists);
-
-    // Single-byte Windows text to Unicode.
-    static QString decodeWindows1252(QByteArrayView bytes);
 };

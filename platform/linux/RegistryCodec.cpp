@@ -1,5 +1,7 @@
 #include "platform/linux/RegistryCodec.h"
 
+#include "platform/Windows1252.h"
+
 #include <QMultiHash>
 #include <QStringConverter>
 #include <QStringList>
@@ -9,7 +11,6 @@
 #include <utility>
 
 namespace {
-
 
 const QString Root = QStringLiteral("HKEY_CURRENT_USER");
 
@@ -175,17 +176,29 @@ bool parseHexBytes(const QByteArray& text, QByteArray& data)
     return true;
 }
 
-// UTF-16LE up to the first NUL, as string types are exported in hex form.
-QString utf16Text(const QByteArray& data)
+// The text of a string type exported in hex form: UTF-16LE in a version 5
+// file, single bytes of the Windows code page in a REGEDIT4 one. A string
+// ends at its first NUL; the strings of a multi-string are kept apart by
+// theirs, and the NULs that end the last are dropped.
+QString hexText(const QByteArray& data, RegistryCodec::Version version, bool multi)
 {
     QString text;
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
-        const char16_t unit = static_cast<char16_t>(static_cast<uint8_t>(data[i]) |
-                                                    (static_cast<uint8_t>(data[i + 1]) << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
+    if (version == RegistryCodec::Version::Regedit4) {
+        text = Windows1252::decode(data);
+    } else {
+        text.reserve(data.size() / 2);
+        for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+            text.append(QChar(static_cast<char16_t>(static_cast<uint8_t>(data[i]) |
+                                                    (static_cast<uint8_t>(data[i + 1]) << 8))));
     }
+    if (!multi) {
+        const qsizetype nul = text.indexOf(QChar(u'\0'));
+        if (nul >= 0)
+            text.truncate(nul);
+        return text;
+    }
+    while (text.endsWith(QChar(u'\0')))
+        text.chop(1);
     return text;
 }
 
@@ -270,7 +283,8 @@ bool isHexContinuation(const QByteArray& text)
 
 // Reads the value of lines[at], taking continuation lines of hex data after
 // it. The number of lines it spans, or 0 when it is not a whole value.
-qsizetype parseValue(const QList<Line>& lines, qsizetype at, RegistryCodec::Entry& entry)
+qsizetype parseValue(const QList<Line>& lines, qsizetype at, RegistryCodec::Version version,
+                     RegistryCodec::Entry& entry)
 {
     const QByteArray line = lines[at].text.trimmed();
     qsizetype pos = 0;
@@ -333,8 +347,10 @@ qsizetype parseValue(const QList<Line>& lines, qsizetype at, RegistryCodec::Entr
         return 0;
     entry.value.type = static_cast<int>(type);
     if (entry.value.isText()) {
-        entry.value.text = utf16Text(entry.value.data);
+        entry.value.text = hexText(entry.value.data, version, false);
         entry.value.data.clear();
+    } else if (type == static_cast<uint32_t>(RegType::MultiString)) {
+        entry.value.text = hexText(entry.value.data, version, true);
     }
     return next - at;
 }
@@ -356,7 +372,7 @@ char16_t unitAt(const QByteArray& bytes, qsizetype i, RegistryCodec::Encoding e)
     const auto a = static_cast<uint8_t>(bytes[i]);
     const auto b = static_cast<uint8_t>(bytes[i + 1]);
     return static_cast<char16_t>(e == RegistryCodec::Encoding::Utf16LE ? a | (b << 8)
-                                                                      : (a << 8) | b);
+                                                                       : (a << 8) | b);
 }
 
 // Text in UTF-8 as the file holds it.
@@ -365,7 +381,7 @@ QByteArray encode(const QByteArray& utf8, RegistryCodec::Encoding e)
     if (!isUtf16(e))
         return utf8;
     QStringEncoder encoder(e == RegistryCodec::Encoding::Utf16LE ? QStringEncoder::Utf16LE
-                                                                : QStringEncoder::Utf16BE);
+                                                                 : QStringEncoder::Utf16BE);
     return encoder(fromUtf8(utf8));
 }
 
@@ -374,7 +390,7 @@ QByteArray decode(QByteArrayView raw, RegistryCodec::Encoding e)
     if (!isUtf16(e))
         return raw.toByteArray();
     QStringDecoder decoder(e == RegistryCodec::Encoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                : QStringDecoder::Utf16BE,
+                                                                 : QStringDecoder::Utf16BE,
                            QStringConverter::Flag::ConvertInitialBom);
     if (raw.size() % 2 == 0)
         return QString(decoder(raw)).toUtf8();
@@ -433,10 +449,23 @@ QList<Line> splitLines(const QByteArray& bytes, RegistryCodec::Encoding e, qsize
     return lines;
 }
 
-bool isHeader(const QByteArray& trimmed)
+const QByteArray Header4 = "REGEDIT4";
+const QByteArray Header5 = "Windows Registry Editor Version 5.00";
+
+std::optional<RegistryCodec::Version> headerVersion(const QByteArray& trimmed)
 {
-    return trimmed.compare("REGEDIT4", Qt::CaseInsensitive) == 0 ||
-           trimmed.compare("Windows Registry Editor Version 5.00", Qt::CaseInsensitive) == 0;
+    if (trimmed.compare(Header4, Qt::CaseInsensitive) == 0)
+        return RegistryCodec::Version::Regedit4;
+    if (trimmed.compare(Header5, Qt::CaseInsensitive) == 0)
+        return RegistryCodec::Version::Version5;
+    return std::nullopt;
+}
+
+// What a file without a header is taken for: version 5 files are the ones
+// exported in UTF-16.
+RegistryCodec::Version versionOf(RegistryCodec::Encoding e)
+{
+    return isUtf16(e) ? RegistryCodec::Version::Version5 : RegistryCodec::Version::Regedit4;
 }
 
 bool isBlank(const QByteArray& raw, RegistryCodec::Encoding e)
@@ -483,9 +512,9 @@ QByteArray encodedLine(const RegistryCodec::Hive& hive, const QByteArray& utf8)
 void startFile(RegistryCodec::Hive& hive)
 {
     hive.keys.clear();
-    QByteArray header = encodedLine(hive, isUtf16(hive.encoding)
-                                              ? QByteArray("Windows Registry Editor Version 5.00")
-                                              : QByteArray("REGEDIT4"));
+    hive.version = versionOf(hive.encoding);
+    QByteArray header =
+        encodedLine(hive, hive.version == RegistryCodec::Version::Version5 ? Header5 : Header4);
     if (hive.segments.isEmpty()) {
         // Other importers cannot read a UTF-8 byte-order mark; UTF-16 needs one.
         hive.bom = isUtf16(hive.encoding);
@@ -574,12 +603,14 @@ RegistryCodec::Hive RegistryCodec::parse(const QByteArray& bytes)
     // without one is read as well.
     qsizetype first = 0;
     hive.content = Content::Empty;
+    hive.version = versionOf(hive.encoding);
     for (; first < lines.size(); ++first) {
         const QByteArray trimmed = lines[first].text.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
-        if (isHeader(trimmed)) {
+        if (const auto version = headerVersion(trimmed)) {
             hive.content = Content::Registry;
+            hive.version = *version;
             ++first;
         } else {
             hive.content = trimmed.startsWith('[') ? Content::Registry : Content::Damaged;
@@ -616,8 +647,9 @@ RegistryCodec::Hive RegistryCodec::parse(const QByteArray& bytes)
             continue;
         }
         Entry entry;
-        const qsizetype span =
-            trimmed.isEmpty() || trimmed.startsWith(';') ? 0 : parseValue(lines, i, entry);
+        const qsizetype span = trimmed.isEmpty() || trimmed.startsWith(';')
+                                   ? 0
+                                   : parseValue(lines, i, hive.version, entry);
         QByteArray raw = lines[i].raw;
         for (qsizetype j = 1; j < span; ++j)
             raw += lines[i + j].raw;
@@ -667,7 +699,7 @@ bool RegistryCodec::addKey(Hive& hive, const QString& keyPath)
 }
 
 bool RegistryCodec::putString(Hive& hive, const QString& keyPath, const QString& name,
-                             const QString& text)
+                              const QString& text)
 {
     const QStringList parts = fullParts(keyPath);
     if (parts.size() == 1 || !keyPresent(hive, parts))
@@ -683,8 +715,9 @@ bool RegistryCodec::putString(Hive& hive, const QString& keyPath, const QString&
     if (at >= 0) {
         Entry& entry = hive.keys[k].entries[at];
         // Unchanged: the line stays as it is, down to bytes that are not
-        // UTF-8 and so read as replacement characters.
-        if (entry.value.type == static_cast<int>(RegType::String) && entry.value.text == stored)
+        // UTF-8 and so read as replacement characters, and a text given in
+        // hex stays in hex.
+        if (entry.value.isText() && entry.value.text == stored)
             return true;
         QByteArray& raw = hive.segments[entry.segment];
         const QByteArray end = raw.right(lineEndSize(raw, hive.encoding));

@@ -27,6 +27,12 @@ public:
         Utf16LE,
         Utf16BE,
     };
+    // The header's version decides how strings in hex form are spelled.
+    enum class Version
+    {
+        Regedit4, // single bytes of the Windows code page
+        Version5, // UTF-16LE
+    };
     enum class Content
     {
         Empty,    // nothing but blanks: written anew
@@ -52,7 +58,8 @@ public:
     {
         Encoding encoding = Encoding::Utf8;
         bool bom = false;
-        QByteArray lineEnd = "\n"; // as the file's first line ends
+        Version version = Version::Regedit4; // without a header: Version5 if UTF-16
+        QByteArray lineEnd = "\n";           // as the file's first line ends
         Content content = Content::Empty;
         // The file's bytes, one line with its line end per segment (a value
         // continued over several lines is one segment). Joined, they give

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -20,9 +21,9 @@ const QByteArray Sample = "\xEF\xBB\xBFREGEDIT4\r\n"
                           "\"Number\"=dword:0000001e\r\n"
                           "\"Bytes\"=hex:01,ff,00\r\n"
                           "  ; a comment in a key\r\n"
-                          "\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,\\\r\n"
-                          "  5c,00,c4,00,00,00,41,00\r\n"
-                          "\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+                          "\"Expand\"=hex(2):25,48,4f,4d,45,25,\\\r\n"
+                          "  5c,c4,00,41\r\n"
+                          "\"Multi\"=hex(7):61,00,62,00,00\r\n"
                           "\"Wide\"=hex(b):01,02,03,04,05,06,07,08\r\n"
                           "@=\"default\"\r\n"
                           "\"NoEquals\"\r\n"
@@ -53,6 +54,8 @@ class TestRegistryCodec : public QObject
 
 private slots:
     void readsEveryKindOfLine();
+    void hexStringsByVersion_data();
+    void hexStringsByVersion();
     void cutShortAndDamagedFilesParseStably();
     void benchmarkParseLargeFile_data();
     void benchmarkParseLargeFile();
@@ -61,7 +64,9 @@ private slots:
 void TestRegistryCodec::readsEveryKindOfLine()
 {
     const RegistryCodec::Hive hive = RegistryCodec::parse(Sample);
-    const auto value = [&](const QString& name) { return RegistryCodec::value(hive, Settings, name); };
+    const auto value = [&](const QString& name) {
+        return RegistryCodec::value(hive, Settings, name);
+    };
     auto text = [&](const QString& name) {
         const auto v = value(name);
         return v && v->isText() ? v->text : QStringLiteral("<none>");
@@ -72,7 +77,8 @@ void TestRegistryCodec::readsEveryKindOfLine()
     QCOMPARE(text(""), QString("default"));
     QCOMPARE(text("  Spaced  "), QString("around"));
     QCOMPARE(text("Merged"), QString("same key"));
-    // Text of the expandable type is UTF-16LE up to the first NUL, unexpanded.
+    // Text of the expandable type is single-byte in a REGEDIT4 file, up to
+    // the first NUL, unexpanded.
     QCOMPARE(value("Expand")->type, static_cast<int>(RegType::ExpandString));
     QCOMPARE(text("Expand"), QString::fromUtf8("%HOME%\\\u00c4"));
 
@@ -81,6 +87,7 @@ void TestRegistryCodec::readsEveryKindOfLine()
     QCOMPARE(number->data, QByteArray("\x1e\0\0\0", 4));
     QCOMPARE(value("Bytes")->data, QByteArray("\x01\xff\x00", 3));
     QCOMPARE(value("Multi")->type, static_cast<int>(RegType::MultiString));
+    QCOMPARE(value("Multi")->text, QString::fromUtf16(u"a\0b", 3));
     QCOMPARE(value("Wide")->type, 11);
     QCOMPARE(value("Wide")->data, QByteArray("\1\2\3\4\5\6\7\x08"));
 
@@ -90,6 +97,92 @@ void TestRegistryCodec::readsEveryKindOfLine()
     QVERIFY(!RegistryCodec::keyExists(hive, "\\Software\\Gone"));
     QVERIFY(!RegistryCodec::keyExists(hive, "\\Software\\Unclosed"));
     QVERIFY(!RegistryCodec::keyExists(hive, "\\Software\\Elsewhere")); // another root
+}
+
+void TestRegistryCodec::hexStringsByVersion_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("utf16");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    const QByteArray v4 = "REGEDIT4", v5 = "Windows Registry Editor Version 5.00";
+    const int sz = static_cast<int>(RegType::String),
+              expand = static_cast<int>(RegType::ExpandString),
+              multi = static_cast<int>(RegType::MultiString);
+    QTest::newRow("REGEDIT4, a path to expand")
+        << v4 << false << QByteArray("hex(2):24,48,4f,4d,45,2f,61,2e,77,61,76,00") << expand
+        << "$HOME/a.wav";
+    QTest::newRow("REGEDIT4, the code page")
+        << v4 << false << QByteArray("hex(1):46,72,e9,80,9f,81,00") << sz
+        << QString::fromUtf16(u"Fr\u00e9\u20ac\u0178\u0081");
+    QTest::newRow("REGEDIT4, no NUL")
+        << v4 << false << QByteArray("hex(2):61,62") << expand << "ab";
+    QTest::newRow("REGEDIT4, bytes after the NUL")
+        << v4 << false << QByteArray("hex(1):61,00,62,00") << sz << "a";
+    QTest::newRow("REGEDIT4, UTF-16 bytes are single bytes")
+        << v4 << true << QByteArray("hex(2):61,00,62,00") << expand << "a";
+    QTest::newRow("REGEDIT4, multi-string") << v4 << false << QByteArray("hex(7):61,00,62,63,00,00")
+                                            << multi << QString::fromUtf16(u"a\0bc", 4);
+    QTest::newRow("version 5 in UTF-16")
+        << v5 << true << QByteArray("hex(2):24,00,48,00,4f,00,4d,00,45,00,2f,00,61,00,00,00")
+        << expand << "$HOME/a";
+    QTest::newRow("version 5 in UTF-8")
+        << v5 << false << QByteArray("hex(2):24,00,48,00,4f,00,4d,00,45,00,00,00") << expand
+        << "$HOME";
+    QTest::newRow("version 5, beyond the first plane")
+        << v5 << true << QByteArray("hex(1):3d,d8,00,de,00,00") << sz
+        << QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("version 5, odd byte")
+        << v5 << false << QByteArray("hex(1):61,00,62") << sz << "a";
+    QTest::newRow("version 5, multi-string")
+        << v5 << true << QByteArray("hex(7):61,00,00,00,62,00,00,00,00,00") << multi
+        << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("no header, UTF-8: single bytes")
+        << QByteArray() << false << QByteArray("hex(2):61,e4,00") << expand
+        << QString::fromUtf16(u"a\u00e4");
+    QTest::newRow("no header, UTF-16: UTF-16LE")
+        << QByteArray() << true << QByteArray("hex(2):61,00,e4,00,00,00") << expand
+        << QString::fromUtf16(u"a\u00e4");
+}
+
+// Strings in hex form read by the file's version, used like plain strings,
+// and kept in their bytes until the text is changed; then only their line
+// changes.
+void TestRegistryCodec::hexStringsByVersion()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, utf16);
+    QFETCH(QByteArray, hex);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    const auto inFile = [&](const QByteArray& utf8) {
+        if (!utf16)
+            return utf8;
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QByteArray("\xFF\xFE") + QByteArray(encoder(QString::fromUtf8(utf8)));
+    };
+    const QByteArray head = (header.isEmpty() ? QByteArray() : header + "\r\n\r\n") +
+                            "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n";
+    const QByteArray after = "\"After\"=\"z\"\r\n";
+    const QByteArray bytes = inFile(head + "\"V\"=" + hex + "\r\n" + after);
+
+    RegistryCodec::Hive hive = RegistryCodec::parse(bytes);
+    QCOMPARE(RegistryCodec::serialize(hive), bytes);
+    const auto value = RegistryCodec::value(hive, Settings, "V");
+    QVERIFY(value);
+    QCOMPARE(value->type, type);
+    QCOMPARE(value->text, text);
+    QCOMPARE(value->isText(), type != static_cast<int>(RegType::MultiString));
+    if (!value->isText())
+        return;
+
+    QVERIFY(RegistryCodec::putString(hive, Settings, "V", text));
+    QCOMPARE(RegistryCodec::serialize(hive), bytes);
+    QVERIFY(RegistryCodec::putString(hive, Settings, "V", text + "!"));
+    QCOMPARE(RegistryCodec::serialize(hive),
+             inFile(head + "\"V\"=" + RegistryCodec::quote(text + "!") + "\r\n" + after));
+    QCOMPARE(RegistryCodec::value(hive, Settings, "V")->type, static_cast<int>(RegType::String));
 }
 
 void TestRegistryCodec::cutShortAndDamagedFilesParseStably()

@@ -1,6 +1,7 @@
 #include "tests/speech/TestCatalogue.h"
 
 #include "platform/PolyhoraError.h"
+#include "platform/Windows1252.h"
 #include "speech/LanguageCatalogue.h"
 #include "speech/SortedLanguageList.h"
 #include "tests/doubles/FakeMessageBoxes.h"
@@ -166,8 +167,8 @@ void TestCatalogue::unreadableCatalogue()
 
 void TestCatalogue::decodesWindows1252()
 {
-    QCOMPARE(LanguageCatalogue::decodeWindows1252("Fran\xE7"
-                                                  "ais \x80\x8A\x9F\x81\xFF"),
+    QCOMPARE(Windows1252::decode("Fran\xE7"
+                                 "ais \x80\x8A\x9F\x81\xFF"),
              QString::fromUtf16(u"Français €ŠŸ\u0081ÿ"));
 
     QTemporaryDir dir;
