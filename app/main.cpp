@@ -229,7 +229,8 @@ int main(int argc, char** argv)
     });
     QtMessageBoxes messages(QString::fromLatin1(TMainForm::ApplicationTitle));
     DesktopHelpViewer help(programDirs({QStringLiteral("../share/doc/polyhora/manual"),
-                                        QStringLiteral("../../share/doc/polyhora/manual")}));
+                                        QStringLiteral("../../share/doc/polyhora/manual")}),
+                           language.code());
     QtFileChooser files;
     ExecModalRunner modal;
 

@@ -36,7 +36,7 @@ install(CODE "
 install(PROGRAMS ${_pkg_gen}/polyhora DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_pkg_gen}/org.polyhora.Polyhora.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${_pkg_gen}/polyhora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/org.polyhora.Polyhora.metainfo.xml
+install(FILES ${_pkg_gen}/org.polyhora.Polyhora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/polyhora-${size}.png

@@ -8,7 +8,23 @@ set(POLYHORA_INSTALLED_APPLICATIONS_DIR "${CMAKE_INSTALL_PREFIX}/${POLYHORA_DATA
 
 set(src "${POLYHORA_SOURCE_DIR}/packaging")
 configure_file("${src}/polyhora.sh.in" "${POLYHORA_GEN_DIR}/polyhora" @ONLY)
-configure_file("${src}/org.polyhora.Polyhora.desktop.in" "${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.desktop" @ONLY)
+configure_file("${src}/org.polyhora.Polyhora.desktop.in" "${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.desktop.en" @ONLY)
+
+# The desktop entry and the metainfo take their translations from
+# packaging/po/*.po (gettext's msgfmt merges them in).
+execute_process(COMMAND msgfmt --desktop
+                        "--template=${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.desktop.en"
+                        -d "${src}/po" -o "${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.desktop"
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "msgfmt --desktop failed: ${rc}")
+endif()
+execute_process(COMMAND msgfmt --xml "--template=${src}/org.polyhora.Polyhora.metainfo.xml"
+                        -d "${src}/po" -o "${POLYHORA_GEN_DIR}/org.polyhora.Polyhora.metainfo.xml"
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "msgfmt --xml failed: ${rc}")
+endif()
 configure_file("${src}/polyhora.1.in" "${POLYHORA_GEN_DIR}/polyhora.1" @ONLY)
 configure_file("${src}/polyhora-manual.doc-base.in" "${POLYHORA_GEN_DIR}/polyhora-manual" @ONLY)
 

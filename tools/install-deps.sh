@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # the translations (lupdate, lrelease) and Qt's own, loaded at run time
   qt6-l10n-tools qt6-translations-l10n
+  # the desktop entry's and metainfo's translations (msgfmt)
+  gettext
   libcanberra-dev libpulse-dev libespeak-ng-dev
   # run
   libespeak-ng1 espeak-ng-data libcanberra-pulse sound-theme-freedesktop

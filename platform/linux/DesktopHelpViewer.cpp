@@ -11,10 +11,16 @@ QString DesktopHelpViewer::contentsPage(const QString& helpFile) const
     // part of a path.
     if (helpFile.compare(QLatin1String("Horvex.hlp"), Qt::CaseInsensitive) != 0)
         return {};
+    QStringList names;
+    if (!m_language.isEmpty())
+        names << QStringLiteral("index.%1.html").arg(m_language);
+    names << QStringLiteral("index.html");
     for (const QString& dir : m_dirs) {
-        const QFileInfo page(QDir(dir).filePath(QStringLiteral("index.html")));
-        if (page.isFile())
-            return page.absoluteFilePath();
+        for (const QString& name : names) {
+            const QFileInfo page(QDir(dir).filePath(name));
+            if (page.isFile())
+                return page.absoluteFilePath();
+        }
     }
     return {};
 }

@@ -9,8 +9,11 @@
 class DesktopHelpViewer final : public HelpViewer
 {
 public:
-    // Folders that may hold the manual's index.html, in order.
-    explicit DesktopHelpViewer(QStringList manualDirs) : m_dirs(std::move(manualDirs)) {}
+    // Folders that may hold the manual's index.html, in order; a page in the
+    // windows' language (index.de.html) comes before the English one.
+    explicit DesktopHelpViewer(QStringList manualDirs, QString language = {})
+        : m_dirs(std::move(manualDirs)), m_language(std::move(language))
+    {}
 
     void showContents(const QString& helpFile) override;
     // Only web addresses: anything else could start a program of the
@@ -22,4 +25,5 @@ public:
 
 private:
     QStringList m_dirs;
+    QString m_language;
 };

@@ -64,6 +64,14 @@ out=$(desktop-file-validate "$work/root/usr/share/applications/org.polyhora.Poly
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >"$work/as.log" 2>&1 ||
     { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+# Both carry every translation of packaging/po, the actions' names too.
+for code in $(cat "$here/../../packaging/po/LINGUAS"); do
+    grep -q "^Comment\[$code\]=" "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop" &&
+        [ "$(grep -c "^Name\[$code\]=" "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop")" -eq 2 ] ||
+        fail "desktop entry lacks its $code translation"
+    grep -q "<summary xml:lang=\"$code\">" "$work/root/usr/share/metainfo/"*.metainfo.xml ||
+        fail "metainfo lacks its $code translation"
+done
 
 # ---- Install and run ----
 installed=1

@@ -154,6 +154,15 @@ void TestPlatformLinux::manualStandsForTheHelpFile()
     QCOMPARE(viewer.contentsPage("HORVEX.HLP"), QFileInfo(page).absoluteFilePath());
     QVERIFY(viewer.contentsPage("../index.html").isEmpty());
     QVERIFY(DesktopHelpViewer({empty.path()}).contentsPage("Horvex.hlp").isEmpty());
+    // The page in the windows' language where there is one, else English.
+    QCOMPARE(DesktopHelpViewer({manual.path()}, "de").contentsPage("Horvex.hlp"),
+             QFileInfo(page).absoluteFilePath());
+    QFile german(manual.filePath("index.de.html"));
+    QVERIFY(german.open(QIODevice::WriteOnly));
+    german.close();
+    QCOMPARE(DesktopHelpViewer({manual.path()}, "de").contentsPage("Horvex.hlp"),
+             QFileInfo(german).absoluteFilePath());
+    QCOMPARE(viewer.contentsPage("Horvex.hlp"), QFileInfo(page).absoluteFilePath());
 }
 
 void TestPlatformLinux::onlyWebAddressesOpen_data()
