@@ -1,7 +1,7 @@
 #include "alarm/AlarmTrigger.h"
 
 #include "alarm/TAlarmAlertForm.h"
-#include "clock/ClockTick.h"
+#include "clock/AlarmFlags.h"
 
 #include <QTimer>
 

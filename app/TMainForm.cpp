@@ -92,6 +92,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     w.MI_mini = m_ui->MI_mini;
     w.MI_normal = m_ui->MI_normal;
     m_modes = std::make_unique<DisplayModes>(w);
+    m_modes->followClock(m_ticker, settings, *m_services.clock);
 
     m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
@@ -150,7 +151,8 @@ void TMainForm::reportError(const QString& message)
 QString TMainForm::timeText() const
 {
     // The time of the reading this tick took: no second look at the clock.
-    return m_services.clock->timeToStr(QTime(reading.Hour, reading.Minute, reading.Second));
+    const ClockReading& r = m_ticker.reading();
+    return m_services.clock->timeToStr(QTime(r.Hour, r.Minute, r.Second));
 }
 
 void TMainForm::createTrayIcon()
@@ -199,6 +201,8 @@ void TMainForm::connectCommands()
 {
     connect(m_timer1, &TickTimer::timeout, this,
             [this](const QDateTime& now) { guarded([&] { tickAt(now); }); });
+    connect(&m_ticker, &ClockTicker::announcementDue, this, &TMainForm::AnnounceButtonClick);
+    connect(&m_ticker, &ClockTicker::alarmDue, this, &TMainForm::alarm);
     connect(m_ui->AlarmButton, &QToolButton::clicked, this, handler(&TMainForm::AlarmButtonClick));
     connect(m_ui->SetupButton, &QToolButton::clicked, this, handler(&TMainForm::SetupButtonClick));
     connect(m_ui->HelpButton, &QToolButton::clicked, this, handler(&TMainForm::HelpButtonClick));
@@ -294,7 +298,7 @@ void TMainForm::FormCreate()
 {
     // Every step runs even when one before it failed; a failed step leaves
     // its defaults in place.
-    flags = AlarmFlags{};
+    m_ticker.alarmFlags() = AlarmFlags{};
     FirstRun = false;
 
     bool catalogueRead = false;
@@ -319,9 +323,9 @@ void TMainForm::FormCreate()
         if (catalogueRead)
             m_langModule->load(SelLangName);
     });
-    ClockTick::startupSample(reading, m_services.clock->now());
+    m_ticker.startupSample(m_services.clock->now());
     m_modes->hideUnusedDisplay(settings.GraphStat);
-    m_modes->setInitialTexts(settings, reading, timeText());
+    m_modes->setInitialTexts(settings, m_ticker.reading(), timeText());
     m_timer1->setEnabled(true);
     m_modes->applyStartupMode(settings);
     if (m_spIcon)
@@ -434,7 +438,7 @@ void TMainForm::FormPaint()
         });
         return;
     }
-    m_ui->PaintBox1->fullRepaint(reading, settings, settings.TrayStat);
+    m_ui->PaintBox1->fullRepaint(m_ticker.reading(), settings, settings.TrayStat);
 }
 
 void TMainForm::showWelcome()
@@ -503,64 +507,14 @@ void TMainForm::tickAt(const QDateTime& now)
 {
     if (m_closed)
         return;
-    ClockTick::tick(reading, now, settings, flags, *this);
-}
-
-void TMainForm::secondsDraw()
-{
-    m_ui->PaintBox1->secondsDraw(reading);
-}
-
-void TMainForm::showTimeText()
-{
-    m_modes->showTimeText(timeText());
-}
-
-void TMainForm::showMiniTime()
-{
-    m_modes->showMiniTime(reading, settings.EuroStat);
-}
-
-void TMainForm::minutesDraw()
-{
-    m_ui->PaintBox1->minutesDraw(reading);
-}
-
-void TMainForm::startAnnouncement()
-{
-    AnnounceButtonClick();
-}
-
-void TMainForm::hoursDraw()
-{
-    m_ui->PaintBox1->hoursDraw(reading, settings.EuroStat);
-}
-
-void TMainForm::amPmDraw()
-{
-    m_ui->PaintBox1->amPmDraw(reading);
-}
-
-void TMainForm::weekDayDraw(int weekDay, int prevWeekDay)
-{
-    m_ui->PaintBox1->weekDayDraw(weekDay, prevWeekDay);
-}
-
-void TMainForm::dateDraw()
-{
-    m_ui->PaintBox1->dateDraw(reading);
-}
-
-void TMainForm::showDateText()
-{
-    m_modes->showDateText(reading);
+    m_ticker.tick(now);
 }
 
 void TMainForm::alarm()
 {
     // An alarm due at start may come before the first paint.
     createDialogs();
-    m_alarmTrigger->Alarm(flags);
+    m_alarmTrigger->Alarm(m_ticker.alarmFlags());
 }
 
 // ---- Commands ----
@@ -583,9 +537,8 @@ void TMainForm::AlarmButtonClick()
     createDialogs();
     const auto alarmBefore = std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin);
     if (m_alarmForm->AlarmButtonClick(settings)) {
-        // A new alarm time is a new alarm, even on a day the old one rang.
         if (alarmBefore != std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin))
-            flags.m_alarmDay = QDate();
+            m_ticker.alarmChanged();
         // An alarm set for this very minute is tested at once.
         Timer1Timer();
     }
@@ -606,7 +559,7 @@ void TMainForm::showAnnounceLabel(bool announceOn)
 void TMainForm::SetupButtonClick()
 {
     createDialogs();
-    m_settingsForm->runSetup(reading);
+    m_settingsForm->runSetup(m_ticker.reading());
 }
 
 void TMainForm::showDate(const QString& dayText)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/FocusKeeper.h"
-#include "clock/ClockTick.h"
-#include "clock/TickTarget.h"
+#include "clock/ClockTicker.h"
 #include "display/DisplayBitmaps.h"
 #include "platform/Services.h"
 #include "settings_store/ClockSettings.h"
@@ -31,7 +30,7 @@ class TMainForm;
 
 // The main window: owns all state of the clock, runs its creation, paint and
 // close duties, and carries one handler per command.
-class TMainForm final : public QWidget, private TickTarget
+class TMainForm final : public QWidget
 {
     Q_OBJECT
 public:
@@ -108,18 +107,8 @@ private:
     // Keys the window sees before its controls.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // TickTarget: what the tick drives.
-    void secondsDraw() override;
-    void showTimeText() override;
-    void showMiniTime() override;
-    void minutesDraw() override;
-    void startAnnouncement() override;
-    void hoursDraw() override;
-    void amPmDraw() override;
-    void weekDayDraw(int weekDay, int prevWeekDay) override;
-    void dateDraw() override;
-    void showDateText() override;
-    void alarm() override;
+    // The alarm's moment has come.
+    void alarm();
 
     // What the alarm dialog applied, shown in the text display's labels.
     void showAlarmLabel(bool alarmOn);
@@ -157,8 +146,8 @@ private:
 
     ClockSettings settings;
     WindowPosition position;
-    ClockReading reading;
-    AlarmFlags flags;
+    // The tick, its reading and the alarm's flags.
+    ClockTicker m_ticker{settings};
     DisplayBitmaps bitmaps;
     bool FirstRun = false;
     QString SelLangName;

@@ -2,9 +2,7 @@
 // changed, with and without reading the clock, and a settings load and store
 // over the registry file. Each figure is the median of several rounds.
 
-#include "clock/ClockReading.h"
-#include "clock/ClockTick.h"
-#include "clock/TickTarget.h"
+#include "clock/ClockTicker.h"
 #include "platform/linux/RegistryFile.h"
 #include "settings_store/ClockSettings.h"
 #include "settings_store/SettingsStore.h"
@@ -19,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-class NullTarget final : public QuietTickTarget
-{};
 
 constexpr int Rounds = 7;
 
@@ -51,20 +46,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ClockSettings settings;
-    AlarmFlags flags;
-    NullTarget target;
+    ClockTicker ticker(settings);
 
     // The same instant every time: nothing changes, as on nine ticks in ten.
     const QDateTime fixed = QDateTime::currentDateTime();
-    ClockReading reading;
-    ClockTick::startupSample(reading, fixed);
-    print("tick_unchanged_us", medianMicroseconds(1'000'000, [&] {
-              ClockTick::tick(reading, fixed, settings, flags, target);
-          }));
+    ticker.startupSample(fixed);
+    print("tick_unchanged_us", medianMicroseconds(1'000'000, [&] { ticker.tick(fixed); }));
     // What the window's tick does in full: read the clock, then compare.
-    print("tick_with_clock_read_us", medianMicroseconds(200'000, [&] {
-              ClockTick::tick(reading, QDateTime::currentDateTime(), settings, flags, target);
-          }));
+    print("tick_with_clock_read_us",
+          medianMicroseconds(200'000, [&] { ticker.tick(QDateTime::currentDateTime()); }));
 
     QTemporaryDir dir;
     if (!dir.isValid()) {

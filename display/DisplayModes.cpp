@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 
 #include "clock/ClockReading.h"
+#include "clock/ClockTicker.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
+#include "platform/Clock.h"
 #include "settings_store/ClockSettings.h"
 
 #include <QAction>
@@ -96,6 +98,66 @@ void DisplayModes::showDateText(const ClockReading& reading)
 {
     m_w.DateLabel->setText(TextDisplay::twoCharNumber(reading.Day));
     m_w.DateLabel->adjustSize();
+}
+
+void DisplayModes::followClock(const ClockTicker& ticker, const ClockSettings& settings,
+                               const Clock& clock)
+{
+    m_settings = &settings;
+    m_clock = &clock;
+    connect(&ticker, &ClockTicker::secondChanged, this, &DisplayModes::secondChanged);
+    connect(&ticker, &ClockTicker::minuteChanged, this, &DisplayModes::minuteChanged);
+    connect(&ticker, &ClockTicker::hourChanged, this, &DisplayModes::hourChanged);
+    connect(&ticker, &ClockTicker::weekDayChanged, this, &DisplayModes::weekDayChanged);
+    connect(&ticker, &ClockTicker::dayChanged, this, &DisplayModes::dayChanged);
+}
+
+void DisplayModes::secondChanged(const ClockReading& r)
+{
+    const ClockSettings& s = *m_settings;
+    if (s.GraphStat && !s.MiniStat) {
+        m_w.PaintBox1->secondsDraw(r);
+        return;
+    }
+    // The time of the reading this tick took: no second look at the clock.
+    showTimeText(m_clock->timeToStr(QTime(r.Hour, r.Minute, r.Second)));
+    if (s.MiniStat)
+        showMiniTime(r, s.EuroStat);
+}
+
+// The panel's other fields are drawn whenever it is the chosen display, even
+// while the compact window hides it, so that it is whole when it comes back.
+void DisplayModes::minuteChanged(const ClockReading& r)
+{
+    if (m_settings->GraphStat)
+        m_w.PaintBox1->minutesDraw(r);
+}
+
+void DisplayModes::hourChanged(const ClockReading& r)
+{
+    const ClockSettings& s = *m_settings;
+    if (!s.GraphStat)
+        return;
+    m_w.PaintBox1->hoursDraw(r, s.EuroStat);
+    if (!s.EuroStat)
+        m_w.PaintBox1->amPmDraw(r);
+}
+
+void DisplayModes::weekDayChanged(const ClockReading& r)
+{
+    if (m_settings->GraphStat)
+        m_w.PaintBox1->weekDayDraw(r.WeekDay, r.PrevWeekDay);
+}
+
+void DisplayModes::dayChanged(const ClockReading& r)
+{
+    const ClockSettings& s = *m_settings;
+    if (!s.DateStat)
+        return;
+    if (s.GraphStat)
+        m_w.PaintBox1->dateDraw(r);
+    else
+        showDateText(r);
 }
 
 void DisplayModes::applyStartupMode(ClockSettings& settings)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Clock;
+class ClockTicker;
 class LcdPanel;
 class QAction;
 class QLabel;
@@ -68,6 +70,12 @@ public:
     void showMiniTime(const ClockReading& reading, bool euro);
     void showDateText(const ClockReading& reading);
 
+    // From now on each change the ticker tells is shown in the display the
+    // settings name at that moment: the panel's fields, or the text
+    // display's time (in the clock's format) and date, and the compact time.
+    // All three must outlive this object.
+    void followClock(const ClockTicker& ticker, const ClockSettings& settings, const Clock& clock);
+
     // Start-up: compact mode when stored, otherwise the normal menu states.
     void applyStartupMode(ClockSettings& settings);
     void MakeSmall(ClockSettings& settings);
@@ -77,7 +85,14 @@ public:
 
 private:
     void setStayOnTop(bool on);
+    void secondChanged(const ClockReading& reading);
+    void minuteChanged(const ClockReading& reading);
+    void hourChanged(const ClockReading& reading);
+    void weekDayChanged(const ClockReading& reading);
+    void dayChanged(const ClockReading& reading);
 
     MainDisplayWidgets m_w;
+    const ClockSettings* m_settings = nullptr;
+    const Clock* m_clock = nullptr;
     bool m_stayOnTop = false;
 };

@@ -2,8 +2,7 @@
 
 #include "alarm/AlarmTrigger.h"
 #include "alarm/TAlarmAlertForm.h"
-#include "clock/ClockTick.h"
-#include "clock/TickTarget.h"
+#include "clock/ClockTicker.h"
 #include "platform/ExecModalRunner.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeClock.h"
@@ -226,19 +225,6 @@ void TestAlarmAlert::applicationEndClosesTheAlert()
     QVERIFY(alert.isVisible());
 }
 
-namespace {
-// A main window reduced to what the alarm needs from the tick.
-class AlarmOnlyTarget final : public QuietTickTarget
-{
-public:
-    explicit AlarmOnlyTarget(std::function<void()> onAlarm) : m_onAlarm(std::move(onAlarm)) {}
-    void alarm() override { m_onAlarm(); }
-
-private:
-    std::function<void()> m_onAlarm;
-};
-} // namespace
-
 void TestAlarmAlert::noSecondAlarmInItsMinute()
 {
     ClockSettings settings;
@@ -249,11 +235,12 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
     FakeClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 58)));
     FakeModalRunner modal;
     TAlarmAlertForm alert(settings, sound, modal);
-    AlarmFlags flags;
+    ClockTicker ticker(settings);
+    AlarmFlags& flags = ticker.alarmFlags();
     AlarmTrigger trigger(alert, {});
-    ClockReading reading;
     int alarms = 0;
-    AlarmOnlyTarget target([&] {
+    // A main window reduced to what the alarm needs from the tick.
+    QObject::connect(&ticker, &ClockTicker::alarmDue, [&] {
         ++alarms;
         trigger.Alarm(flags);
     });
@@ -262,29 +249,29 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
         d.show();
         for (int i = 0; i < 3; ++i) {
             clock.advance(1);
-            ClockTick::tick(reading, clock.now(), settings, flags, target);
+            ticker.tick(clock.now());
         }
         d.accept();
         return d.result();
     };
-    ClockTick::startupSample(reading, clock.now());
+    ticker.startupSample(clock.now());
 
     clock.advance(2); // midnight: the alarm minute begins
-    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    ticker.tick(clock.now());
     QCOMPARE(alarms, 1);
     QVERIFY(flags.AlarmDone);
 
     clock.advance(1);
-    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    ticker.tick(clock.now());
     QCOMPARE(alarms, 1);
 
     // Past the minute the flag goes; set back into it, the alarm that has
     // rung today stays quiet.
     clock.set(QTime(0, 1, 0));
-    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    ticker.tick(clock.now());
     QVERIFY(!flags.AlarmDone);
     clock.set(QTime(0, 0, 30));
-    ClockTick::tick(reading, clock.now(), settings, flags, target);
+    ticker.tick(clock.now());
     QCOMPARE(alarms, 1);
     QCOMPARE(sound.played.size(), 1);
 }

@@ -1,6 +1,5 @@
-#include "clock/ClockTick.h"
+#include "clock/ClockTicker.h"
 #include "clock/HourForm.h"
-#include "clock/TickTarget.h"
 #include "clock/TickTimer.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeTickSource.h"
@@ -8,32 +7,52 @@
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// Records what the tick asked for, in order.
-class RecordingTarget final : public TickTarget
+// A ticker over its own settings, with every signal written into one log.
+struct Rig
 {
-public:
-    void secondsDraw() override { log << "seconds"; }
-    void showTimeText() override { log << "timeText"; }
-    void showMiniTime() override { log << "miniTime"; }
-    void minutesDraw() override { log << "minutes"; }
-    void startAnnouncement() override { log << "announce"; }
-    void hoursDraw() override { log << "hours"; }
-    void amPmDraw() override { log << "ampm"; }
-    void weekDayDraw(int w, int prev) override
+    Rig()
     {
-        log << QStringLiteral("weekday %1<-%2").arg(w).arg(prev);
+        QObject::connect(&ticker, &ClockTicker::secondChanged,
+                         [this](const ClockReading& r) { log << "second" + prevKept(r); });
+        QObject::connect(&ticker, &ClockTicker::minuteChanged,
+                         [this](const ClockReading& r) { log << "minute" + prevKept(r); });
+        QObject::connect(&ticker, &ClockTicker::announcementDue, [this] { log << "announce"; });
+        QObject::connect(&ticker, &ClockTicker::hourChanged,
+                         [this](const ClockReading& r) { log << "hour" + prevKept(r); });
+        QObject::connect(&ticker, &ClockTicker::weekDayChanged, [this](const ClockReading& r) {
+            log << QStringLiteral("weekday %1<-%2").arg(r.WeekDay).arg(r.PrevWeekDay);
+        });
+        QObject::connect(&ticker, &ClockTicker::dayChanged,
+                         [this](const ClockReading& r) { log << "day" + prevKept(r); });
+        QObject::connect(&ticker, &ClockTicker::alarmDue, [this] {
+            log << "alarm" + prevKept(ticker.reading());
+            if (onAlarm)
+                onAlarm();
+        });
     }
-    void dateDraw() override { log << "date"; }
-    void showDateText() override { log << "dateText"; }
-    void alarm() override
+
+    // The changes are told while the reading still holds the previous
+    // values; the alarm comes after they were made current.
+    static QString prevKept(const ClockReading& r)
     {
-        log << "alarm";
-        if (onAlarm)
-            onAlarm();
+        const bool current = r.PrevHour == r.Hour && r.PrevMinute == r.Minute &&
+                             r.PrevSecond == r.Second && r.PrevDay == r.Day &&
+                             r.PrevWeekDay == r.WeekDay;
+        return current ? QString() : QStringLiteral(" (before)");
     }
+
+    void tick(const QDateTime& now)
+    {
+        log.clear();
+        ticker.tick(now);
+    }
+
+    ClockSettings s;
+    ClockTicker ticker{s};
     QStringList log;
     std::function<void()> onAlarm;
 };
@@ -52,8 +71,8 @@ private slots:
     void hourForms_data();
     void hourForms();
     void startupSampleChangesNothing();
-    void drawsInOrder_data();
-    void drawsInOrder();
+    void changesInOrder_data();
+    void changesInOrder();
     void announcementMinutes_data();
     void announcementMinutes();
     void alarmAcrossADay();
@@ -88,71 +107,69 @@ void TestClock::hourForms()
     QCOMPARE(HourForm::isPM(hour), pm);
 
     // The tick's reading carries the same AM/PM as the shown texts.
-    ClockReading r;
-    ClockTick::startupSample(r, at(hour, 30, 0));
-    QCOMPARE(r.IsPM, pm);
+    Rig rig;
+    rig.ticker.startupSample(at(hour, 30, 0));
+    QCOMPARE(rig.ticker.reading().IsPM, pm);
 }
 
 void TestClock::startupSampleChangesNothing()
 {
-    ClockReading r;
-    ClockSettings s;
-    s.GraphStat = true;
-    s.DateStat = true;
-    AlarmFlags f;
-    RecordingTarget t;
-    ClockTick::startupSample(r, at(23, 59, 59));
+    Rig rig;
+    rig.ticker.startupSample(at(23, 59, 59));
+    const ClockReading& r = rig.ticker.reading();
     QCOMPARE(r.Hour, 23);
     QVERIFY(r.IsPM);
     QCOMPARE(r.WeekDay, 7); // 2026-03-14 is a Saturday
-    ClockTick::tick(r, at(23, 59, 59), s, f, t);
-    QVERIFY(t.log.isEmpty());
+    rig.tick(at(23, 59, 59));
+    QVERIFY(rig.log.isEmpty());
 }
 
-void TestClock::drawsInOrder_data()
+void TestClock::changesInOrder_data()
 {
-    QTest::addColumn<bool>("graph");
-    QTest::addColumn<bool>("mini");
-    QTest::addColumn<bool>("euro");
-    QTest::addColumn<bool>("date");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
     QTest::addColumn<QStringList>("expected");
 
-    // Midnight from Saturday to Sunday: every field changes in one tick.
-    QTest::newRow("panel, 12-hour, date")
-        << true << false << false << true
-        << QStringList{"seconds", "minutes", "hours", "ampm", "weekday 1<-7", "date"};
-    QTest::newRow("panel, 24-hour, no date")
-        << true << false << true << false
-        << QStringList{"seconds", "minutes", "hours", "weekday 1<-7"};
-    QTest::newRow("panel in compact mode still draws the hidden fields")
-        << true << true << false << true
-        << QStringList{"timeText", "miniTime", "minutes", "hours", "ampm", "weekday 1<-7", "date"};
-    QTest::newRow("text display with date")
-        << false << false << false << true << QStringList{"timeText", "dateText"};
-    QTest::newRow("text display compact")
-        << false << true << true << false << QStringList{"timeText", "miniTime"};
+    // Midnight from Saturday to Sunday: every field changes in one tick, the
+    // hour's announcement is due and the alarm set for 00:00 rings.
+    QTest::newRow("midnight")
+        << at(23, 59, 59) << at(0, 0, 0, QDate(2026, 3, 15))
+        << QStringList{"second (before)", "minute (before)", "announce", "hour (before)",
+                       "weekday 1<-7",    "day (before)",    "alarm"};
+    QTest::newRow("a second") << at(9, 5, 1) << at(9, 5, 2) << QStringList{"second (before)"};
+    // The announcement wants the minute of the hour, not only a change.
+    QTest::newRow("a minute") << at(9, 5, 59) << at(9, 6, 0)
+                              << QStringList{"second (before)", "minute (before)"};
+    QTest::newRow("noon") << at(11, 59, 59) << at(12, 0, 0)
+                          << QStringList{"second (before)", "minute (before)", "announce",
+                                         "hour (before)"};
+    // Into the next month: the weekday and the day both change.
+    QTest::newRow("month's end")
+        << at(23, 59, 59, QDate(2026, 3, 31)) << at(0, 0, 0, QDate(2026, 4, 1))
+        << QStringList{"second (before)", "minute (before)", "announce", "hour (before)",
+                       "weekday 4<-3",    "day (before)",    "alarm"};
+    // A tick a whole day later changes only the weekday and the day, and
+    // rings the alarm whose minute it jumped over.
+    QTest::newRow("same time next day") << at(9, 5, 1) << at(9, 5, 1, QDate(2026, 3, 15))
+                                        << QStringList{"weekday 1<-7", "day (before)", "alarm"};
 }
 
-void TestClock::drawsInOrder()
+void TestClock::changesInOrder()
 {
-    QFETCH(bool, graph);
-    QFETCH(bool, mini);
-    QFETCH(bool, euro);
-    QFETCH(bool, date);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
     QFETCH(QStringList, expected);
-    ClockSettings s;
-    s.GraphStat = graph;
-    s.MiniStat = mini;
-    s.EuroStat = euro;
-    s.DateStat = date;
-    ClockReading r;
-    AlarmFlags f;
-    RecordingTarget t;
-    ClockTick::startupSample(r, at(23, 59, 59));
-    ClockTick::tick(r, at(0, 0, 0, QDate(2026, 3, 15)), s, f, t);
-    QCOMPARE(t.log, expected);
-    QCOMPARE(r.PrevWeekDay, 1);
-    QCOMPARE(r.PrevDay, 15);
+    Rig rig;
+    rig.s.AnnStat = true;
+    rig.s.AnnMin = 60;
+    rig.s.AlarmStat = true;
+    rig.ticker.startupSample(from);
+    rig.tick(to);
+    QCOMPARE(rig.log, expected);
+    const ClockReading& r = rig.ticker.reading();
+    QCOMPARE(r.PrevWeekDay, ClockTicker::weekDayOf(to.date()));
+    QCOMPARE(int(r.PrevDay), to.date().day());
+    QCOMPARE(int(r.PrevSecond), to.time().second());
 }
 
 void TestClock::announcementMinutes_data()
@@ -175,21 +192,17 @@ void TestClock::announcementMinutes()
 {
     QFETCH(int, annMin);
     QFETCH(QList<int>, expected);
-    ClockSettings s;
-    s.AnnStat = true;
-    s.AnnMin = annMin;
-    ClockReading r;
-    AlarmFlags f;
-    RecordingTarget t;
+    Rig rig;
+    rig.s.AnnStat = true;
+    rig.s.AnnMin = annMin;
     // Start within minute 0: that minute is not announced, the change into it is.
     QDateTime now = at(9, 59, 30);
-    ClockTick::startupSample(r, now);
+    rig.ticker.startupSample(now);
     QList<int> announced;
     for (int i = 0; i < 61 * 60; ++i) {
         now = now.addSecs(1);
-        t.log.clear();
-        ClockTick::tick(r, now, s, f, t);
-        if (t.log.contains("announce")) {
+        rig.tick(now);
+        if (rig.log.contains("announce")) {
             QCOMPARE(now.time().second(), 0);
             announced << (now.time().hour() - 10) * 60 + now.time().minute();
         }
@@ -197,100 +210,94 @@ void TestClock::announcementMinutes()
     QCOMPARE(announced, expected);
 
     // Off means off.
-    s.AnnStat = false;
-    t.log.clear();
-    ClockTick::tick(r, now.addSecs(3600), s, f, t);
-    QVERIFY(!t.log.contains("announce"));
+    rig.s.AnnStat = false;
+    rig.tick(now.addSecs(3600));
+    QVERIFY(!rig.log.contains("announce"));
 }
 
 void TestClock::alarmAcrossADay()
 {
-    ClockSettings s;
-    s.AlarmStat = true;
-    s.AlarmHour = 0;
-    s.AlarmMin = 0;
-    s.EuroStat = false; // compares the 24-hour hour regardless
-    ClockReading r;
-    AlarmFlags f;
-    RecordingTarget t;
+    Rig rig;
+    rig.s.AlarmStat = true;
+    rig.s.AlarmHour = 0;
+    rig.s.AlarmMin = 0;
+    rig.s.EuroStat = false; // compares the 24-hour hour regardless
     // Confirming the alert sets AlarmDone, as the alert does.
-    t.onAlarm = [&] { f.AlarmDone = true; };
+    rig.onAlarm = [&] { rig.ticker.alarmFlags().AlarmDone = true; };
 
     // Started within the alarm minute: the first tick rings.
     QDateTime now = at(0, 0, 10);
-    ClockTick::startupSample(r, now);
-    int rings = 0;
+    rig.ticker.startupSample(now);
     QList<QDateTime> when;
     // Two days in 10-second steps, as ticks.
     for (int i = 0; i < 2 * 8640 - 1; ++i) { // to 23:59:50 of the next day
-        t.log.clear();
-        ClockTick::tick(r, now, s, f, t);
-        if (t.log.contains("alarm")) {
-            ++rings;
+        rig.tick(now);
+        if (rig.log.contains("alarm"))
             when << now;
-        }
         now = now.addSecs(10);
     }
-    QCOMPARE(rings, 2);
-    QCOMPARE(when.at(0), at(0, 0, 10));
-    QCOMPARE(when.at(1), at(0, 0, 0, QDate(2026, 3, 15)));
+    QCOMPARE(when, (QList<QDateTime>{at(0, 0, 10), at(0, 0, 0, QDate(2026, 3, 15))}));
 }
 
 void TestClock::alarmNotWhileShowingAndAgainAfterClockSetBack()
 {
-    ClockSettings s;
-    s.AlarmStat = true;
-    s.AlarmHour = 13;
-    s.AlarmMin = 30;
-    ClockReading r;
-    AlarmFlags f;
-    RecordingTarget t;
-    ClockTick::startupSample(r, at(13, 29, 59));
+    Rig rig;
+    rig.s.AlarmStat = true;
+    rig.s.AlarmHour = 13;
+    rig.s.AlarmMin = 30;
+    AlarmFlags& f = rig.ticker.alarmFlags();
+    QStringList all;
+    const auto tick = [&](const QDateTime& now) {
+        rig.tick(now);
+        all << rig.log;
+    };
+    rig.ticker.startupSample(at(13, 29, 59));
 
     f.AlarmShowing = true;
-    ClockTick::tick(r, at(13, 30, 0), s, f, t);
-    QVERIFY(!t.log.contains("alarm"));
+    tick(at(13, 30, 0));
+    QVERIFY(!all.contains("alarm"));
 
     // The alert is up past its minute, then confirmed.
-    ClockTick::tick(r, at(13, 31, 0), s, f, t);
+    tick(at(13, 31, 0));
     f.AlarmShowing = false;
     f.AlarmDone = true;
-    ClockTick::tick(r, at(13, 31, 5), s, f, t);
+    tick(at(13, 31, 5));
     QVERIFY(f.AlarmDone);
-    ClockTick::tick(r, at(13, 32, 0), s, f, t);
+    tick(at(13, 32, 0));
     QVERIFY(!f.AlarmDone);
 
     // Confirmed within its minute: not again in that minute...
-    t.log.clear();
-    ClockTick::tick(r, at(13, 30, 0), s, f, t);
-    QCOMPARE(t.log.count("alarm"), 1);
+    all.clear();
+    tick(at(13, 30, 0));
+    QCOMPARE(all.count("alarm"), 1);
     f.AlarmDone = true;
-    ClockTick::tick(r, at(13, 30, 20), s, f, t);
-    QCOMPARE(t.log.count("alarm"), 1);
+    tick(at(13, 30, 20));
+    QCOMPARE(all.count("alarm"), 1);
     // ...nor when the clock is set back into it after the minute changed: it
     // has rung today.
-    ClockTick::tick(r, at(13, 31, 0), s, f, t);
-    ClockTick::tick(r, at(13, 30, 5), s, f, t);
-    QCOMPARE(t.log.count("alarm"), 1);
+    tick(at(13, 31, 0));
+    tick(at(13, 30, 5));
+    QCOMPARE(all.count("alarm"), 1);
+    // A changed alarm is a new one, even on that day.
+    rig.ticker.alarmChanged();
+    tick(at(13, 30, 6));
+    QCOMPARE(all.count("alarm"), 2);
 }
 
 void TestClock::minuteNoTickSeesTriggersNothing()
 {
-    ClockSettings s;
-    s.AlarmStat = true;
-    s.AlarmHour = 8;
-    s.AlarmMin = 1;
-    s.AnnStat = true;
-    s.AnnMin = 1;
-    ClockReading r;
-    AlarmFlags f;
-    RecordingTarget t;
-    ClockTick::startupSample(r, at(8, 0, 59));
+    Rig rig;
+    rig.s.AlarmStat = true;
+    rig.s.AlarmHour = 8;
+    rig.s.AlarmMin = 1;
+    rig.s.AnnStat = true;
+    rig.s.AnnMin = 1;
+    rig.ticker.startupSample(at(8, 0, 59));
     // The thread was busy through the whole of 08:01: that announcement is
     // lost, but the alarm rings late rather than not at all.
-    ClockTick::tick(r, at(8, 2, 0), s, f, t);
-    QCOMPARE(t.log.count("announce"), 1); // for 08:02, not 08:01
-    QCOMPARE(t.log.count("alarm"), 1);
+    rig.tick(at(8, 2, 0));
+    QCOMPARE(rig.log.count("announce"), 1); // for 08:02, not 08:01
+    QCOMPARE(rig.log.count("alarm"), 1);
 }
 
 void TestClock::timerPhasesTicksAfterSecondChange_data()

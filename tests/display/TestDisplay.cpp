@@ -1,4 +1,5 @@
 #include "clock/ClockReading.h"
+#include "clock/ClockTicker.h"
 #include "display/DisplayBitmaps.h"
 #include "display/DisplayIcons.h"
 #include "display/DisplayModes.h"
@@ -6,6 +7,7 @@
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
 #include "settings_store/ClockSettings.h"
+#include "tests/doubles/FakeClock.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -734,6 +736,76 @@ private slots:
         QCOMPARE(f.window->size(), DisplayModes::NormalClientSize);
         QCOMPARE(f.window->pos(), place);
         QCOMPARE(reselected, 1);
+    }
+
+    void clockChangesShowInTheChosenDisplay_data()
+    {
+        QTest::addColumn<bool>("graph");
+        QTest::addColumn<bool>("mini");
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("timeLabel");
+        QTest::addColumn<QString>("miniTime");
+        QTest::addColumn<QString>("dateLabel");
+
+        // Midnight from Saturday the 14th to Sunday the 15th: every field
+        // changes in one tick.
+        const QString before = "23:59:59";
+        const QString after = "00:00:00";
+        QTest::newRow("panel, 12-hour, date")
+            << true << false << false << true << "0:00:00 AM, Sunday, date 15" << before << "0:00"
+            << "14";
+        QTest::newRow("panel, 24-hour, no date")
+            << true << false << true << false << "0:00:00, Sunday" << before << "0:00"
+            << "";
+        // The hidden panel keeps its other fields whole, but not the seconds.
+        QTest::newRow("panel in compact mode shows the compact time")
+            << true << true << false << true << "0:00:59 AM, Sunday, date 15" << after << " 0:00 AM"
+            << "14";
+        // An empty panel text: the panel is left as it was.
+        QTest::newRow("text display with date")
+            << false << false << false << true << "" << after << "0:00"
+            << "15";
+        QTest::newRow("text display compact, 24-hour")
+            << false << true << true << true << "" << after << " 0:00"
+            << "15";
+    }
+    void clockChangesShowInTheChosenDisplay()
+    {
+        QFETCH(bool, graph);
+        QFETCH(bool, mini);
+        QFETCH(bool, euro);
+        QFETCH(bool, date);
+        QFETCH(QString, panel);
+        QFETCH(QString, timeLabel);
+        QFETCH(QString, miniTime);
+        QFETCH(QString, dateLabel);
+        ModesFixture f;
+        DisplayBitmaps bitmaps;
+        bitmaps.load();
+        f.w.PaintBox1->setBitmaps(&bitmaps);
+        FakeClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59)));
+        ClockSettings s;
+        s.GraphStat = graph;
+        s.EuroStat = euro;
+        s.DateStat = date;
+        ClockTicker ticker(s);
+        f.modes->followClock(ticker, s, clock);
+        ticker.startupSample(clock.now());
+        f.w.PaintBox1->fullRepaint(ticker.reading(), s, false);
+        f.modes->setInitialTexts(s, ticker.reading(), "23:59:59");
+        s.MiniStat = mini;
+        const QString panelBefore = f.w.PaintBox1->shownText();
+
+        ticker.tick(QDateTime(QDate(2026, 3, 15), QTime(0, 0, 0)));
+        if (panel.isEmpty())
+            QCOMPARE(f.w.PaintBox1->shownText(), panelBefore);
+        else
+            QCOMPARE(f.w.PaintBox1->shownText(), panel + ", alarm off, announce off");
+        QCOMPARE(f.w.TimeLabel->text(), timeLabel);
+        QCOMPARE(f.w.MiniTime->text(), miniTime);
+        QCOMPARE(f.w.DateLabel->text(), dateLabel);
     }
 
     void leavingCompactModeAlwaysEndsStayOnTop()
