@@ -2,7 +2,8 @@
 # Writes pictures of the real program at a fixed time into OUT (default
 # build/screenshots): the panel in 12- and 24-hour form, the text display,
 # and the compact window; then the text display and the panel in a dark
-# palette, and the text display and the compact window at scale 2.
+# palette, the text display and the compact window at scale 2, and the text
+# display and the settings dialog in German and in Russian.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
@@ -24,8 +25,8 @@ dark_palette() {
     SHOOT_ENV=(QT_QPA_PLATFORMTHEME=qt6ct)
 }
 
-shoot() { # name settings-lines [keys]
-    local name=$1 lines=$2 keys=${3:-} app win
+shoot() { # name settings-lines [keys [title of the window to take]]
+    local name=$1 lines=$2 keys=${3:-} title=${4:-} app win
     mkdir -p "$XDG_CONFIG_HOME/Quellmark"
     printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n"SelLang"="2"\r\n%b' \
         "$lines" >"$XDG_CONFIG_HOME/Quellmark/registry.reg"
@@ -36,7 +37,11 @@ shoot() { # name settings-lines [keys]
     win=$(harness_window "(Polyhora|Clock)" 15) || { harness_log "no window for $name"; kill $app; return 1; }
     if [ -n "$keys" ]; then
         xdotool windowactivate --sync "$win" key --clearmodifiers $keys
-        win=$(harness_window "Clock" 5) || win=$(harness_window "Polyhora" 1)
+        if [ -n "$title" ]; then
+            win=$(harness_window "$title" 10) || { harness_log "no $title for $name"; kill $app; return 1; }
+        else
+            win=$(harness_window "Clock" 5) || win=$(harness_window "Polyhora" 1)
+        fi
     fi
     sleep 1.5
     import -window "$win" -frame "$out/$name.png" 2>/dev/null ||
@@ -61,3 +66,11 @@ rm -rf "$XDG_CONFIG_HOME/qt6ct"
 SHOOT_ENV=(QT_SCALE_FACTOR=2)
 shoot scale2-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n'
 shoot scale2-compact '"GraphStat"="1"\r\n"MiniStat"="1"\r\n'
+
+# The desktop's language for the program alone; the main window's caption
+# stays "Polyhora".
+for lang in de:Einstellungen ru:Настройки; do
+    SHOOT_ENV=(LANGUAGE=${lang%%:*})
+    shoot ${lang%%:*}-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n"AnnStat"="1"\r\n'
+    shoot ${lang%%:*}-settings '"GraphStat"="0"\r\n"DateStat"="1"\r\n' ctrl+s "${lang#*:}"
+done
