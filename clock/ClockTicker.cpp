@@ -1,6 +1,7 @@
 #include "clock/ClockTicker.h"
 
 #include "clock/HourForm.h"
+#include "clock/QuietHours.h"
 #include "settings_store/ClockSettings.h"
 
 namespace {
@@ -100,11 +101,13 @@ bool ClockTicker::announcementIsDue(const QDateTime& now)
 {
     // The minute of the hour decides, not the time since the last one. The
     // settings keep AnnMin within 1-60; guard anyway rather than divide by 0.
-    // A clock set back into a minute already announced stays quiet.
+    // A clock set back into a minute already announced stays quiet, and so
+    // do the quiet hours.
     const ClockSettings& s = m_settings;
     const qint64 minute = now.toSecsSinceEpoch() / 60;
-    if (!s.AnnStat || s.AnnMin <= 0 || m_reading.Minute % s.AnnMin != 0 ||
-        minute <= m_announcedMinute)
+    const ClockReading& r = m_reading;
+    if (!s.AnnStat || s.AnnMin <= 0 || r.Minute % s.AnnMin != 0 || minute <= m_announcedMinute ||
+        (s.QuietStat && QuietHours::covers(s.QuietFrom, s.QuietTo, r.Hour * 60 + r.Minute)))
         return false;
     m_announcedMinute = minute;
     return true;

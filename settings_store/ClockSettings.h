@@ -25,6 +25,16 @@ struct ClockSettings
     bool TrayStat = false;
     QString DispFontName = QStringLiteral("MS Sans Serif");
     QString WaveFileName;
+    // Quiet hours: no periodic announcement in the minutes from QuietFrom up
+    // to, not including, QuietTo (minutes after midnight, 0-1439; the range
+    // may wrap past midnight, and QuietFrom = QuietTo means none).
+    bool QuietStat = false;
+    int32_t QuietFrom = 22 * 60;
+    int32_t QuietTo = 7 * 60;
+    // The voice, in percent of the language module's normal rate (50-300)
+    // and volume (10-200).
+    int32_t SpeechRate = 100;
+    int32_t SpeechVolume = 100;
 
     bool operator==(const ClockSettings&) const = default;
 };

@@ -72,7 +72,7 @@ struct Setting
 // Every stored value, in the order the store writes them. The load reads
 // OnTop after the window position, as it always has: the hooks, and the
 // value named by a wrong-type error, follow the load order.
-constexpr std::array<Setting, 20> Settings = {{
+constexpr std::array<Setting, 25> Settings = {{
     {"AlarmStat", &ClockSettings::AlarmStat, 1},
     {"AnnStat", &ClockSettings::AnnStat, 2},
     {"DateStat", &ClockSettings::DateStat, 3},
@@ -95,6 +95,13 @@ constexpr std::array<Setting, 20> Settings = {{
     {"WaveFileName", &ClockSettings::WaveFileName, 18},
     {"DispFontName", &ClockSettings::DispFontName, 19},
     {"DispFontSize", &ClockSettings::DispFontSize, 20},
+    // Added later, after all the others: a file without them loads as
+    // before, and they take their defaults. Out of range, the default too.
+    {"QuietStat", &ClockSettings::QuietStat, 21},
+    {"QuietFrom", &ClockSettings::QuietFrom, 22, Range{0, 1439, 22 * 60}},
+    {"QuietTo", &ClockSettings::QuietTo, 23, Range{0, 1439, 7 * 60}},
+    {"SpeechRate", &ClockSettings::SpeechRate, 24, Range{50, 300, 100}},
+    {"SpeechVolume", &ClockSettings::SpeechVolume, 25, Range{10, 200, 100}},
 }};
 
 constexpr char folded(char c)

@@ -1,5 +1,6 @@
 #include "clock/ClockTicker.h"
 #include "clock/HourForm.h"
+#include "clock/QuietHours.h"
 #include "clock/TickTimer.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeTickSource.h"
@@ -75,6 +76,8 @@ private slots:
     void changesInOrder();
     void announcementMinutes_data();
     void announcementMinutes();
+    void quietHours_data();
+    void quietHours();
     void alarmAcrossADay();
     void alarmNotWhileShowingAndAgainAfterClockSetBack();
     void minuteNoTickSeesTriggersNothing();
@@ -213,6 +216,41 @@ void TestClock::announcementMinutes()
     rig.s.AnnStat = false;
     rig.tick(now.addSecs(3600));
     QVERIFY(!rig.log.contains("announce"));
+}
+
+void TestClock::quietHours_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("quiet");  // minutes of the day in the range
+    QTest::addColumn<QList<int>>("spoken"); // and some outside it
+    const int h = 60;
+    QTest::newRow("22:00-07:00 wraps past midnight")
+        << 22 * h << 7 * h << QList<int>{22 * h, 23 * h + 30, 0, 6 * h + 45, 7 * h - 1}
+        << QList<int>{7 * h, 12 * h, 22 * h - 1, 21 * h + 45};
+    QTest::newRow("13:00-14:00 within the day")
+        << 13 * h << 14 * h << QList<int>{13 * h, 13 * h + 45, 14 * h - 1}
+        << QList<int>{0, 12 * h + 59, 14 * h, 23 * h + 59};
+    QTest::newRow("from midnight")
+        << 0 << 6 * h << QList<int>{0, 6 * h - 1} << QList<int>{6 * h, 23 * h + 59};
+    QTest::newRow("up to midnight")
+        << 23 * h << 0 << QList<int>{23 * h, 23 * h + 59} << QList<int>{0, 22 * h + 59};
+    QTest::newRow("from = to is no quiet time")
+        << 9 * h << 9 * h << QList<int>{} << QList<int>{0, 9 * h, 9 * h - 1, 23 * h + 59};
+    QTest::newRow("all but one minute")
+        << 8 * h + 1 << 8 * h << QList<int>{8 * h + 1, 0, 8 * h - 1} << QList<int>{8 * h};
+}
+
+void TestClock::quietHours()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, quiet);
+    QFETCH(QList<int>, spoken);
+    for (int m : quiet)
+        QVERIFY2(QuietHours::covers(from, to, m), qPrintable(QString::number(m)));
+    for (int m : spoken)
+        QVERIFY2(!QuietHours::covers(from, to, m), qPrintable(QString::number(m)));
 }
 
 void TestClock::alarmAcrossADay()

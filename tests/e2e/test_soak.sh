@@ -125,5 +125,5 @@ harness_wait_for 20 sh -c "! kill -0 $app" || harness_fail "the program did not 
 for v in AnnMin AnnStat AlarmStat SelLang; do
     grep -q "^\"$v\"=" "$reg" 2>/dev/null || harness_fail "$v was not stored at close"
 done
-[ "$(grep -c '^"[A-Za-z]*"="' "$reg")" -eq 20 ] || harness_fail "not all 20 values stored"
+[ "$(grep -c '^"[A-Za-z]*"="' "$reg")" -eq 25 ] || harness_fail "not all 25 values stored"
 echo "soak: ok"

@@ -811,6 +811,18 @@ void TestFaults::clockJumps()
     QCOMPARE(w.fake.modal.shown.size(), alerts);
 }
 
+// Quiet hours and what a day with them must show: by each checkpoint of
+// the day, so many phrases spoken in all.
+struct QuietDay
+{
+    int from = -1; // minutes after midnight; -1: no quiet hours
+    int to = -1;
+    QTime askAt;              // Speak chosen from the menu then, if valid
+    QList<QTime> checkpoints; // ...and the count of phrases by each
+    QList<int> spokenByCheckpoint;
+};
+Q_DECLARE_METATYPE(QuietDay)
+
 void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
 {
     QTest::addColumn<QDate>("day");
@@ -818,25 +830,47 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm_data()
     QTest::addColumn<QTime>("alarm");
     QTest::addColumn<int>("speaks");
     QTest::addColumn<QTime>("rings"); // when the alert shows
+    QTest::addColumn<QuietDay>("quiet");
     const QDate plain(2026, 3, 14), spring(2026, 3, 29), autumn(2026, 10, 25);
     QTest::newRow("every minute, alarm 07:30")
-        << plain << 1 << QTime(7, 30) << 1440 << QTime(7, 30);
+        << plain << 1 << QTime(7, 30) << 1440 << QTime(7, 30) << QuietDay();
     QTest::newRow("every minute, alarm at midnight")
-        << plain << 1 << QTime(0, 0) << 1440 << QTime(0, 0);
-    QTest::newRow("every 7 minutes") << plain << 7 << QTime(12, 0) << 24 * 9 << QTime(12, 0);
-    QTest::newRow("hourly") << plain << 60 << QTime(22, 59) << 24 << QTime(22, 59);
+        << plain << 1 << QTime(0, 0) << 1440 << QTime(0, 0) << QuietDay();
+    QTest::newRow("every 7 minutes")
+        << plain << 7 << QTime(12, 0) << 24 * 9 << QTime(12, 0) << QuietDay();
+    QTest::newRow("hourly") << plain << 60 << QTime(22, 59) << 24 << QTime(22, 59) << QuietDay();
     // Summer time begins: 02:00 becomes 03:00, and an alarm in the lost hour
     // rings at the first tick after it.
     QTest::newRow("spring, alarm in the lost hour")
-        << spring << 60 << QTime(2, 30) << 23 << QTime(3, 0);
+        << spring << 60 << QTime(2, 30) << 23 << QTime(3, 0) << QuietDay();
     QTest::newRow("spring, every 15 minutes")
-        << spring << 15 << QTime(7, 0) << 23 * 4 << QTime(7, 0);
+        << spring << 15 << QTime(7, 0) << 23 * 4 << QTime(7, 0) << QuietDay();
     // Summer time ends: 03:00 becomes 02:00 again, the hour between is
     // announced twice, as it is lived twice, and the alarm in it rings once.
     QTest::newRow("autumn, alarm in the doubled hour")
-        << autumn << 60 << QTime(2, 30) << 25 << QTime(2, 30);
+        << autumn << 60 << QTime(2, 30) << 25 << QTime(2, 30) << QuietDay();
     QTest::newRow("autumn, every 15 minutes")
-        << autumn << 15 << QTime(2, 0) << 25 * 4 << QTime(2, 0);
+        << autumn << 15 << QTime(2, 0) << 25 * 4 << QTime(2, 0) << QuietDay();
+    // Quiet from 22:00 to 07:00: nothing from midnight to 06:45, the 07:00
+    // announcement and the quarters after it up to 21:45 (60), nothing from
+    // 22:00 on; Speak from the menu at 23:40 and the alarm at 23:30 are
+    // heard all the same.
+    QTest::newRow("quiet 22:00-07:00, every 15 minutes, alarm 23:30")
+        << plain << 15 << QTime(23, 30) << 60 + 1 << QTime(23, 30)
+        << QuietDay{22 * 60,
+                    7 * 60,
+                    QTime(23, 40),
+                    {QTime(6, 59, 50), QTime(7, 0, 30), QTime(21, 59, 50), QTime(22, 0, 30),
+                     QTime(23, 40, 30)},
+                    {0, 1, 60, 60, 61}};
+    // Quiet from 13:00 to 14:00 within the day, with the alarm in it.
+    QTest::newRow("quiet 13:00-14:00, every 15 minutes, alarm 13:30")
+        << plain << 15 << QTime(13, 30) << 96 - 4 + 1 << QTime(13, 30)
+        << QuietDay{13 * 60,
+                    14 * 60,
+                    QTime(13, 40),
+                    {QTime(12, 59, 50), QTime(13, 40, 30), QTime(13, 59, 50), QTime(14, 0, 30)},
+                    {13 * 4, 13 * 4 + 1, 13 * 4 + 1, 13 * 4 + 2}};
 }
 
 // A whole day tick by tick. The alert is left standing for 90 seconds while
@@ -849,6 +883,7 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     QFETCH(QTime, alarm);
     QFETCH(int, speaks);
     QFETCH(QTime, rings);
+    QFETCH(QuietDay, quiet);
     const WorkingDir cwd(WorkingDir::Entries{{"Count", "Count.DLL"}});
     resetSpeakCounts();
     Window w;
@@ -859,6 +894,11 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     r.putString(Key, "AlarmStat", "1");
     r.putString(Key, "AlarmHour", QString::number(alarm.hour()));
     r.putString(Key, "AlarmMin", QString::number(alarm.minute()));
+    if (quiet.from >= 0) {
+        r.putString(Key, "QuietStat", "1");
+        r.putString(Key, "QuietFrom", QString::number(quiet.from));
+        r.putString(Key, "QuietTo", QString::number(quiet.to));
+    }
     const QDateTime start(day.addDays(-1), QTime(23, 59, 50));
     const QDateTime end = start.addDays(1);
     QCOMPARE(qEnvironmentVariable("TZ"), QString("Europe/Berlin"));
@@ -877,6 +917,14 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
     while (w.fake.clock.now() < end) {
         w.fake.clock.advance(10);
         w.form->Timer1Timer();
+        const QTime now = w.fake.clock.now().time();
+        if (w.fake.clock.now().date() != day)
+            continue;
+        if (now == quiet.askAt)
+            w.control<QAction>("Speak1")->trigger();
+        const qsizetype checkpoint = quiet.checkpoints.indexOf(now);
+        if (checkpoint >= 0)
+            QTRY_COMPARE(g_speaks.load(), quiet.spokenByCheckpoint[checkpoint]);
     }
     w.form->FormClose();
     QCOMPARE(g_speaks.load(), speaks);

@@ -31,13 +31,20 @@ struct LanguagePhrases
 };
 
 inline constexpr LanguagePhrases AllLanguages[] = {
-    {"English", &englishTime, &englishDate},          {"German", &germanTime, &germanDate},
-    {"French", &frenchTime, &frenchDate},             {"Spanish", &spanishTime, &spanishDate},
-    {"Italian", &italianTime, &italianDate},          {"Dutch", &dutchTime, &dutchDate},
-    {"Portuguese", &portugueseTime, &portugueseDate}, {"Polish", &polishTime, &polishDate},
-    {"Czech", &czechTime, &czechDate},                {"Russian", &russianTime, &russianDate},
-    {"Swedish", &swedishTime, &swedishDate},          {"Finnish", &finnishTime, &finnishDate},
-    {"Hungarian", &hungarianTime, &hungarianDate},    {"Turkish", &turkishTime, &turkishDate},
+    {"English", &englishTime, &englishDate},
+    {"German", &germanTime, &germanDate},
+    {"French", &frenchTime, &frenchDate},
+    {"Spanish", &spanishTime, &spanishDate},
+    {"Italian", &italianTime, &italianDate},
+    {"Dutch", &dutchTime, &dutchDate},
+    {"Portuguese", &portugueseTime, &portugueseDate},
+    {"Polish", &polishTime, &polishDate},
+    {"Czech", &czechTime, &czechDate},
+    {"Russian", &russianTime, &russianDate},
+    {"Swedish", &swedishTime, &swedishDate},
+    {"Finnish", &finnishTime, &finnishDate},
+    {"Hungarian", &hungarianTime, &hungarianDate},
+    {"Turkish", &turkishTime, &turkishDate},
 };
 
 // One row per language, its index into AllLanguages in column "language".

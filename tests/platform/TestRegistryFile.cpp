@@ -110,7 +110,7 @@ private slots:
     void keysParentsAndValueOrder();
     void namesIgnoreCase();
     void otherContentIsWrittenBackUnchanged();
-    void storeGivesTwentyStringsInStoreOrder();
+    void storeGivesEveryValueAsAStringInStoreOrder();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
@@ -384,7 +384,9 @@ void TestRegistryFile::formsOfTheFileAreKept()
         wanted += line + QByteArray("\n");
     if (!oddBytes)
         wanted += "\"WaveFileName\"=\"\"\n";
-    wanted += "\"DispFontName\"=\"MS Sans Serif\"\n\"DispFontSize\"=\"24\"\n";
+    wanted += "\"DispFontName\"=\"MS Sans Serif\"\n\"DispFontSize\"=\"24\"\n"
+              "\"QuietStat\"=\"0\"\n\"QuietFrom\"=\"1320\"\n\"QuietTo\"=\"420\"\n"
+              "\"SpeechRate\"=\"100\"\n\"SpeechVolume\"=\"100\"\n";
     QCOMPARE(added, plain(inForm(wanted, form)));
 
     ClockSettings back;
@@ -589,7 +591,7 @@ void TestRegistryFile::otherContentIsWrittenBackUnchanged()
     QVERIFY2(after.startsWith(other), after.constData());
 }
 
-void TestRegistryFile::storeGivesTwentyStringsInStoreOrder()
+void TestRegistryFile::storeGivesEveryValueAsAStringInStoreOrder()
 {
     RegistryFile reg(m_path);
     SettingsStore store(reg);
@@ -638,6 +640,11 @@ void TestRegistryFile::storeGivesTwentyStringsInStoreOrder()
                         QString::fromUtf8("\"WaveFileName\"=\"/home/é/a \\\"b\\\"\\\\c\\n.wav\""),
                         "\"DispFontName\"=\"MS Sans Serif\"",
                         "\"DispFontSize\"=\"24\"",
+                        "\"QuietStat\"=\"0\"",
+                        "\"QuietFrom\"=\"1320\"",
+                        "\"QuietTo\"=\"420\"",
+                        "\"SpeechRate\"=\"100\"",
+                        "\"SpeechVolume\"=\"100\"",
                     }));
 
     ClockSettings back;

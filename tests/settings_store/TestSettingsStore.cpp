@@ -14,17 +14,19 @@ Q_DECLARE_METATYPE(RegValue)
 
 namespace {
 
-const QStringList StoreOrder = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
-                                "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
-                                "WindowTop",  "WindowLeft",   "TimerInt",     "AlarmInt",
-                                "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
-                                "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+const QStringList StoreOrder = {
+    "AlarmStat", "AnnStat",    "DateStat",     "GraphStat",    "EuroStat",
+    "MiniStat",  "TrayStat",   "OnTop",        "WindowTop",    "WindowLeft",
+    "TimerInt",  "AlarmInt",   "SelLang",      "AlarmHour",    "AlarmMin",
+    "AnnMin",    "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize",
+    "QuietStat", "QuietFrom",  "QuietTo",      "SpeechRate",   "SpeechVolume"};
 
-const QStringList LoadOrder = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
-                               "EuroStat",   "MiniStat",     "TrayStat",     "WindowTop",
-                               "WindowLeft", "OnTop",        "TimerInt",     "AlarmInt",
-                               "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
-                               "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+const QStringList LoadOrder = {
+    "AlarmStat", "AnnStat",    "DateStat",     "GraphStat",    "EuroStat",
+    "MiniStat",  "TrayStat",   "WindowTop",    "WindowLeft",   "OnTop",
+    "TimerInt",  "AlarmInt",   "SelLang",      "AlarmHour",    "AlarmMin",
+    "AnnMin",    "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize",
+    "QuietStat", "QuietFrom",  "QuietTo",      "SpeechRate",   "SpeechVolume"};
 
 // A numeric field by its stored name; booleans as 0 or 1.
 int64_t field(const ClockSettings& s, const WindowPosition& p, const QString& name)
@@ -46,7 +48,12 @@ int64_t field(const ClockSettings& s, const WindowPosition& p, const QString& na
                                             {"EuroStat", s.EuroStat},
                                             {"TrayStat", s.TrayStat},
                                             {"WindowTop", p.WindowTop},
-                                            {"WindowLeft", p.WindowLeft}};
+                                            {"WindowLeft", p.WindowLeft},
+                                            {"QuietStat", s.QuietStat},
+                                            {"QuietFrom", s.QuietFrom},
+                                            {"QuietTo", s.QuietTo},
+                                            {"SpeechRate", s.SpeechRate},
+                                            {"SpeechVolume", s.SpeechVolume}};
     return fields.value(name, -999999);
 }
 
@@ -78,7 +85,12 @@ QMap<QString, QString> asStored(const ClockSettings& s, const WindowPosition& p)
             {"AlarmSound", QString::number(s.AlarmSound)},
             {"WaveFileName", s.WaveFileName},
             {"DispFontName", s.DispFontName},
-            {"DispFontSize", QString::number(s.DispFontSize)}};
+            {"DispFontSize", QString::number(s.DispFontSize)},
+            {"QuietStat", flag(s.QuietStat)},
+            {"QuietFrom", QString::number(s.QuietFrom)},
+            {"QuietTo", QString::number(s.QuietTo)},
+            {"SpeechRate", QString::number(s.SpeechRate)},
+            {"SpeechVolume", QString::number(s.SpeechVolume)}};
 }
 
 // What a user with no settings gets, written out here rather than taken from
@@ -102,7 +114,12 @@ const QMap<QString, QString> Defaults = {{"AlarmStat", "0"},
                                          {"AlarmSound", "0"},
                                          {"WaveFileName", ""},
                                          {"DispFontName", "MS Sans Serif"},
-                                         {"DispFontSize", "24"}};
+                                         {"DispFontSize", "24"},
+                                         {"QuietStat", "0"},
+                                         {"QuietFrom", "1320"},
+                                         {"QuietTo", "420"},
+                                         {"SpeechRate", "100"},
+                                         {"SpeechVolume", "100"}};
 
 // Every value differs from its default, and the texts need quoting in the file.
 ClockSettings changedSettings()
@@ -121,6 +138,11 @@ ClockSettings changedSettings()
     s.OnTop = false;
     s.DispFontName = "DejaVu Sans Mono";
     s.WaveFileName = QString::fromUtf8("/home/jörg/Wecker \"laut\"\\\n[1].wav");
+    s.QuietStat = true;
+    s.QuietFrom = 1439;
+    s.QuietTo = 0;
+    s.SpeechRate = 300;
+    s.SpeechVolume = 10;
     return s;
 }
 
@@ -163,6 +185,7 @@ private slots:
     void everySetting_data();
     void everySetting();
     void newFilesComeOutAsBefore();
+    void filesOfEarlierVersionsLoadUnchanged();
 };
 
 void TestSettingsStore::integerText_data()
@@ -477,7 +500,7 @@ void TestSettingsStore::wrongTypeTakesItsDefaultAndTheLoadGoesOn()
     }
     // Every value is read, in order; the wrong one alone takes its default.
     QCOMPARE(registry.reads.size(), LoadOrder.size());
-    QCOMPARE(registry.reads.last(), key("DispFontSize"));
+    QCOMPARE(registry.reads.last(), key(LoadOrder.last()));
     const ClockSettings d;
     QCOMPARE(s.AlarmMin, 7);
     QCOMPARE(s.DispFontSize, name == "DispFontSize" ? d.DispFontSize : 7);
@@ -531,7 +554,7 @@ void TestSettingsStore::everySetting_data()
     };
     QTest::newRow("nothing stored") << QString() << RegValue() << QString() << false;
     for (const char* flag : {"AlarmStat", "AnnStat", "DateStat", "GraphStat", "EuroStat",
-                             "MiniStat", "TrayStat", "OnTop"}) {
+                             "MiniStat", "TrayStat", "OnTop", "QuietStat"}) {
         const QString changed = Defaults[flag] == "1" ? "0" : "1";
         row(flag, "changed", changed, changed);
         row(flag, "word", "on", Defaults[flag]);
@@ -550,8 +573,11 @@ void TestSettingsStore::everySetting_data()
         int high;
         const char* outside;
     };
-    for (const Checked& c : {Checked{"AlarmHour", 0, 23, "0"}, Checked{"AlarmMin", 0, 59, "0"},
-                             Checked{"AnnMin", 1, 60, "1"}, Checked{"AlarmSound", 0, 2, "0"}}) {
+    for (const Checked& c :
+         {Checked{"AlarmHour", 0, 23, "0"}, Checked{"AlarmMin", 0, 59, "0"},
+          Checked{"AnnMin", 1, 60, "1"}, Checked{"AlarmSound", 0, 2, "0"},
+          Checked{"QuietFrom", 0, 1439, "1320"}, Checked{"QuietTo", 0, 1439, "420"},
+          Checked{"SpeechRate", 50, 300, "100"}, Checked{"SpeechVolume", 10, 200, "100"}}) {
         row(c.name, "lowest", QString::number(c.low), QString::number(c.low));
         row(c.name, "highest", QString::number(c.high), QString::number(c.high));
         row(c.name, "below", QString::number(c.low - 1), c.outside);
@@ -656,6 +682,47 @@ void TestSettingsStore::newFilesComeOutAsBefore()
         store.store(s, p);
         QCOMPARE(readAll(path), changed);
     }
+}
+
+// A file written before the quiet hours and the voice's rate and volume
+// existed loads as it always did, the new values at their defaults; the next
+// store keeps the earlier values as they were and adds the new ones.
+void TestSettingsStore::filesOfEarlierVersionsLoadUnchanged()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString path = home.filePath("registry.reg");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    const QByteArray earlier = golden("earlier-changed.reg");
+    QCOMPARE(f.write(earlier), earlier.size());
+    f.close();
+
+    RegistryFile file(path);
+    SettingsStore store(file);
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    ClockSettings expected = changedSettings();
+    const ClockSettings d;
+    expected.QuietStat = d.QuietStat;
+    expected.QuietFrom = d.QuietFrom;
+    expected.QuietTo = d.QuietTo;
+    expected.SpeechRate = d.SpeechRate;
+    expected.SpeechVolume = d.SpeechVolume;
+    QCOMPARE(s, expected);
+    QCOMPARE(p, ChangedPosition);
+
+    store.store(s, p);
+    QByteArray withNew = golden("changed.reg");
+    for (const char* name : {"QuietStat", "QuietFrom", "QuietTo", "SpeechRate", "SpeechVolume"}) {
+        const qsizetype at = withNew.indexOf(QByteArray("\"") + name + "\"=");
+        QVERIFY(at > 0);
+        const qsizetype end = withNew.indexOf('\n', at);
+        withNew.replace(at, end - at,
+                        QByteArray("\"") + name + "\"=\"" + Defaults[name].toLatin1() + "\"");
+    }
+    QCOMPARE(readAll(path), withNew);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
