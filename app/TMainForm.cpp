@@ -24,6 +24,7 @@
 #include "platform/Registry.h"
 #include "platform/ShellIcon.h"
 #include "platform/UiCallBridge.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/SettingsStore.h"
 #include "speech/LanguageCatalogue.h"
@@ -266,6 +267,8 @@ void TMainForm::createDialogs()
         return;
     ModalRunner& modal = *m_services.modal;
     m_settingsForm = new TSettingsForm(settings, m_services.makeFontChooser, modal, this);
+    m_settingsForm->setAutostart(m_services.autostart);
+    m_settingsForm->setStayOnTopAvailable(m_services.windowSystem.keepsAbove);
     connect(m_settingsForm, &TSettingsForm::displayKindApplied, this,
             [this](bool graphical) { m_modes->applyDisplayChoice(graphical); });
     connect(m_settingsForm, &TSettingsForm::dateShown, this, handler(&TMainForm::showDate));
@@ -398,6 +401,10 @@ void TMainForm::selectFirstRunLanguage()
 
 void TMainForm::placeWindow()
 {
+    // The compositor places the window: the stored place is kept for the
+    // next session that can use it.
+    if (!m_services.windowSystem.placesWindows)
+        return;
     // A position off every screen would leave the window out of reach.
     QPoint pos(position.WindowLeft, position.WindowTop);
     if (!QGuiApplication::screenAt(pos + QPoint(20, 10)))
@@ -458,8 +465,12 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::storeSettings()
 {
-    position.WindowLeft = pos().x();
-    position.WindowTop = pos().y();
+    // Where the window cannot learn its place, pos() is made up (0,0 or
+    // the frame's offset): the place loaded stays as it was.
+    if (m_services.windowSystem.placesWindows) {
+        position.WindowLeft = pos().x();
+        position.WindowTop = pos().y();
+    }
     SettingsStore(*m_services.registry).store(settings, position);
 }
 
@@ -605,35 +616,35 @@ void TMainForm::SPIconMinimize()
     settings.TrayStat = true;
 }
 
-void TMainForm::SPIconDblClick()
+void TMainForm::SPIconDblClick(const QString& activationToken)
 {
     m_shell->restoreApplication();
-    if (isVisible() && isEnabled()) {
-        raise();
-        activateWindow();
-    }
+    if (isVisible() && isEnabled())
+        WindowActivation::raiseAndActivate(*this, activationToken);
     setFocus();
     settings.TrayStat = false;
 }
 
-void TMainForm::restoreFromCommand()
+void TMainForm::restoreFromCommand(const QString& activationToken)
 {
     if (m_closed)
         return;
+    // A dialog that was up stays in front of the window it belongs to, and
+    // takes the focus in its place.
+    QWidget* modal = QApplication::activeModalWidget();
     if (m_shell->isApplicationMinimized()) {
         // Hidden in the tray: the same as a double-click on the icon.
-        SPIconDblClick();
+        SPIconDblClick(modal ? QString() : activationToken);
     } else {
         if (isMinimized() || !isVisible())
             showNormal();
-        raise();
-        activateWindow();
+        if (modal)
+            raise();
+        else
+            WindowActivation::raiseAndActivate(*this, activationToken);
     }
-    // A dialog that was up stays in front of the window it belongs to.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
+    if (modal)
+        WindowActivation::raiseAndActivate(*modal, activationToken);
     // A window manager that keeps the focus where it is marks the window.
     QApplication::alert(this);
 }

@@ -62,9 +62,10 @@ public:
     // The tick, reading the clock itself.
     void Timer1Timer();
 
-    // Asked by a later start of the program: bring the window back from the
-    // tray or from being minimized, raise it and give it the focus.
-    void restoreFromCommand();
+    // Asked by a later start of the program or a launcher: bring the window
+    // back from the tray or from being minimized, raise it and give it the
+    // focus, with the launcher's activation token where it has one.
+    void restoreFromCommand(const QString& activationToken = QString());
     // Asked by a later start: speak as the Speak button does. False when no
     // language is loaded; the usual message is shown all the same.
     bool speakFromCommand();
@@ -102,7 +103,9 @@ private:
     void MI_normalClick();
     void Exit1Click();
     void LangComboChange();
-    void SPIconDblClick();
+    // The token, where a launcher gave one, lets a Wayland desktop hand
+    // over the focus.
+    void SPIconDblClick(const QString& activationToken = QString());
     void SPIconMinimize();
     // Keys the window sees before its controls.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);

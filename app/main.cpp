@@ -22,6 +22,7 @@
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/ThreadedSound.h"
 #include "platform/linux/TimerFdTickSource.h"
+#include "platform/linux/XdgAutostart.h"
 #include "translations/UiLanguage.h"
 
 #include <QApplication>
@@ -36,13 +37,14 @@
 
 namespace {
 
-// Minimize-to-tray needs a windowing system that reports minimizing:
-// under Wayland, run on XWayland unless the user chose a platform.
+// Minimize-to-tray, the stored place and stay-on-top need X11: under
+// Wayland, run on Xwayland unless the user chose a platform, and natively
+// when the X server refuses the connection.
 void preferX11()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 // Where a folder of the program's own lies, in the build tree and installed.
@@ -170,10 +172,12 @@ int speakAndEnd(int argc, char** argv)
 }
 
 // A copy runs already: it shows itself (and speaks, if asked); this one ends.
-int handOver(const CommandLine& commandLine)
+// The launcher's token goes with it, so that the desktop lets the running
+// copy take the focus.
+int handOver(const CommandLine& commandLine, const QVariantMap& platformData)
 {
     QString why;
-    SessionInstance::Call call = SessionInstance::callRunning(QStringLiteral("Show"), &why);
+    SessionInstance::Call call = SessionInstance::activateRunning(platformData, &why);
     if (call == SessionInstance::Call::Done && commandLine.speak())
         call = SessionInstance::callRunning(QStringLiteral("Speak"), &why);
     if (call == SessionInstance::Call::Failed || call == SessionInstance::Call::NoAnswer) {
@@ -187,6 +191,8 @@ int handOver(const CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
+    // Before the toolkit takes the startup id out of the environment.
+    const QVariantMap platformData = SessionInstance::launcherPlatformData();
     preferX11();
     CommandLine commandLine;
     commandLine.parse(argumentsOf(argc, argv));
@@ -207,7 +213,7 @@ int main(int argc, char** argv)
     // settings file's lock keeps it whole.
     SessionInstance instance;
     if (instance.claim() == SessionInstance::Claim::AlreadyRunning)
-        return handOver(commandLine);
+        return handOver(commandLine, platformData);
 
     // The desktop entry, the AppStream id and the bus name are one id.
     QApplication::setDesktopFileName(QString::fromLatin1(SessionInstance::ServiceName));
@@ -233,6 +239,10 @@ int main(int argc, char** argv)
                            language.code());
     QtFileChooser files;
     ExecModalRunner modal;
+    // The session starts this program in this folder, which holds the
+    // language catalogue.
+    XdgAutostart autostart(XdgAutostart::defaultPath(), QCoreApplication::applicationFilePath(),
+                           QDir::currentPath());
 
     Services services;
     services.clock = &clock;
@@ -243,6 +253,8 @@ int main(int argc, char** argv)
     services.help = &help;
     services.files = &files;
     services.modal = &modal;
+    services.autostart = &autostart;
+    services.windowSystem = WindowSystem::ofPlatform(QGuiApplication::platformName());
     services.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
     services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };
     services.makeShellIcon = [](QWidget* window) -> std::unique_ptr<ShellIcon> {
@@ -258,8 +270,13 @@ int main(int argc, char** argv)
     TMainForm mainForm(services, options);
     // The dialogs follow the first paint (TMainForm::createDialogs).
     mainForm.show();
-    instance.onShow = [&mainForm] { mainForm.restoreFromCommand(); };
-    instance.onSpeak = [&mainForm] { return mainForm.speakFromCommand(); };
+    // The desktop entry's actions, by the names it gives them.
+    instance.setAction(QStringLiteral("show"), [&mainForm](const QString& activationToken) {
+        mainForm.restoreFromCommand(activationToken);
+        return true;
+    });
+    instance.setAction(QStringLiteral("speak"),
+                       [&mainForm](const QString&) { return mainForm.speakFromCommand(); });
     if (commandLine.speak())
         QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
 

@@ -31,10 +31,13 @@ install(CODE "
     set(POLYHORA_PROGRAM_SUBDIR \"${POLYHORA_PROGRAM_SUBDIR}\")
     set(POLYHORA_MANUAL_SUBDIR \"${POLYHORA_MANUAL_SUBDIR}\")
     set(POLYHORA_DATAROOT_SUBDIR \"${CMAKE_INSTALL_DATAROOTDIR}\")
+    set(POLYHORA_BIN_SUBDIR \"${CMAKE_INSTALL_BINDIR}\")
     include(\"${PROJECT_SOURCE_DIR}/packaging/GenerateInstalledFiles.cmake\")
 ")
 install(PROGRAMS ${_pkg_gen}/polyhora DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_pkg_gen}/org.polyhora.Polyhora.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+# Launchers that start the desktop entry by D-Bus activation find it here.
+install(FILES ${_pkg_gen}/org.polyhora.Polyhora.service DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/dbus-1/services)
 install(FILES ${_pkg_gen}/polyhora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${_pkg_gen}/org.polyhora.Polyhora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
@@ -55,6 +58,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${_pkg_gen}/changelog.De
 install(FILES ${_pkg_gen}/polyhora-manual DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc-base)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME polyhora)
+
+# The same launcher and D-Bus service file for the build tree, so that a
+# test can start the built clock by D-Bus activation.
+set(POLYHORA_RUN_DIR ${POLYHORA_MODULE_DIR})
+set(POLYHORA_PROGRAM ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/polyhora)
+set(POLYHORA_LAUNCHER ${_pkg_gen}/build-tree/polyhora)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/polyhora.sh.in ${POLYHORA_LAUNCHER} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/org.polyhora.Polyhora.service.in
+               ${_pkg_gen}/build-tree/dbus-1/services/org.polyhora.Polyhora.service @ONLY)
 
 # The hicolor icons are drawn from the program's SVG icon and committed;
 # `ninja package_icons` draws them again.
@@ -106,7 +120,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POLYHORA_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcanberra0, libpulse0, libespeak-ng1, espeak-ng-data, libcanberra-pulse, sound-theme-freedesktop, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35")
+# The Wayland platform plugin: without it a session that has no Xwayland
+# cannot show the clock.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-urw-base35, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/" "/build-")

@@ -1,5 +1,6 @@
 #include "dialogs/TSettingsForm.h"
 
+#include "platform/Autostart.h"
 #include "platform/DialogButtons.h"
 #include "platform/ModalRunner.h"
 #include "platform/WindowPlacement.h"
@@ -22,6 +23,8 @@ constexpr int IntervalStep = 100;
 // The display font group's height where the style's frame leaves room.
 constexpr int FontGroupHeight = 45;
 constexpr int BevelTop = 195;
+constexpr int ButtonsTop = 222;
+constexpr int DialogHeight = 264;
 
 } // namespace
 
@@ -35,7 +38,7 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(321, 264);
+    setFixedSize(321, DialogHeight);
 
     if (makeFontChooser)
         m_fontChooser = makeFontChooser(this);
@@ -68,6 +71,8 @@ TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& 
     m_fontShownLabel = new QLabel(m_ui->GroupBox3);
     m_fontShownLabel->setObjectName(QStringLiteral("FontShownLabel"));
     m_fontShownLabel->hide();
+    // Shown once there is an autostart record to show.
+    m_ui->AutostartCheck->hide();
     placeFontGroup();
 
     // toggled fires for the user's clicks and for every change made by the
@@ -104,6 +109,10 @@ void TSettingsForm::fillFromSettings()
     m_ui->OnTopCheck->setChecked(m_settings.OnTop);
     m_ui->UpdateEdit->setText(QString::number(m_settings.TimerInt));
     showFontDescription();
+    // The desktop's record is the setting: read afresh at every opening, as
+    // the user may have changed it in the desktop's own settings.
+    if (m_autostart)
+        m_ui->AutostartCheck->setChecked(m_autostart->isEnabled());
 }
 
 void TSettingsForm::applySettings(const ClockReading& reading)
@@ -136,6 +145,29 @@ void TSettingsForm::applySettings(const ClockReading& reading)
 
     if (m_settings.GraphStat)
         emit panelRepaintNeeded();
+
+    // Last: a record that cannot be changed is reported with the rest done.
+    if (m_autostart && m_ui->AutostartCheck->isChecked() != m_autostart->isEnabled())
+        m_autostart->setEnabled(m_ui->AutostartCheck->isChecked());
+}
+
+void TSettingsForm::setAutostart(Autostart* autostart)
+{
+    m_autostart = autostart;
+    m_ui->AutostartCheck->setVisible(autostart != nullptr);
+    placeBelowFontGroup();
+}
+
+void TSettingsForm::setStayOnTopAvailable(bool available)
+{
+    QCheckBox* box = m_ui->OnTopCheck;
+    box->setEnabled(available);
+    const QString why =
+        available ? QString()
+                  : tr("This desktop does not let a program keep its window above the others. "
+                       "The manual tells how a window rule of the desktop can.");
+    box->setToolTip(why);
+    box->setAccessibleDescription(why);
 }
 
 QString TSettingsForm::fontDescription(const QString& name, int pointSize)
@@ -207,7 +239,26 @@ void TSettingsForm::placeFontGroup()
     const int textTop = inner.top() + (inner.height() - textHeight) / 2;
     label->setGeometry(textLeft, textTop, textWidth, lineHeight);
     m_fontShownLabel->setGeometry(textLeft, textTop + lineHeight, textWidth, lineHeight);
-    m_ui->Bevel1->move(m_ui->Bevel1->x(), std::max(BevelTop, group->geometry().bottom() + 1));
+    placeBelowFontGroup();
+}
+
+void TSettingsForm::placeBelowFontGroup()
+{
+    // Below the font group: the autostart box where there is one, then the
+    // line above OK and Cancel and the buttons, and the dialog grows by what
+    // they moved down.
+    int below = m_ui->GroupBox3->geometry().bottom() + 1;
+    QCheckBox* autostart = m_ui->AutostartCheck;
+    if (!autostart->isHidden()) {
+        autostart->move(autostart->x(), below + 6);
+        below = autostart->geometry().bottom() + 1;
+    }
+    const int bevelTop = std::max(BevelTop, below);
+    m_ui->Bevel1->move(m_ui->Bevel1->x(), bevelTop);
+    const int buttonsTop = bevelTop + ButtonsTop - BevelTop;
+    m_ui->BitBtn1->move(m_ui->BitBtn1->x(), buttonsTop);
+    m_ui->BitBtn2->move(m_ui->BitBtn2->x(), buttonsTop);
+    setFixedSize(width(), buttonsTop + DialogHeight - ButtonsTop);
 }
 
 void TSettingsForm::setFontChoiceAvailable(bool available)

@@ -8,6 +8,7 @@
 
 struct ClockSettings;
 struct ClockReading;
+class Autostart;
 class ModalRunner;
 class QLabel;
 
@@ -42,6 +43,15 @@ public:
     void fillFromSettings();
     void applySettings(const ClockReading& reading);
 
+    // The desktop's autostart record, shown and changed by the "Start with
+    // the desktop" box; without one the box is not shown. It outlives the
+    // dialog.
+    void setAutostart(Autostart* autostart);
+    // Where the windowing system keeps no window above the others, the
+    // stay-on-top box says so and cannot be changed; its stored value is
+    // kept for the sessions where it works.
+    void setStayOnTopAvailable(bool available);
+
     // "MS Sans Serif 24 pt".
     static QString fontDescription(const QString& name, int pointSize);
 
@@ -67,11 +77,13 @@ private:
     void setFontChoiceAvailable(bool available);
     void showFontDescription();
     void placeFontGroup();
+    void placeBelowFontGroup();
 
     std::unique_ptr<Ui::TSettingsForm> m_ui;
     ClockSettings& m_settings;
     std::unique_ptr<FontChooser> m_fontChooser;
     ModalRunner& m_runner;
+    Autostart* m_autostart = nullptr;
     // Below the font description: the face shown in place of a stored one
     // that is not installed.
     QLabel* m_fontShownLabel = nullptr;

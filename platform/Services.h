@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/WindowSystem.h"
+
 #include <functional>
 #include <memory>
 
+class Autostart;
 class Clock;
 class FileChooser;
 class FontChooser;
@@ -30,6 +33,10 @@ struct Services
     FileChooser* files = nullptr;
     // How every dialog of the program is run modally.
     ModalRunner* modal = nullptr;
+    // Whether the clock starts with the desktop session.
+    Autostart* autostart = nullptr;
+    // What the windowing system lets the windows do.
+    WindowSystem windowSystem;
     // The notification area, tied to the window whose taskbar entry it hides.
     std::function<std::unique_ptr<ShellIcon>(QWidget* appWindow)> makeShellIcon;
     // The font chooser of the display settings dialog, shown over that dialog.

@@ -14,10 +14,12 @@ packages=(
   libcanberra-dev libpulse-dev libespeak-ng-dev
   # run
   libespeak-ng1 espeak-ng-data libcanberra-pulse sound-theme-freedesktop
-  qt6-qpa-plugins fonts-dejavu-core fonts-urw-base35
+  qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-urw-base35
   # end-to-end tests
   xvfb openbox trayer xdotool wmctrl x11-utils x11-xserver-utils x11-apps
   pulseaudio pulseaudio-utils sox dbus-x11 python3
+  # the session's start of an autostart entry, as GLib launches one
+  libglib2.0-bin
   # the session manager of the session-end test; chattr makes a folder
   # read-only for root
   libsm-dev libice-dev e2fsprogs

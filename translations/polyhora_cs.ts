@@ -563,6 +563,14 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>Shown as %1</source>
         <translation>Zobrazeno jako %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Spouštět s &amp;pracovním prostředím</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Toto prostředí nedovoluje programům držet okno nad ostatními. V příručce je popsáno, jak to zařídit pravidlem okna prostředí.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
     <message>
         <source>%1 down</source>
         <translation>%1 dolů</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Spouštění hodin s pracovním prostředím nelze vypnout: %1 nelze odstranit (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Hodiny nelze nastavit, aby se spouštěly s pracovním prostředím: %1 nelze zapsat (%2).</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>Shown as %1</source>
         <translation>Angezeigt als %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Mit der Arbeitsumgebung s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Diese Arbeitsumgebung erlaubt es Programmen nicht, ihr Fenster über allen anderen zu halten. Im Handbuch steht, wie eine Fensterregel der Arbeitsumgebung das erledigt.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
     <message>
         <source>%1 down</source>
         <translation>%1 niedriger</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Der Start der Uhr mit der Arbeitsumgebung kann nicht abgestellt werden: %1 kann nicht entfernt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Die Uhr kann nicht so eingestellt werden, dass sie mit der Arbeitsumgebung startet: %1 kann nicht geschrieben werden (%2).</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>Shown as %1</source>
         <translation>Se muestra como %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Iniciar con el escri&amp;torio</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Este escritorio no permite que un programa mantenga su ventana por encima de las demás. El manual explica cómo puede hacerlo una regla de ventana del escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
     <message>
         <source>%1 down</source>
         <translation>%1, bajar</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>No se puede evitar que el reloj se inicie con el escritorio: no se puede eliminar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>No se puede hacer que el reloj se inicie con el escritorio: no se puede escribir %1 (%2).</translation>
     </message>
 </context>
 </TS>

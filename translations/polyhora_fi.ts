@@ -563,6 +563,14 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>Shown as %1</source>
         <translation>Näytetään kirjasimella %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Käynnistä &amp;työpöydän mukana</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Tämä työpöytä ei anna ohjelman pitää ikkunaansa muiden päällä. Käyttöohjeessa kerrotaan, miten työpöydän ikkunasääntö voi tehdä sen.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
     <message>
         <source>%1 down</source>
         <translation>%1 alas</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Kellon käynnistymistä työpöydän mukana ei voi estää: tiedostoa %1 ei voi poistaa (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Kelloa ei voi asettaa käynnistymään työpöydän mukana: tiedostoa %1 ei voi kirjoittaa (%2).</translation>
     </message>
 </context>
 </TS>

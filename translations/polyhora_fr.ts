@@ -563,6 +563,14 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
         <source>Shown as %1</source>
         <translation>Affichée en %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Lancer avec le bureau</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Ce bureau ne permet pas à un programme de garder sa fenêtre au-dessus des autres. Le manuel explique comment une règle de fenêtre du bureau peut le faire.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
     <message>
         <source>%1 down</source>
         <translation>%1 : moins</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Impossible d&apos;empêcher l&apos;horloge de démarrer avec le bureau : impossible de supprimer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Impossible de faire démarrer l&apos;horloge avec le bureau : impossible d&apos;écrire %1 (%2).</translation>
     </message>
 </context>
 </TS>

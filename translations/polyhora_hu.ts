@@ -563,6 +563,14 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>Shown as %1</source>
         <translation>Megjelenítve ezzel: %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Indítás az asztali környezettel</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Ez az asztali környezet nem engedi, hogy egy program a többi fölött tartsa az ablakát. A kézikönyv leírja, hogyan teheti ezt meg az asztali környezet egy ablakszabálya.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
     <message>
         <source>%1 down</source>
         <translation>%1 le</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Az óra indulása az asztali környezettel nem kapcsolható ki: %1 nem törölhető (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Az óra nem állítható be, hogy az asztali környezettel induljon: %1 nem írható (%2).</translation>
     </message>
 </context>
 </TS>

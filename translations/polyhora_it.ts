@@ -563,6 +563,14 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
         <source>Shown as %1</source>
         <translation>Mostrato come %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Avvia con il de&amp;sktop</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Questo desktop non consente a un programma di tenere la propria finestra sopra le altre. Il manuale spiega come può farlo una regola delle finestre del desktop.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
     <message>
         <source>%1 down</source>
         <translation>%1, giù</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Impossibile impedire l&apos;avvio dell&apos;orologio con il desktop: non è possibile rimuovere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Impossibile avviare l&apos;orologio con il desktop: non è possibile scrivere %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>Shown as %1</source>
         <translation>Getoond als %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Starten met het bureaublad</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Deze werkomgeving staat een programma niet toe zijn venster boven de andere te houden. De handleiding legt uit hoe een vensterregel van de werkomgeving dat kan.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
     <message>
         <source>%1 down</source>
         <translation>%1 omlaag</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Het starten van de klok met het bureaublad kan niet worden uitgeschakeld: %1 kan niet worden verwijderd (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>De klok kan niet worden ingesteld om met het bureaublad te starten: %1 kan niet worden geschreven (%2).</translation>
     </message>
 </context>
 </TS>

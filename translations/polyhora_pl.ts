@@ -563,6 +563,14 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>Shown as %1</source>
         <translation>Wyświetlana jako %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Uruchamiaj wraz z pulpitem</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>To środowisko nie pozwala programom utrzymywać okna nad innymi. Podręcznik opisuje, jak zrobić to za pomocą reguły okna środowiska.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
     <message>
         <source>%1 down</source>
         <translation>%1 w dół</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Nie można wyłączyć uruchamiania zegara wraz z pulpitem: nie można usunąć %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Nie można ustawić uruchamiania zegara wraz z pulpitem: nie można zapisać %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -563,6 +563,14 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>Shown as %1</source>
         <translation>Mostrado como %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Iniciar com o ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Este ambiente de trabalho não permite que um programa mantenha a sua janela acima das outras. O manual explica como uma regra de janela do ambiente de trabalho o pode fazer.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
     <message>
         <source>%1 down</source>
         <translation>%1, descer</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Não é possível impedir o relógio de iniciar com o ambiente de trabalho: não é possível remover %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Não é possível fazer o relógio iniciar com o ambiente de trabalho: não é possível escrever %1 (%2).</translation>
     </message>
 </context>
 </TS>

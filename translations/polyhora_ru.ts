@@ -563,6 +563,14 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>Shown as %1</source>
         <translation>Показывается как %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>&amp;Запускать вместе с рабочим столом</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Это окружение не позволяет программе держать своё окно поверх других. В руководстве описано, как это сделать правилом окна окружения.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ It could not be moved aside, so it is left as it is: settings changed now will n
     <message>
         <source>%1 down</source>
         <translation>%1, меньше</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Не удаётся отключить запуск часов вместе с рабочим столом: невозможно удалить %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Не удаётся настроить запуск часов вместе с рабочим столом: невозможно записать %1 (%2).</translation>
     </message>
 </context>
 </TS>

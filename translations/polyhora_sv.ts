@@ -563,6 +563,14 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>Shown as %1</source>
         <translation>Visas som %1</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Starta med &amp;skrivbordet</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Den här skrivbordsmiljön låter inte ett program hålla sitt fönster ovanför de andra. Handboken beskriver hur en fönsterregel i skrivbordsmiljön kan göra det.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
     <message>
         <source>%1 down</source>
         <translation>%1 ned</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Det går inte att hindra klockan från att starta med skrivbordet: %1 kan inte tas bort (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Klockan kan inte ställas in att starta med skrivbordet: %1 kan inte skrivas (%2).</translation>
     </message>
 </context>
 </TS>

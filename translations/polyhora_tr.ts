@@ -563,6 +563,14 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>Shown as %1</source>
         <translation>%1 olarak gösteriliyor</translation>
     </message>
+    <message>
+        <source>Start with the des&amp;ktop</source>
+        <translation>Masaüstüyle &amp;birlikte başlat</translation>
+    </message>
+    <message>
+        <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
+        <translation>Bu masaüstü, bir programın penceresini diğerlerinin üstünde tutmasına izin vermiyor. Kılavuz, bunun masaüstünün bir pencere kuralıyla nasıl yapılacağını anlatır.</translation>
+    </message>
 </context>
 <context>
     <name>TSpeakThread</name>
@@ -610,6 +618,17 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     <message>
         <source>%1 down</source>
         <translation>%1 aşağı</translation>
+    </message>
+</context>
+<context>
+    <name>XdgAutostart</name>
+    <message>
+        <source>The clock cannot be kept from starting with the desktop: %1 cannot be removed (%2).</source>
+        <translation>Saatin masaüstüyle birlikte başlaması engellenemiyor: %1 silinemiyor (%2).</translation>
+    </message>
+    <message>
+        <source>The clock cannot be set to start with the desktop: %1 cannot be written (%2).</source>
+        <translation>Saat masaüstüyle birlikte başlayacak şekilde ayarlanamıyor: %1 yazılamıyor (%2).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "platform/linux/SessionInstance.h"
 
+#include "platform/linux/FreedesktopApplication.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,10 +11,18 @@
 namespace {
 
 constexpr const char* NoLanguageError = "org.polyhora.Polyhora.Error.NoLanguage";
+constexpr const char* ApplicationInterface = "org.freedesktop.Application";
+// The keys of org.freedesktop.Application's platform data.
+constexpr const char* ActivationTokenKey = "activation-token";
+constexpr const char* StartupIdKey = "desktop-startup-id";
 
 } // namespace
 
-SessionInstance::SessionInstance(QObject* parent) : QObject(parent) {}
+SessionInstance::SessionInstance(QObject* parent) : QObject(parent)
+{
+    // A child: exported with the object, under its own interface.
+    new FreedesktopApplication(*this);
+}
 
 SessionInstance::~SessionInstance()
 {
@@ -31,7 +41,8 @@ SessionInstance::Claim SessionInstance::claim()
     // The object first, so that a call arriving the moment the name is ours
     // finds it.
     if (!bus.registerObject(QString::fromLatin1(ObjectPath), this,
-                            QDBusConnection::ExportScriptableSlots))
+                            QDBusConnection::ExportScriptableSlots |
+                                QDBusConnection::ExportAdaptors))
         return Claim::NoBus;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         bus.interface()->registerService(QString::fromLatin1(ServiceName),
@@ -45,22 +56,29 @@ SessionInstance::Claim SessionInstance::claim()
     return reply.isValid() ? Claim::AlreadyRunning : Claim::NoBus;
 }
 
-SessionInstance::Call SessionInstance::callRunning(const QString& method, QString* error)
+namespace {
+
+SessionInstance::Call callRunningCopy(const QString& interface, const QString& method,
+                                      const QVariantList& arguments, QString* error,
+                                      QString* errorName = nullptr)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
-        return Call::NotRunning;
-    const QString service = QString::fromLatin1(ServiceName);
+        return SessionInstance::Call::NotRunning;
+    const QString service = QString::fromLatin1(SessionInstance::ServiceName);
     if (!bus.interface()->isServiceRegistered(service).value())
-        return Call::NotRunning;
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        service, QString::fromLatin1(ObjectPath), QString::fromLatin1(InterfaceName), method);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, AnswerTimeoutMs);
+        return SessionInstance::Call::NotRunning;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, QString::fromLatin1(SessionInstance::ObjectPath), interface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, SessionInstance::AnswerTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
-        return Call::Done;
+        return SessionInstance::Call::Done;
     const QString name = reply.errorName();
+    if (errorName)
+        *errorName = name;
     if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
-        return Call::NotRunning; // it ended between the look and the call
+        return SessionInstance::Call::NotRunning; // it ended between the look and the call
     // A copy that is stopped or hung, or that went without answering.
     const bool noAnswer = name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
                           name == QLatin1String("org.freedesktop.DBus.Error.Timeout");
@@ -68,23 +86,89 @@ SessionInstance::Call SessionInstance::callRunning(const QString& method, QStrin
         if (name == QLatin1String(NoLanguageError))
             *error = reply.errorMessage();
         else if (noAnswer)
-            *error = tr("A clock is already running but does not answer.");
+            *error = SessionInstance::tr("A clock is already running but does not answer.");
         else
-            *error = tr("The running clock did not answer.");
+            *error = SessionInstance::tr("The running clock did not answer.");
     }
-    return noAnswer ? Call::NoAnswer : Call::Failed;
+    return noAnswer ? SessionInstance::Call::NoAnswer : SessionInstance::Call::Failed;
+}
+
+} // namespace
+
+SessionInstance::Call SessionInstance::callRunning(const QString& method, QString* error)
+{
+    return callRunningCopy(QString::fromLatin1(InterfaceName), method, {}, error);
+}
+
+SessionInstance::Call SessionInstance::activateRunning(const QVariantMap& platformData,
+                                                       QString* error)
+{
+    QString errorName;
+    const Call call =
+        callRunningCopy(QString::fromLatin1(ApplicationInterface), QStringLiteral("Activate"),
+                        {QVariant::fromValue(platformData)}, error, &errorName);
+    // A copy of an older version, still running across an upgrade, knows
+    // only its own interface.
+    if (call == Call::Failed &&
+        (errorName == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod") ||
+         errorName == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface")))
+        return callRunning(QStringLiteral("Show"), error);
+    return call;
+}
+
+QVariantMap SessionInstance::launcherPlatformData()
+{
+    QVariantMap data;
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (!token.isEmpty())
+        data.insert(QString::fromLatin1(ActivationTokenKey), token);
+    const QString startupId = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (!startupId.isEmpty())
+        data.insert(QString::fromLatin1(StartupIdKey), startupId);
+    return data;
+}
+
+QString SessionInstance::activationTokenOf(const QVariantMap& platformData)
+{
+    const QString token = platformData.value(QString::fromLatin1(ActivationTokenKey)).toString();
+    if (!token.isEmpty())
+        return token;
+    return platformData.value(QString::fromLatin1(StartupIdKey)).toString();
+}
+
+void SessionInstance::setAction(const QString& name, Action action)
+{
+    m_actions.insert(name, std::move(action));
+}
+
+void SessionInstance::runCalled(const QString& name, const QString& activationToken)
+{
+    const auto found = m_actions.constFind(name);
+    QDBusError::ErrorType knownError = QDBusError::NoError;
+    QString errorName;
+    QString errorText;
+    if (found == m_actions.constEnd()) {
+        knownError = QDBusError::InvalidArgs;
+        // For the program that called, not for a user.
+        errorText = QStringLiteral("No action named \"%1\"").arg(name);
+    } else if (*found && !(*found)(activationToken)) {
+        errorName = QString::fromLatin1(NoLanguageError);
+        errorText = tr("No language loaded");
+    }
+    if (errorText.isEmpty() || !calledFromDBus())
+        return;
+    if (knownError != QDBusError::NoError)
+        sendErrorReply(knownError, errorText);
+    else
+        sendErrorReply(errorName, errorText);
 }
 
 void SessionInstance::Show()
 {
-    if (onShow)
-        onShow();
+    runCalled(QStringLiteral("show"), QString());
 }
 
 void SessionInstance::Speak()
 {
-    if (!onSpeak || onSpeak())
-        return;
-    if (calledFromDBus())
-        sendErrorReply(QString::fromLatin1(NoLanguageError), tr("No language loaded"));
+    runCalled(QStringLiteral("speak"), QString());
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QDBusContext>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 // The one running copy of the clock in a user's session, found by its name
 // on the D-Bus session bus. The copy that owns the name answers Show and
-// Speak; a later start hands its request over and ends.
+// Speak (for scripts) and the desktop's org.freedesktop.Application calls
+// (for launchers, which also start it by D-Bus activation); a later start
+// hands its request over and ends.
 class SessionInstance final : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -36,26 +40,49 @@ public:
         Failed      // the copy answered with an error
     };
 
+    // What an action of the running copy is given: the token with which
+    // the desktop lets its window take the focus (empty when the caller
+    // had none). It returns false when it has nothing to do it with (no
+    // language to speak in); the caller is then told so.
+    using Action = std::function<bool(const QString& activationToken)>;
+
     explicit SessionInstance(QObject* parent = nullptr);
     ~SessionInstance() override;
 
     // Registers the object, then asks for the name.
     Claim claim();
 
-    // Asks the running copy to run a method, waiting at most AnswerTimeout
-    // for its answer; on NoAnswer and Failed, `error` says why in words a
-    // user understands.
-    static Call callRunning(const QString& method, QString* error);
+    // The running copy's actions by name, as the desktop entry's actions
+    // name them ("show", "speak"). Activate and Show run "show".
+    void setAction(const QString& name, Action action);
 
-    // What the running copy does. onSpeak returns false when it has nothing
-    // to speak with; the caller is then told so.
-    std::function<void()> onShow;
-    std::function<bool()> onSpeak;
+    // Asks the running copy to run a method of its own interface, waiting
+    // at most AnswerTimeout for its answer; on NoAnswer and Failed, `error`
+    // says why in words a user understands.
+    static Call callRunning(const QString& method, QString* error);
+    // Asks the running copy to come forward, as a launcher does, handing
+    // on this start's platform data (its activation token).
+    static Call activateRunning(const QVariantMap& platformData, QString* error);
+
+    // This process's own activation token and startup id, as a launcher
+    // set them, in the form org.freedesktop.Application passes them. Read
+    // it before the toolkit starts: the X11 platform takes the startup id
+    // out of the environment.
+    static QVariantMap launcherPlatformData();
+    // The token within platform data: Wayland's activation token, else the
+    // startup id, which some launchers fill with the same token.
+    static QString activationTokenOf(const QVariantMap& platformData);
+
+    // Runs an action by name for the D-Bus call being delivered (from
+    // either interface) and answers it: an error reply when there was no
+    // such action, or nothing to do it with.
+    void runCalled(const QString& name, const QString& activationToken);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Show();
     Q_SCRIPTABLE void Speak();
 
 private:
+    QMap<QString, Action> m_actions;
     bool m_registered = false;
 };

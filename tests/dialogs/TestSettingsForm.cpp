@@ -3,11 +3,13 @@
 #include "display/TextDisplay.h"
 #include "platform/ExecModalRunner.h"
 #include "platform/FontChooser.h"
+#include "platform/PolyhoraError.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFonts.h"
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/Controls.h"
+#include "tests/doubles/FakeAutostart.h"
 #include "tests/doubles/FakeFontChooser.h"
 #include "tests/doubles/FakeModalRunner.h"
 
@@ -172,6 +174,13 @@ private slots:
     void fontGroupWithoutOverlaps_data();
     void fontGroupWithoutOverlaps();
     void modalLoopCentredOnScreen();
+    void startWithTheDesktop_data();
+    void startWithTheDesktop();
+    void startWithTheDesktopFollowsTheDesktopsRecord();
+    void startWithTheDesktopFailureIsReportedLast();
+    void startBoxSitsBetweenFontGroupAndButtons();
+    void stayOnTopUnavailableKeepsItsValue_data();
+    void stayOnTopUnavailableKeepsItsValue();
 };
 
 void TestSettingsForm::layout_data()
@@ -769,3 +778,137 @@ void TestSettingsForm::modalLoopCentredOnScreen()
 
 QTEST_MAIN(TestSettingsForm)
 #include "TestSettingsForm.moc"
+
+void TestSettingsForm::startWithTheDesktop_data()
+{
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("ticked, OK") << false << true << int(Closing::OkButton) << true << 1;
+    QTest::newRow("cleared, OK") << true << true << int(Closing::OkButton) << false << 1;
+    QTest::newRow("ticked, Cancel") << false << true << int(Closing::CancelButton) << false << 0;
+    QTest::newRow("cleared, Esc") << true << true << int(Closing::Escape) << true << 0;
+    // An entry left as it is is not written again.
+    QTest::newRow("untouched, OK") << true << false << int(Closing::OkButton) << true << 0;
+}
+
+void TestSettingsForm::startWithTheDesktop()
+{
+    QFETCH(bool, recorded);
+    QFETCH(bool, click);
+    QFETCH(int, closing);
+    QFETCH(bool, enabled);
+    QFETCH(int, changes);
+    Rig rig;
+    FakeAutostart autostart;
+    autostart.enabled = recorded;
+    rig.form->setAutostart(&autostart);
+    bool shownChecked = !recorded;
+    rig.open(
+        [&] {
+            QCheckBox* box = rig.box("AutostartCheck");
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->text(), QStringLiteral("Start with the des&ktop"));
+            shownChecked = box->isChecked();
+            if (click)
+                box->click();
+        },
+        Closing(closing));
+    QCOMPARE(shownChecked, recorded);
+    QCOMPARE(autostart.enabled, enabled);
+    QCOMPARE(autostart.changes, changes);
+}
+
+void TestSettingsForm::startWithTheDesktopFollowsTheDesktopsRecord()
+{
+    Rig rig;
+    FakeAutostart autostart;
+    rig.form->setAutostart(&autostart);
+    rig.open({}, Closing::CancelButton);
+    QVERIFY(!rig.box("AutostartCheck")->isChecked());
+    // Turned on outside the clock (the desktop's startup settings): the next
+    // opening shows it.
+    autostart.enabled = true;
+    rig.open({}, Closing::CancelButton);
+    QVERIFY(rig.box("AutostartCheck")->isChecked());
+}
+
+void TestSettingsForm::startWithTheDesktopFailureIsReportedLast()
+{
+    Rig rig;
+    FakeAutostart autostart;
+    autostart.failure = QStringLiteral("cannot be written");
+    rig.form->setAutostart(&autostart);
+    rig.settings.DateStat = false;
+    try {
+        rig.open([&] {
+            QTest::mouseClick(rig.box("DateCheck"), Qt::LeftButton);
+            rig.box("AutostartCheck")->click();
+        });
+        QFAIL("the failure was not reported");
+    } catch (const PolyhoraError& e) {
+        QCOMPARE(e.message(), QStringLiteral("cannot be written"));
+    }
+    // The other choices were applied before.
+    QVERIFY(rig.settings.DateStat);
+    QVERIFY(!autostart.enabled);
+}
+
+void TestSettingsForm::startBoxSitsBetweenFontGroupAndButtons()
+{
+    Rig rig;
+    FakeAutostart autostart;
+    rig.form->setAutostart(&autostart);
+    QRect group, box, bevel, ok, cancel;
+    QSize dialog;
+    QStringList keyProblems;
+    rig.open(
+        [&] {
+            group = rig.child<QGroupBox>("GroupBox3")->geometry();
+            box = rig.box("AutostartCheck")->geometry();
+            bevel = rig.child<QWidget>("Bevel1")->geometry();
+            ok = rig.child<QPushButton>("BitBtn1")->geometry();
+            cancel = rig.child<QPushButton>("BitBtn2")->geometry();
+            dialog = rig.form->size();
+            keyProblems = AccessKeys::problems(*rig.form);
+        },
+        Closing::CancelButton);
+    QVERIFY(box.top() > group.bottom());
+    QVERIFY(bevel.top() > box.bottom());
+    QVERIFY(ok.top() > bevel.bottom() && cancel.top() == ok.top());
+    QCOMPARE(box.left(), group.left());
+    QVERIFY(dialog.height() > ok.bottom());
+    QCOMPARE(dialog.width(), 321);
+    // The buttons keep their distance to the line and to the dialog's edge.
+    QCOMPARE(ok.top() - bevel.top(), 222 - 195);
+    QCOMPARE(dialog.height() - ok.top(), 264 - 222);
+    QCOMPARE(keyProblems, QStringList());
+}
+
+void TestSettingsForm::stayOnTopUnavailableKeepsItsValue_data()
+{
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestSettingsForm::stayOnTopUnavailableKeepsItsValue()
+{
+    QFETCH(bool, onTop);
+    Rig rig;
+    rig.form->setStayOnTopAvailable(false);
+    rig.settings.OnTop = onTop;
+    QCheckBox* box = rig.box("OnTopCheck");
+    rig.open([&] { QTest::mouseClick(box, Qt::LeftButton); });
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->isChecked(), onTop);
+    QVERIFY(box->toolTip().contains(QStringLiteral("window rule")));
+    QCOMPARE(box->accessibleDescription(), box->toolTip());
+    QCOMPARE(rig.settings.OnTop, onTop);
+    // Back where it works, it says nothing more.
+    rig.form->setStayOnTopAvailable(true);
+    QVERIFY(box->isEnabled());
+    QVERIFY(box->toolTip().isEmpty());
+}

@@ -303,6 +303,7 @@ def main_phase():
         tab_order("display settings", [("check box", "Graphical display"), ("check box", "Show date"),
                                        ("check box", "Small window always on top"),
                                        ("spin button", "Update frequency"), ("push button", "Change..."),
+                                       ("check box", "Start with the desktop"),
                                        ("push button", "OK"), ("push button", "Cancel")])
         key("space")
         key("Return")

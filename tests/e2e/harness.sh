@@ -306,6 +306,18 @@ for i in range(0, n - block, block):
 print(sounds)' "${2:-0}"
 }
 
+# Records the null sink's monitor into a wav file until harness_record_stop.
+harness_record_start() { # wav
+    parecord --latency-msec=20 -d nullsink.monitor --file-format=wav --rate=16000 \
+        --channels=1 "$1" &
+    HARNESS_RECORDER=$!
+    sleep 0.3
+}
+harness_record_stop() {
+    kill -INT "$HARNESS_RECORDER"
+    wait "$HARNESS_RECORDER" 2>/dev/null
+}
+
 # ---- A pinned clock ----
 
 # Fills HARNESS_PINNED with an env command that starts a program's clock at

@@ -23,17 +23,6 @@ pinned() { "${HARNESS_PINNED[@]}" "$@"; }
 # English is third in the sorted list of the shipped languages.
 harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
 
-record_start() { # wav
-    parecord --latency-msec=20 -d nullsink.monitor --file-format=wav --rate=16000 \
-        --channels=1 "$1" &
-    recorder=$!
-    sleep 0.3
-}
-record_stop() {
-    kill -INT "$recorder"
-    wait "$recorder" 2>/dev/null
-}
-
 # ---- A second start brings the hidden window back ----
 harness_spawn pinned "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
@@ -74,11 +63,11 @@ echo "single: a minimize behind Settings stays in the taskbar; --show brings bot
 
 # ---- --speak with a copy running ----
 wav="$HARNESS_DIR/running.wav"
-record_start "$wav"
+harness_record_start "$wav"
 pinned "$bindir/polyhora" --speak
 status=$?
 sleep 4
-record_stop
+harness_record_stop
 [ "$status" -eq 0 ] || harness_fail "--speak with a copy running ended with $status"
 n=$(harness_count_sounds "$wav" 1000)
 echo "single: --speak with a copy running: $n phrase(s) heard"
@@ -92,13 +81,13 @@ clock=$(xdotool getwindowpid "$main") || harness_fail "no process for the window
 windows=$(xdotool search --name '^Polyhora$' | wc -l)
 kill -STOP "$clock"
 wav="$HARNESS_DIR/stopped.wav"
-record_start "$wav"
+harness_record_start "$wav"
 start=$(date +%s%N)
 pinned "$bindir/polyhora" --speak 2>"$HARNESS_DIR/err"
 status=$?
 end=$(date +%s%N)
 sleep 0.5
-record_stop
+harness_record_stop
 n=$(harness_count_sounds "$wav" 1000)
 echo "single: --speak with a stopped copy: status $status after $(((end - start) / 1000000)) ms, $n phrase(s) heard, '$(cat "$HARNESS_DIR/err")'"
 [ "$status" -eq 0 ] || { kill -CONT "$clock"; harness_fail "--speak with a stopped copy ended with $status"; }
@@ -126,11 +115,11 @@ harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not 
 
 # ---- --speak without a copy: no display is needed, so no window can map ----
 wav="$HARNESS_DIR/alone.wav"
-record_start "$wav"
+harness_record_start "$wav"
 pinned env -u DISPLAY "$bindir/polyhora" --speak
 status=$?
 sleep 0.5
-record_stop
+harness_record_stop
 [ "$status" -eq 0 ] || harness_fail "--speak without a copy ended with $status"
 n=$(harness_count_sounds "$wav" 1000)
 echo "single: --speak without a copy: $n phrase(s) heard"

@@ -73,6 +73,12 @@ for code in $(cat "$here/../../packaging/po/LINGUAS"); do
         fail "metainfo lacks its $code translation"
 done
 
+grep -Eq "(^|,)qt6-wayland(\(|,|$)" <<<"$(dpkg-deb -f "$deb" Recommends | tr -d ' ')" ||
+    fail "Recommends lacks qt6-wayland"
+# D-Bus activation starts the installed launcher.
+grep -qx 'Exec=/usr/bin/polyhora' "$work/root/usr/share/dbus-1/services/org.polyhora.Polyhora.service" ||
+    fail "the D-Bus service file does not start /usr/bin/polyhora"
+
 # ---- Install and run ----
 installed=1
 dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpkg -i"; }
@@ -82,6 +88,7 @@ for f in /usr/bin/polyhora /usr/lib/polyhora/polyhora /usr/lib/polyhora/LANG.DAT
     /usr/share/doc/polyhora/copyright \
     /usr/share/doc/polyhora/changelog.Debian.gz /usr/share/man/man1/polyhora.1.gz \
     /usr/share/applications/org.polyhora.Polyhora.desktop /usr/share/icons/hicolor/scalable/apps/polyhora.svg \
+    /usr/share/dbus-1/services/org.polyhora.Polyhora.service \
     /usr/share/icons/hicolor/48x48/apps/polyhora.png; do
     grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done

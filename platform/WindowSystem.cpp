@@ -1,0 +1,14 @@
+#include "platform/WindowSystem.h"
+
+#include <QString>
+
+WindowSystem WindowSystem::ofPlatform(const QString& platformName)
+{
+    WindowSystem system;
+    // "wayland", "wayland-egl", "wayland-brcm"...
+    if (platformName.startsWith(QLatin1String("wayland"))) {
+        system.placesWindows = false;
+        system.keepsAbove = false;
+    }
+    return system;
+}

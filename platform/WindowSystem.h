@@ -1,0 +1,18 @@
+#pragma once
+
+class QString;
+
+// What the windowing system lets the program do with its windows. On X11
+// it may do all of it; a Wayland compositor keeps the places of windows to
+// itself (a window can neither learn nor choose its own) and lets no
+// program keep a window above the others.
+struct WindowSystem
+{
+    // A window can be moved to a place, and its place read back.
+    bool placesWindows = true;
+    // A window can stay above the others.
+    bool keepsAbove = true;
+
+    // The one Qt's platform plugin runs on ("xcb", "wayland"...).
+    static WindowSystem ofPlatform(const QString& platformName);
+};
