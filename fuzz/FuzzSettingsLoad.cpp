@@ -96,10 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.firstRunTest();
     ClockSettings settings;
     WindowPosition position;
+    QString unusable;
     try {
         store.load(settings, position, {});
-    } catch (const PolyhoraError&) {
-        // A value of the wrong type: the rest is loaded, and stored as read.
+    } catch (const PolyhoraError& e) {
+        // Values of types the settings cannot use: the rest is loaded, and
+        // stored as read; those keep their lines.
+        unusable = e.message();
     }
     if (registry.readOnly())
         fail("a regular file was taken as unreadable");
@@ -119,11 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ClockSettings again;
     WindowPosition againPosition;
+    QString unusableAgain;
     try {
         store.load(again, againPosition, {});
-    } catch (const PolyhoraError&) {
-        fail("a stored value read back as the wrong type");
+    } catch (const PolyhoraError& e) {
+        unusableAgain = e.message();
     }
+    // The kept values and no others: what the store wrote reads back.
+    if (unusableAgain != unusable)
+        fail("the values read back as the wrong type are not those kept");
     if (!(again == settings) || !(againPosition == position))
         fail("the settings read back differ from those stored");
     store.store(again, againPosition);

@@ -6,8 +6,11 @@
 #include "platform/Registry.h"
 #include "settings_store/IntText.h"
 
+#include <QStringList>
+
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -161,6 +164,35 @@ template <class S, class P, class T> auto& at(S&, P& position, T WindowPosition:
     return position.*member;
 }
 
+// A REG_DWORD's number, taken as a 32-bit pattern as a "$" text is.
+std::optional<int32_t> dwordNumber(const RegValue& value)
+{
+    if (value.type != static_cast<int>(RegType::DWord) || value.data.size() != 4)
+        return std::nullopt;
+    uint32_t number = 0;
+    for (qsizetype i = 3; i >= 0; --i)
+        number = (number << 8) | static_cast<uint8_t>(value.data[i]);
+    return static_cast<int32_t>(number);
+}
+
+// True when the stored value already says `value` in a form the store
+// keeps, or is of a type this setting cannot use and the setting still has
+// the default it took for it: the user's line then stays as it is. A text
+// is left to the registry, which keeps an unchanged one.
+template <class T>
+bool keepsStoredValue(const Registry& registry, const QString& name, const T& value,
+                      const T& fallback)
+{
+    const std::optional<RegValue> stored = registry.queryValue(SettingsStore::SettingsKey, name);
+    if (!stored || stored->isText())
+        return false;
+    if constexpr (!std::is_same_v<T, QString>) {
+        if (const std::optional<int32_t> number = dwordNumber(*stored))
+            return *number == static_cast<int32_t>(value);
+    }
+    return value == fallback;
+}
+
 QString storedText(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -183,31 +215,29 @@ bool SettingsStore::firstRunTest() const
     return missing && m_registry.problem().isEmpty();
 }
 
-std::optional<QString> SettingsStore::readText(const QString& name) const
+QString SettingsStore::read(const QString& name, const QString& fallback) const
 {
     const std::optional<RegValue> value = m_registry.queryValue(SettingsKey, name);
     if (!value)
-        return std::nullopt;
-    if (!value->isText()) {
-        if (m_loadError.isEmpty())
-            m_loadError = QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'")
-                              .arg(name);
-        return std::nullopt;
-    }
-    return value->text;
-}
-
-QString SettingsStore::read(const QString& name, const QString& fallback) const
-{
-    return readText(name).value_or(fallback);
+        return fallback;
+    if (value->isText())
+        return value->text;
+    m_unusable << name;
+    return fallback;
 }
 
 int32_t SettingsStore::read(const QString& name, int32_t fallback) const
 {
-    const std::optional<QString> text = readText(name);
-    if (!text)
+    const std::optional<RegValue> value = m_registry.queryValue(SettingsKey, name);
+    if (!value)
         return fallback;
-    return strToInt(*text).value_or(fallback);
+    if (value->isText())
+        return strToInt(value->text).value_or(fallback);
+    // A number stored as a number means what it says.
+    if (const std::optional<int32_t> number = dwordNumber(*value))
+        return *number;
+    m_unusable << name;
+    return fallback;
 }
 
 bool SettingsStore::read(const QString& name, bool fallback) const
@@ -221,7 +251,7 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     // Leaves the maker key behind even on a first run; a failure here shows
     // up later as missing values, which read as their defaults.
     m_registry.createKey(MakerKey);
-    m_loadError.clear();
+    m_unusable.clear();
 
     const ClockSettings defaults;
     const WindowPosition defaultPosition;
@@ -245,8 +275,26 @@ void SettingsStore::load(ClockSettings& s, WindowPosition& position, const Setti
     // Writes the maker key, if it was missing; a failure shows up as before.
     hold.finish();
 
-    if (!m_loadError.isEmpty())
-        throw PolyhoraError(std::exchange(m_loadError, QString()));
+    if (!m_unusable.isEmpty())
+        throw PolyhoraError(unusableFailure(std::exchange(m_unusable, QStringList())));
+}
+
+QString SettingsStore::unusableFailure(const QStringList& names)
+{
+    const QString first = QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'")
+                              .arg(names.first());
+    const QString more =
+        names.size() == 1
+            ? QCoreApplication::translate(
+                  "SettingsStore",
+                  "The stored value is of a type the clock cannot use, so the default is used "
+                  "instead. The stored value is kept unless you change this setting.")
+            : QCoreApplication::translate(
+                  "SettingsStore",
+                  "These stored settings are of a type the clock cannot use: %1. Their defaults "
+                  "are used instead. The stored values are kept unless you change these settings.")
+                  .arg(names.join(QStringLiteral(", ")));
+    return first + QStringLiteral(".\n\n") + more;
 }
 
 QString SettingsStore::createKeyFailure()
@@ -278,10 +326,16 @@ void SettingsStore::store(const ClockSettings& s, const WindowPosition& position
     // Gathered first and written in one go: a failure of that write is the
     // failure the first write would have met.
     const bool keyExisted = m_registry.keyExists(SettingsKey);
+    const ClockSettings defaults;
+    const WindowPosition defaultPosition;
     for (const Setting& setting : Settings)
         std::visit(
             [&](auto member) {
-                write(QLatin1String(setting.name), storedText(at(s, position, member)));
+                const QString name = QLatin1String(setting.name);
+                const auto& value = at(s, position, member);
+                if (!keepsStoredValue(m_registry, name, value,
+                                      at(defaults, defaultPosition, member)))
+                    write(name, storedText(value));
             },
             setting.member);
     if (!hold.finish()) {

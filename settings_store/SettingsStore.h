@@ -3,6 +3,7 @@
 #include "settings_store/ClockSettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,18 +33,21 @@ public:
     // settings could not be read. Only looks.
     bool firstRunTest() const;
     // Reads every value in load order, applying the hooks as their values
-    // are read. Throws PolyhoraError on a value that is no text; the values
-    // read before it are already in `settings` and `position`.
+    // are read. A number setting takes a stored number (REG_DWORD) as well
+    // as a text. A value of a type its setting cannot use takes the default;
+    // once every value is read, PolyhoraError names them all.
     void load(ClockSettings& settings, WindowPosition& position, const SettingsLoadHooks& hooks);
     // Writes all values in store order. Throws PolyhoraError on a failure.
-    // Writes nothing over settings that could not be read.
+    // Writes nothing over settings that could not be read. A stored value of
+    // a type its setting cannot use keeps its line while the setting keeps
+    // the default it took for it, and so does a stored number that is
+    // unchanged.
     void store(const ClockSettings& settings, const WindowPosition& position);
 
 private:
     static QString createKeyFailure();
     static QString setDataFailure(const QString& name);
-    // The value's text; nothing when it is missing. Throws when it is no text.
-    std::optional<QString> readText(const QString& name) const;
+    static QString unusableFailure(const QStringList& names);
     // The value as the field's type; `fallback` when it is missing or does
     // not convert.
     QString read(const QString& name, const QString& fallback) const;
@@ -52,6 +56,6 @@ private:
     void write(const QString& name, const QString& text);
 
     Registry& m_registry;
-    // The first value of the wrong type met by the running load.
-    mutable QString m_loadError;
+    // The values of a type their setting cannot use, met by the running load.
+    mutable QStringList m_unusable;
 };

@@ -364,18 +364,33 @@ void TestMainForm::wrongTypeIsReportedAndTheRestStillLoads()
 {
     Fixture f;
     f.fake.registry.putString(Key, "AnnMin", "30");
+    // A number stored as a number is read as one; a text setting cannot
+    // use one, nor can any setting use binary data.
     RegValue dword;
     dword.type = static_cast<int>(RegType::DWord);
     dword.data = QByteArray("\x05\0\0\0", 4);
     f.fake.registry.put(Key, "AlarmHour", dword);
+    f.fake.registry.put(Key, "WaveFileName", dword);
+    RegValue binary;
+    binary.type = static_cast<int>(RegType::Binary);
+    binary.data = QByteArray("\x01", 1);
+    f.fake.registry.put(Key, "AlarmMin", binary);
     f.fake.registry.putString(Key, "DispFontSize", "30");
     f.create();
-    QCOMPARE(f.fake.messages.applicationErrors, QStringList{"Invalid data type for 'AlarmHour'"});
+    QCOMPARE(f.fake.messages.applicationErrors.size(), 1);
+    const QString box = f.fake.messages.applicationErrors.first();
+    QVERIFY2(box.startsWith("Invalid data type for 'AlarmMin'.\n\n") &&
+                 box.contains(": AlarmMin, WaveFileName."),
+             qPrintable(box));
+    QCOMPARE(f.form->currentSettings().AlarmHour, 5);
     QVERIFY(f.control<TickTimer>("Timer1")->isEnabled());
     f.form->close();
     QCOMPARE(f.fake.registry.text(Key, "AnnMin"), QStringLiteral("30"));
-    QCOMPARE(f.fake.registry.text(Key, "AlarmHour"), QStringLiteral("0"));
+    QCOMPARE(f.fake.registry.queryValue(Key, "AlarmHour")->data, dword.data);
+    QCOMPARE(f.fake.registry.queryValue(Key, "WaveFileName")->type, dword.type);
+    QCOMPARE(f.fake.registry.queryValue(Key, "AlarmMin")->data, binary.data);
     QCOMPARE(f.fake.registry.text(Key, "DispFontSize"), QStringLiteral("30"));
+    QCOMPARE(f.fake.messages.applicationErrors.size(), 1);
 }
 
 void TestMainForm::minimizeAndRestoreKeepTrayStat()

@@ -5,8 +5,10 @@
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/MemoryRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,13 +181,15 @@ private slots:
     void loadOrderWithHooksAppliedAsRead();
     void storeWritesAllInOrderAndRoundTrips();
     void replacedValuesAreWrittenBackReplaced();
-    void wrongTypeTakesItsDefaultAndTheLoadGoesOn_data();
-    void wrongTypeTakesItsDefaultAndTheLoadGoesOn();
+    void unusableValuesAreNamedOnceAndKept_data();
+    void unusableValuesAreNamedOnceAndKept();
     void storeFailures();
     void everySetting_data();
     void everySetting();
     void newFilesComeOutAsBefore();
     void filesOfEarlierVersionsLoadUnchanged();
+    void filesKeepEveryLineButTheChangedOne_data();
+    void filesKeepEveryLineButTheChangedOne();
 };
 
 void TestSettingsStore::integerText_data()
@@ -462,53 +466,111 @@ void TestSettingsStore::replacedValuesAreWrittenBackReplaced()
     QCOMPARE(registry.text(SettingsStore::SettingsKey, "AlarmMin"), QString("30"));
 }
 
-void TestSettingsStore::wrongTypeTakesItsDefaultAndTheLoadGoesOn_data()
+void TestSettingsStore::unusableValuesAreNamedOnceAndKept_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("type");
-    QTest::newRow("AlarmHour dword") << "AlarmHour" << static_cast<int>(RegType::DWord);
-    QTest::newRow("AlarmStat binary") << "AlarmStat" << static_cast<int>(RegType::Binary);
-    QTest::newRow("DispFontName multi") << "DispFontName" << static_cast<int>(RegType::MultiString);
+    QTest::addColumn<QStringList>("names"); // in load order
+    QTest::addColumn<QList<int>>("types");
+    const int binary = static_cast<int>(RegType::Binary), dword = static_cast<int>(RegType::DWord),
+              multi = static_cast<int>(RegType::MultiString), qword = 11;
+    QTest::newRow("a flag in binary") << QStringList{"AlarmStat"} << QList<int>{binary};
+    QTest::newRow("a number in a quadword") << QStringList{"AlarmInt"} << QList<int>{qword};
+    QTest::newRow("a text in a multi-string") << QStringList{"DispFontName"} << QList<int>{multi};
+    QTest::newRow("a text as a number") << QStringList{"WaveFileName"} << QList<int>{dword};
+    QTest::newRow("two") << QStringList{"AlarmHour", "DispFontName"} << QList<int>{binary, dword};
 }
 
-void TestSettingsStore::wrongTypeTakesItsDefaultAndTheLoadGoesOn()
+// Values of a type their setting cannot use: each takes its default while
+// every other value still loads; one error names them all once the load is
+// done; every store keeps their lines until the user changes the setting.
+void TestSettingsStore::unusableValuesAreNamedOnceAndKept()
 {
-    QFETCH(QString, name);
-    QFETCH(int, type);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, types);
 
     MemoryRegistry registry;
     for (const QString& n : LoadOrder)
         registry.putString(SettingsStore::SettingsKey, n, "7");
-    RegValue wrong;
-    wrong.type = type;
-    wrong.data = QByteArray("\x1e\0\0\0", 4);
-    registry.put(SettingsStore::SettingsKey, name, wrong);
+    QList<RegValue> wrong;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        RegValue v;
+        v.type = types[i];
+        v.data = QByteArray("\x1e\0\0\0\0\0\0\0", types[i] == 11 ? 8 : 4);
+        v.text = types[i] == static_cast<int>(RegType::MultiString) ? "a" : "";
+        registry.put(SettingsStore::SettingsKey, names[i], v);
+        wrong << v;
+    }
     registry.reads.clear();
 
     ClockSettings s;
     s.AlarmMin = 42;
-    s.DispFontSize = 99;
     WindowPosition p;
     int languageHook = -1;
     SettingsLoadHooks hooks;
     hooks.selectLanguage = [&](int32_t v) { languageHook = v; };
+    SettingsStore store(registry);
+    QString message;
     try {
-        SettingsStore(registry).load(s, p, hooks);
-        QFAIL("the wrong type was not reported");
+        store.load(s, p, hooks);
     } catch (const PolyhoraError& e) {
-        QCOMPARE(e.message(), QString("Invalid data type for '%1'").arg(name));
+        message = e.message();
     }
-    // Every value is read, in order; the wrong one alone takes its default.
+    const QStringList paragraphs = message.split("\n\n");
+    QCOMPARE(paragraphs.size(), 2);
+    QCOMPARE(paragraphs[0], QString("Invalid data type for '%1'.").arg(names.first()));
+    if (names.size() > 1)
+        QVERIFY2(paragraphs[1].contains(": " + names.join(", ") + "."), qPrintable(message));
+    QVERIFY2(paragraphs[1].contains("kept unless you change"), qPrintable(message));
+
+    // Every value is read, in order; the wrong ones alone take their defaults.
     QCOMPARE(registry.reads.size(), LoadOrder.size());
     QCOMPARE(registry.reads.last(), key(LoadOrder.last()));
-    const ClockSettings d;
-    QCOMPARE(s.AlarmMin, 7);
-    QCOMPARE(s.DispFontSize, name == "DispFontSize" ? d.DispFontSize : 7);
-    QCOMPARE(s.AlarmHour, name == "AlarmHour" ? d.AlarmHour : 7);
-    QCOMPARE(s.AlarmStat, name == "AlarmStat" ? d.AlarmStat : true);
-    QCOMPARE(s.DispFontName, name == "DispFontName" ? d.DispFontName : QString("7"));
+    // The others as they load without the wrong ones (some 7s are out of
+    // their ranges).
+    MemoryRegistry plain;
+    for (const QString& n : LoadOrder)
+        plain.putString(SettingsStore::SettingsKey, n, "7");
+    ClockSettings plainSettings;
+    WindowPosition plainPosition;
+    SettingsStore(plain).load(plainSettings, plainPosition, {});
+    QMap<QString, QString> expected = asStored(plainSettings, plainPosition);
+    for (const QString& n : names)
+        expected[n] = Defaults[n];
+    QCOMPARE(asStored(s, p), expected);
     QCOMPARE(languageHook, 7);
-    QCOMPARE(p.WindowTop, 7);
+
+    // Stored twice, as a session's end and then the close would: the lines
+    // stay; then the user changes the first of them, and it is written.
+    for (int round = 0; round < 2; ++round) {
+        registry.writes.clear();
+        store.store(s, p);
+        QStringList written = StoreOrder;
+        for (const QString& n : names)
+            written.removeOne(n);
+        QCOMPARE(registry.writes, written);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const auto v = registry.queryValue(SettingsStore::SettingsKey, names[i]);
+            QCOMPARE(v->type, wrong[i].type);
+            QCOMPARE(v->data, wrong[i].data);
+        }
+    }
+    const QString changed = names.first();
+    if (changed == "AlarmStat")
+        s.AlarmStat = true;
+    if (changed == "AlarmInt")
+        s.AlarmInt = 30;
+    if (changed == "AlarmHour")
+        s.AlarmHour = 6;
+    if (changed == "DispFontName")
+        s.DispFontName = "Serif";
+    if (changed == "WaveFileName")
+        s.WaveFileName = "/a.wav";
+    store.store(s, p);
+    QCOMPARE(registry.text(SettingsStore::SettingsKey, changed), asStored(s, p)[changed]);
+    QCOMPARE(registry.queryValue(SettingsStore::SettingsKey, changed)->type,
+             static_cast<int>(RegType::String));
+    for (const QString& n : names.mid(1))
+        QCOMPARE(registry.queryValue(SettingsStore::SettingsKey, n)->type,
+                 wrong[names.indexOf(n)].type);
 }
 
 void TestSettingsStore::storeFailures()
@@ -545,14 +607,23 @@ void TestSettingsStore::everySetting_data()
     QTest::addColumn<RegValue>("stored");
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<bool>("wrongType");
+    QTest::addColumn<bool>("kept"); // the store leaves the stored value as it is
 
     auto row = [](const QString& name, const char* what, const QString& text,
                   const QString& loaded) {
         RegValue v;
         v.text = text;
-        QTest::addRow("%s %s", qPrintable(name), what) << name << v << loaded << false;
+        QTest::addRow("%s %s", qPrintable(name), what) << name << v << loaded << false << false;
     };
-    QTest::newRow("nothing stored") << QString() << RegValue() << QString() << false;
+    auto dword = [](const QString& name, const char* what, uint32_t number, const QString& loaded,
+                    bool wrongType, bool kept) {
+        RegValue v;
+        v.type = static_cast<int>(RegType::DWord);
+        for (int i = 0; i < 4; ++i)
+            v.data.append(static_cast<char>((number >> (8 * i)) & 0xff));
+        QTest::addRow("%s %s", qPrintable(name), what) << name << v << loaded << wrongType << kept;
+    };
+    QTest::newRow("nothing stored") << QString() << RegValue() << QString() << false << false;
     for (const char* flag : {"AlarmStat", "AnnStat", "DateStat", "GraphStat", "EuroStat",
                              "MiniStat", "TrayStat", "OnTop", "QuietStat"}) {
         const QString changed = Defaults[flag] == "1" ? "0" : "1";
@@ -588,12 +659,24 @@ void TestSettingsStore::everySetting_data()
         row(text, "changed", " a \"b\" ", " a \"b\" ");
         row(text, "empty", "", "");
     }
+    // A number stored as a number is read as one, and kept while it says
+    // what the setting holds; a text setting cannot use one and keeps it
+    // while it keeps the default.
     for (const QString& name : LoadOrder) {
-        RegValue dword;
-        dword.type = static_cast<int>(RegType::DWord);
-        dword.data = QByteArray("\x07\0\0\0", 4);
-        QTest::addRow("%s dword", qPrintable(name)) << name << dword << Defaults[name] << true;
+        const bool text = name == "WaveFileName" || name == "DispFontName";
+        const bool flag = name.endsWith("Stat") || name == "OnTop";
+        const uint32_t number = flag                                             ? 1
+                                : name == "AlarmSound"                           ? 2
+                                : name == "SpeechRate" || name == "SpeechVolume" ? 150
+                                                                                 : 7;
+        dword(name, "dword", number, text ? Defaults[name] : QString::number(number), text, true);
     }
+    dword("AlarmStat", "dword 2", 2, "1", false, false);
+    dword("OnTop", "dword 0", 0, "0", false, true);
+    dword("WindowTop", "dword negative", 0xffffff9c, "-100", false, true);
+    dword("SelLang", "dword largest pattern", 0x80000000, "-2147483648", false, true);
+    dword("AlarmHour", "dword out of range", 24, "0", false, false);
+    dword("AnnMin", "dword 0", 0, "1", false, false);
 }
 
 void TestSettingsStore::everySetting()
@@ -602,6 +685,7 @@ void TestSettingsStore::everySetting()
     QFETCH(RegValue, stored);
     QFETCH(QString, loaded);
     QFETCH(bool, wrongType);
+    QFETCH(bool, kept);
 
     MemoryRegistry registry;
     if (!name.isEmpty())
@@ -615,7 +699,8 @@ void TestSettingsStore::everySetting()
     } catch (const PolyhoraError& e) {
         error = e.message();
     }
-    QCOMPARE(error, wrongType ? QString("Invalid data type for '%1'").arg(name) : QString());
+    QCOMPARE(error.section('\n', 0, 0),
+             wrongType ? QString("Invalid data type for '%1'.").arg(name) : QString());
 
     QMap<QString, QString> expected = Defaults;
     if (!name.isEmpty())
@@ -623,9 +708,17 @@ void TestSettingsStore::everySetting()
     QCOMPARE(asStored(s, p), expected);
 
     store.store(s, p);
-    QCOMPARE(registry.writes, StoreOrder);
-    for (const QString& n : StoreOrder)
+    QStringList written = StoreOrder;
+    if (kept)
+        written.removeOne(name);
+    QCOMPARE(registry.writes, written);
+    for (const QString& n : written)
         QCOMPARE(registry.text(SettingsStore::SettingsKey, n), expected[n]);
+    if (kept) {
+        const auto value = registry.queryValue(SettingsStore::SettingsKey, name);
+        QCOMPARE(value->type, stored.type);
+        QCOMPARE(value->data, stored.data);
+    }
 }
 
 // Files written by this version must match, byte for byte, those the earlier
@@ -723,6 +816,142 @@ void TestSettingsStore::filesOfEarlierVersionsLoadUnchanged()
                         QByteArray("\"") + name + "\"=\"" + Defaults[name].toLatin1() + "\"");
     }
     QCOMPARE(readAll(path), withNew);
+}
+
+namespace {
+
+using ValueLines = QMap<QString, QByteArray>;
+using StoredTexts = QMap<QString, QString>;
+
+// A file with all twenty values in one of the forms settings files come in:
+// "v4" or "v5" header, "crlf" line ends, "utf16" (little-endian, with its
+// mark). `lines` replaces the value part of some lines, e.g. "dword:00000007".
+QByteArray fullFile(const QString& form, const ValueLines& lines, const QString& changed = {},
+                    const QByteArray& changedLine = {})
+{
+    QByteArray text =
+        form.startsWith("v5") ? "Windows Registry Editor Version 5.00\n\n" : "REGEDIT4\n\n";
+    text += "[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n";
+    for (const QString& name : StoreOrder) {
+        const QByteArray value =
+            name == changed ? changedLine
+            : lines.contains(name)
+                ? lines[name]
+                : RegistryCodec::quote(name == "AlarmMin" ? "5" : Defaults[name]);
+        text += RegistryCodec::quote(name) + "=" + value + "\n";
+    }
+    text += "\n[HKEY_CURRENT_USER\\Software\\Other]\n\"After\"=hex(2):41,00\n";
+    if (form.contains("crlf"))
+        text.replace("\n", "\r\n");
+    if (!form.contains("utf16"))
+        return text;
+    QStringEncoder encoder(QStringEncoder::Utf16LE);
+    return "\xFF\xFE" + QByteArray(encoder(QString::fromUtf8(text)));
+}
+
+} // namespace
+
+void TestSettingsStore::filesKeepEveryLineButTheChangedOne_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<ValueLines>("lines");
+    QTest::addColumn<StoredTexts>("loaded"); // as stored texts
+    QTest::addColumn<QStringList>("unusable");
+    QTest::addColumn<QString>("change"); // the setting the user changes
+
+    const QByteArray hour = "dword:00000007", interval = "hex(b):1e,00,00,00,00,00,00,00";
+    const ValueLines known4 = {
+        {"WaveFileName", "hex(2):24,48,4f,4d,45,2f,61,2e,77,61,76,00"},
+        {"AlarmHour", hour},
+        {"AlarmInt", interval},
+    };
+    const StoredTexts loaded = {
+        {"WaveFileName", "$HOME/a.wav"}, {"AlarmHour", "7"}, {"AlarmInt", "5"}};
+    QTest::newRow("REGEDIT4") << "v4" << known4 << loaded << QStringList{"AlarmInt"} << "AlarmMin";
+    QTest::newRow("REGEDIT4, CR LF")
+        << "v4 crlf" << known4 << loaded << QStringList{"AlarmInt"} << "AlarmMin";
+    ValueLines known5 = known4;
+    known5["WaveFileName"] = "hex(2):24,00,48,00,4f,00,4d,00,45,00,2f,00,61,00,2e,00,77,00,61,00,"
+                             "76,00,00,00";
+    QTest::newRow("version 5, UTF-16")
+        << "v5 utf16 crlf" << known5 << loaded << QStringList{"AlarmInt"} << "AlarmMin";
+    QTest::newRow("version 5, UTF-8")
+        << "v5" << known5 << loaded << QStringList{"AlarmInt"} << "AlarmMin";
+    QTest::newRow("a code page text")
+        << "v4" << ValueLines{{"DispFontName", "hex(1):44,e9,6a,e0,00"}}
+        << StoredTexts{{"DispFontName", QString::fromUtf16(u"D\u00e9j\u00e0")}} << QStringList{}
+        << "AlarmMin";
+    QTest::newRow("two unusable values")
+        << "v5 utf16" << ValueLines{{"DispFontName", "dword:00000001"}, {"TimerInt", interval}}
+        << StoredTexts{{"DispFontName", "MS Sans Serif"}, {"TimerInt", "100"}}
+        << QStringList{"TimerInt", "DispFontName"} << "AlarmMin";
+    QTest::newRow("an unusable value the user changes")
+        << "v4 crlf" << ValueLines{{"DispFontName", "hex(7):41,00,00"}, {"AlarmHour", hour}}
+        << StoredTexts{{"DispFontName", "MS Sans Serif"}, {"AlarmHour", "7"}}
+        << QStringList{"DispFontName"} << "DispFontName";
+}
+
+// A file in each version and encoding, with strings in hex form, numbers
+// stored as numbers and values of types the clock cannot use: the load
+// reads what it can and names the rest in one error; the user changes one
+// setting; the store then changes that line and no other byte.
+void TestSettingsStore::filesKeepEveryLineButTheChangedOne()
+{
+    QFETCH(QString, form);
+    QFETCH(ValueLines, lines);
+    QFETCH(StoredTexts, loaded);
+    QFETCH(QStringList, unusable);
+    QFETCH(QString, change);
+
+    QTemporaryDir home;
+    const QString path = home.filePath("Quellmark/registry.reg");
+    QVERIFY(QDir().mkpath(home.filePath("Quellmark")));
+    const QByteArray before = fullFile(form, lines);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(before), before.size());
+    }
+    RegistryFile file(path);
+    SettingsStore store(file);
+    ClockSettings s;
+    WindowPosition p;
+    QString message;
+    try {
+        store.load(s, p, {});
+    } catch (const PolyhoraError& e) {
+        message = e.message();
+    }
+    QCOMPARE(message.isEmpty(), unusable.isEmpty());
+    if (!unusable.isEmpty()) {
+        QVERIFY2(message.startsWith(QString("Invalid data type for '%1'.").arg(unusable.first())),
+                 qPrintable(message));
+        if (unusable.size() > 1)
+            QVERIFY2(message.contains(unusable.join(", ")), qPrintable(message));
+    }
+    const StoredTexts texts = asStored(s, p);
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
+        QCOMPARE(texts[it.key()], it.value());
+    QCOMPARE(texts["AlarmMin"], QString("5"));
+
+    QString newText;
+    if (change == "AlarmMin") {
+        s.AlarmMin = 30;
+        newText = "30";
+    } else {
+        s.DispFontName = "Serif";
+        newText = "Serif";
+    }
+    store.store(s, p);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), fullFile(form, lines, change, RegistryCodec::quote(newText)));
+
+    // A second store of the same settings changes nothing.
+    const QByteArray once = fullFile(form, lines, change, RegistryCodec::quote(newText));
+    store.store(s, p);
+    f.seek(0);
+    QCOMPARE(f.readAll(), once);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
