@@ -217,6 +217,14 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nelze uložit data pro „%1“</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Uložená hodnota je typu, který hodiny nedokážou použít, proto se místo ní použije výchozí hodnota. Uložená hodnota zůstane zachována, dokud toto nastavení nezměníte.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Tato uložená nastavení jsou typu, který hodiny nedokážou použít: %1. Místo nich se použijí výchozí hodnoty. Uložené hodnoty zůstanou zachovány, dokud tato nastavení nezměníte.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Der gespeicherte Wert hat einen Typ, den die Uhr nicht verwenden kann, daher wird stattdessen der Standardwert verwendet. Der gespeicherte Wert bleibt erhalten, solange Sie diese Einstellung nicht ändern.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Diese gespeicherten Einstellungen haben einen Typ, den die Uhr nicht verwenden kann: %1. Stattdessen werden ihre Standardwerte verwendet. Die gespeicherten Werte bleiben erhalten, solange Sie diese Einstellungen nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

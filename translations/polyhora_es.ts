@@ -217,6 +217,14 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>El valor guardado es de un tipo que el reloj no puede usar, así que se usa el valor predeterminado. El valor guardado se conserva mientras no cambie este ajuste.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Estos ajustes guardados son de un tipo que el reloj no puede usar: %1. Se usan sus valores predeterminados. Los valores guardados se conservan mientras no cambie estos ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

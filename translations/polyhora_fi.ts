@@ -217,6 +217,14 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kohteen ”%1” tietojen tallennus epäonnistui</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Tallennettu arvo on tyyppiä, jota kello ei voi käyttää, joten sen sijaan käytetään oletusarvoa. Tallennettu arvo säilyy, ellet muuta tätä asetusta.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Nämä tallennetut asetukset ovat tyyppiä, jota kello ei voi käyttää: %1. Niiden sijaan käytetään oletusarvoja. Tallennetut arvot säilyvät, ellet muuta näitä asetuksia.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>La valeur enregistrée est d&apos;un type que l&apos;horloge ne peut pas utiliser ; la valeur par défaut est donc utilisée. La valeur enregistrée est conservée tant que vous ne modifiez pas ce paramètre.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Ces paramètres enregistrés sont d&apos;un type que l&apos;horloge ne peut pas utiliser : %1. Leurs valeurs par défaut sont donc utilisées. Les valeurs enregistrées sont conservées tant que vous ne modifiez pas ces paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>A(z) „%1” adatai nem menthetők</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>A tárolt érték olyan típusú, amelyet az óra nem tud használni, ezért helyette az alapértelmezett érték érvényes. A tárolt érték megmarad, amíg nem módosítja ezt a beállítást.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Ezek a tárolt beállítások olyan típusúak, amelyet az óra nem tud használni: %1. Helyettük az alapértelmezett értékek érvényesek. A tárolt értékek megmaradnak, amíg nem módosítja ezeket a beállításokat.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossibile salvare i dati di «%1»</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Il valore salvato è di un tipo che l&apos;orologio non può usare, quindi viene usato il valore predefinito. Il valore salvato viene conservato finché non si modifica questa impostazione.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Queste impostazioni salvate sono di un tipo che l&apos;orologio non può usare: %1. Vengono usati i valori predefiniti. I valori salvati vengono conservati finché non si modificano queste impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kan gegevens voor ‘%1’ niet opslaan</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>De opgeslagen waarde is van een type dat de klok niet kan gebruiken, dus wordt in plaats daarvan de standaardwaarde gebruikt. De opgeslagen waarde blijft bewaard zolang u deze instelling niet wijzigt.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Deze opgeslagen instellingen zijn van een type dat de klok niet kan gebruiken: %1. In plaats daarvan worden de standaardwaarden gebruikt. De opgeslagen waarden blijven bewaard zolang u deze instellingen niet wijzigt.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

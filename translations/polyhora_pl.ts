@@ -217,6 +217,14 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie można zapisać danych dla „%1”</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Zapisana wartość jest typu, którego zegar nie może użyć, więc zamiast niej używana jest wartość domyślna. Zapisana wartość zostanie zachowana, dopóki nie zmienisz tego ustawienia.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Te zapisane ustawienia są typu, którego zegar nie może użyć: %1. Zamiast nich używane są wartości domyślne. Zapisane wartości zostaną zachowane, dopóki nie zmienisz tych ustawień.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

@@ -217,6 +217,14 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Não foi possível guardar os dados de &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>O valor guardado é de um tipo que o relógio não consegue usar, por isso é usado o valor predefinido. O valor guardado é mantido enquanto não alterar esta definição.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Estas definições guardadas são de um tipo que o relógio não consegue usar: %1. São usados os valores predefinidos. Os valores guardados são mantidos enquanto não alterar estas definições.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

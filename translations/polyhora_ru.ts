@@ -217,6 +217,14 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Не удалось записать данные для «%1»</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Сохранённое значение имеет тип, который часы не могут использовать, поэтому вместо него используется значение по умолчанию. Сохранённое значение остаётся без изменений, пока вы не измените этот параметр.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Эти сохранённые параметры имеют тип, который часы не могут использовать: %1. Вместо них используются значения по умолчанию. Сохранённые значения остаются без изменений, пока вы не измените эти параметры.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

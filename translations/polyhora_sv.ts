@@ -217,6 +217,14 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Kunde inte spara data för ”%1”</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Det sparade värdet är av en typ som klockan inte kan använda, så standardvärdet används i stället. Det sparade värdet behålls så länge du inte ändrar den här inställningen.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>De här sparade inställningarna är av en typ som klockan inte kan använda: %1. Standardvärdena används i stället. De sparade värdena behålls så länge du inte ändrar de här inställningarna.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>

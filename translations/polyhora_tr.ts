@@ -217,6 +217,14 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>&apos;%1&apos; için veri kaydedilemedi</translation>
     </message>
+    <message>
+        <source>The stored value is of a type the clock cannot use, so the default is used instead. The stored value is kept unless you change this setting.</source>
+        <translation>Kayıtlı değer saatin kullanamadığı bir türde, bu yüzden onun yerine varsayılan değer kullanılıyor. Bu ayarı değiştirmediğiniz sürece kayıtlı değer olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
+        <translation>Bu kayıtlı ayarlar saatin kullanamadığı bir türde: %1. Onların yerine varsayılan değerler kullanılıyor. Bu ayarları değiştirmediğiniz sürece kayıtlı değerler olduğu gibi korunur.</translation>
+    </message>
 </context>
 <context>
     <name>SpeakOnce</name>
