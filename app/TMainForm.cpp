@@ -31,7 +31,7 @@
 #include "speech/LanguageModuleHost.h"
 #include "speech/ModuleLanguages.h"
 #include "speech/SortedLanguageList.h"
-#include "speech/SpeakStarter.h"
+#include "speech/SpeakWorker.h"
 #include "tray/TrayIcon.h"
 
 #include <QApplication>
@@ -97,19 +97,28 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 
     m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
-    m_speech = std::make_unique<SpeakStarter>(*m_bridge, *m_langModule, *m_services.messages);
-    connect(m_speech.get(), &SpeakStarter::announcementStarting, this,
-            [this] { setAnnounceButtonEnabled(false); });
-    connect(m_speech.get(), &SpeakStarter::announcementStarted, this,
-            [this] { setAnnounceButtonEnabled(true); });
-    connect(m_speech.get(), &SpeakStarter::speakingStarted, this, [this] {
+    m_speech = new SpeakWorker(*m_bridge, *m_langModule, this);
+    m_speech->setObjectName(QStringLiteral("SpeakWorker"));
+    // The list and the Speak button follow the worker: off while a module
+    // speaks, so that neither a second click nor a change of language lands
+    // during its phrase.
+    connect(m_speech, &SpeakWorker::phraseStarted, this, [this] {
         setLangComboEnabled(false);
         setAnnounceButtonEnabled(false);
     });
-    connect(m_speech.get(), &SpeakStarter::speakingFinished, this, [this] {
-        setLangComboEnabled(true);
-        setAnnounceButtonEnabled(true);
-    });
+    connect(m_speech, &SpeakWorker::phraseFinished, this,
+            [this](SpeakWorker::Kind, SpeakWorker::Phrase phrase) {
+                setLangComboEnabled(true);
+                setAnnounceButtonEnabled(true);
+                emit phraseEnded(phrase, true);
+            });
+    connect(m_speech, &SpeakWorker::noLanguage, this,
+            [this](SpeakWorker::Kind, SpeakWorker::Phrase phrase) {
+                // The box must neither hold up the window nor wait.
+                m_services.messages->errorNoWait(tr("No language loaded"));
+                if (phrase != 0)
+                    emit phraseEnded(phrase, false);
+            });
 
     buildMenus();
     connectCommands();
@@ -120,8 +129,10 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
-    // A worker that still speaks is waited for before its module goes.
-    m_speech.reset();
+    // Before the module host and the bridge go. A phrase being spoken holds
+    // its module: the module goes once it ends, or never when the worker
+    // was left inside it.
+    endSpeech();
     m_langModule.reset();
     // The icon goes before the shell layer it stands on.
     m_spIcon.reset();
@@ -499,12 +510,21 @@ void TMainForm::FormClose()
     // Nothing that uses what the close releases may run after it.
     m_timer1->setEnabled(false);
     bitmaps.release();
-    guarded([this] { m_speech->releaseWorker(); });
-    guarded([this] { m_langModule->unload(); });
+    // Stored before anything that can wait: a phrase still being spoken, or
+    // a module that hangs, must not cost the user's settings when the
+    // caller follows its request to end with a kill.
     if (m_sessionEnded)
         storeAtSessionEnd({});
     else
         guarded([this] { storeSettings(); });
+    endSpeech();
+    // A module still speaking is held by its phrase and stays loaded.
+    guarded([this] { m_langModule->unload(); });
+}
+
+bool TMainForm::endSpeech()
+{
+    return m_speech->stop(m_options.speechEndWait);
 }
 
 // ---- The tick ----
@@ -533,14 +553,15 @@ void TMainForm::alarm()
 void TMainForm::AnnounceButtonClick()
 {
     if (!m_closed)
-        m_speech->AnnounceButtonClick();
+        m_speech->request(SpeakWorker::Kind::Time);
 }
 
 void TMainForm::LangComboChange()
 {
     settings.SelLang = m_ui->LangCombo->currentIndex();
     SelLangName = selectedLanguageText();
-    m_speech->switchLanguage(SelLangName);
+    // A phrase being spoken keeps the old module until it ends.
+    m_langModule->switchTo(SelLangName);
 }
 
 void TMainForm::AlarmButtonClick()
@@ -649,12 +670,9 @@ void TMainForm::restoreFromCommand(const QString& activationToken)
     QApplication::alert(this);
 }
 
-bool TMainForm::speakFromCommand()
+quint64 TMainForm::speakFromCommand()
 {
-    if (m_closed)
-        return true;
-    guarded([this] { AnnounceButtonClick(); });
-    return m_langModule->speakProc() != nullptr;
+    return m_closed ? 0 : m_speech->request(SpeakWorker::Kind::Time);
 }
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -7,12 +7,13 @@
 #include "settings_store/ClockSettings.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class AlarmTrigger;
 class LanguageModuleHost;
-class SpeakStarter;
+class SpeakWorker;
 class UiCallBridge;
 class DisplayModes;
 class QMenu;
@@ -41,6 +42,9 @@ public:
         // The desktop's languages, best first (QLocale::uiLanguages()): a
         // first run selects the language list's entry that speaks one.
         QStringList desktopLanguages;
+        // How long the close waits for a phrase being spoken before it
+        // leaves it to the module (see endSpeech()).
+        std::chrono::milliseconds speechEndWait{1000};
     };
 
     // The application's title: the notification icon's tip and the caption
@@ -66,9 +70,17 @@ public:
     // back from the tray or from being minimized, raise it and give it the
     // focus, with the launcher's activation token where it has one.
     void restoreFromCommand(const QString& activationToken = QString());
-    // Asked by a later start: speak as the Speak button does. False when no
-    // language is loaded; the usual message is shown all the same.
-    bool speakFromCommand();
+    // Asked by a later start or over the session bus: speak as the Speak
+    // button does. Returns at once with the number of the phrase that will
+    // say it (phraseEnded tells when it has); 0 when nothing will, as
+    // without a language, whose usual message is shown all the same.
+    quint64 speakFromCommand();
+
+    // Ends the speaking for good, waiting for a phrase being spoken as the
+    // close does (the close has done it already). False when a module is
+    // still inside its Speak: the process must then end at once
+    // (std::_Exit), without unloading anything.
+    bool endSpeech();
 
     // Stores the settings without closing, for the end of a session.
     void storeSettings();
@@ -80,6 +92,11 @@ public:
 
     // What the window holds now, as a close would store it.
     const ClockSettings& currentSettings() const { return settings; }
+
+signals:
+    // A phrase that speakFromCommand() gave the number of has ended: heard,
+    // or not said for want of a language.
+    void phraseEnded(quint64 phrase, bool said);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -171,10 +188,12 @@ private:
     TAlarmAlertForm* m_alarmAlertForm = nullptr;
     TInfoForm* m_infoForm = nullptr;
     std::unique_ptr<AlarmTrigger> m_alarmTrigger;
-    // Declared in this order so that the worker goes first, then the module.
+    // The worker is stopped first (see the destructor), then the module
+    // goes; the bridge outlives both.
     std::unique_ptr<UiCallBridge> m_bridge;
     std::unique_ptr<LanguageModuleHost> m_langModule;
-    std::unique_ptr<SpeakStarter> m_speech;
+    // A child of the window, named SpeakWorker.
+    SpeakWorker* m_speech = nullptr;
     // Speaking disables the list and the Speak button; the focus stays put.
     FocusKeeper m_focusKeeper;
     bool m_closed = false;

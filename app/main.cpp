@@ -126,6 +126,9 @@ int printAndEnd(int argc, char** argv)
 // Longest a phrase takes to say, with room to spare: a module that is still
 // speaking after it has hung.
 constexpr std::chrono::seconds SpeakLimit(10);
+// A request to the running copy may wait for the phrase being spoken, then
+// is said itself.
+constexpr std::chrono::seconds HeardLimit = 2 * SpeakLimit;
 
 // --speak alone: the running copy speaks, or this process speaks once with
 // no window.
@@ -142,7 +145,7 @@ int speakAndEnd(int argc, char** argv)
         return 1;
     }
     QString why;
-    switch (SessionInstance::callRunning(QStringLiteral("Speak"), &why)) {
+    switch (SessionInstance::speakRunning(QStringLiteral("Speak"), HeardLimit, &why)) {
     case SessionInstance::Call::Done:
         return 0;
     case SessionInstance::Call::Failed:
@@ -179,7 +182,7 @@ int handOver(const CommandLine& commandLine, const QVariantMap& platformData)
     QString why;
     SessionInstance::Call call = SessionInstance::activateRunning(platformData, &why);
     if (call == SessionInstance::Call::Done && commandLine.speak())
-        call = SessionInstance::callRunning(QStringLiteral("Speak"), &why);
+        call = SessionInstance::speakRunning(QStringLiteral("Speak"), HeardLimit, &why);
     if (call == SessionInstance::Call::Failed || call == SessionInstance::Call::NoAnswer) {
         printError(why);
         return 1;
@@ -276,7 +279,10 @@ int main(int argc, char** argv)
         return true;
     });
     instance.setAction(QStringLiteral("speak"),
-                       [&mainForm](const QString&) { return mainForm.speakFromCommand(); });
+                       [&mainForm](const QString&) { return mainForm.speakFromCommand() != 0; });
+    // Speak's callers are told when their phrase has been heard.
+    instance.onSpeak = [&mainForm] { return mainForm.speakFromCommand(); };
+    QObject::connect(&mainForm, &TMainForm::phraseEnded, &instance, &SessionInstance::phraseEnded);
     if (commandLine.speak())
         QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
 
@@ -298,5 +304,14 @@ int main(int argc, char** argv)
             mainForm.close();
         QCoreApplication::quit();
     });
-    return app.exec();
+    const int status = app.exec();
+    // The session's end comes here without the close: a phrase still being
+    // spoken gets the close's moment. A module that is still inside Speak
+    // then must not be unloaded, nor torn down by the end of the program
+    // under its running call: the process ends at once, its settings stored.
+    if (!mainForm.endSpeech()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -19,14 +19,18 @@ void LanguageModuleHost::load(const QString& selLangName)
 {
     unload();
     const QString fileName = moduleFileName(selLangName);
-    LangModule = m_loader.load(fileName);
-    if (!LangModule) {
+    Loaded next;
+    next.module = m_loader.load(fileName);
+    if (!next.module) {
         m_messages.error(
             QCoreApplication::translate("LanguageModuleHost", "Could not load %1").arg(fileName));
         return;
     }
-    SpeakProc = reinterpret_cast<::SpeakProc>(LangModule->symbol("Speak"));
-    if (!SpeakProc)
+    next.speak = reinterpret_cast<::SpeakProc>(next.module->symbol("Speak"));
+    next.speakDate = reinterpret_cast<::SpeakProc>(next.module->symbol("SpeakDate"));
+    const bool speaks = next.speak != nullptr;
+    replace(std::move(next));
+    if (!speaks)
         m_messages.error(
             QCoreApplication::translate("LanguageModuleHost", "Error in %1").arg(fileName));
 }
@@ -39,6 +43,21 @@ void LanguageModuleHost::switchTo(const QString& selLangName)
 
 void LanguageModuleHost::unload()
 {
-    SpeakProc = nullptr;
-    LangModule.reset();
+    replace({});
+}
+
+LanguageModuleHost::Loaded LanguageModuleHost::loaded() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_loaded;
+}
+
+void LanguageModuleHost::replace(Loaded next)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        std::swap(m_loaded, next);
+    }
+    // The old module goes here, outside the lock, unless a phrase still
+    // holds it.
 }

@@ -4,15 +4,27 @@
 
 #include <QString>
 #include <memory>
+#include <mutex>
 
 class MessageBoxes;
 
 // Keeps at most one language module loaded: the one the selected catalogue
-// entry names. Used only on the user-interface thread; the speak worker reads
-// speakProc() while no load, switch or unload can happen (see SpeakStarter).
+// entry names. Loads, switches and unloads run on the user-interface thread;
+// the speak worker takes what it needs with loaded(), from any thread, and
+// holds the module for as long as its phrase lasts, so that a switch or an
+// unload meanwhile lets the module go only once that phrase has ended.
 class LanguageModuleHost final
 {
 public:
+    // What a phrase needs of the loaded module; holding it keeps the module
+    // loaded.
+    struct Loaded
+    {
+        std::shared_ptr<LoadedModule> module;
+        ::SpeakProc speak = nullptr;     // the time; null without the export
+        ::SpeakProc speakDate = nullptr; // the date; an optional export
+    };
+
     LanguageModuleHost(ModuleLoader& loader, MessageBoxes& messages);
     ~LanguageModuleHost();
     LanguageModuleHost(const LanguageModuleHost&) = delete;
@@ -28,14 +40,21 @@ public:
     void switchTo(const QString& selLangName);
     void unload();
 
-    bool hasModule() const { return LangModule != nullptr; }
-    LoadedModule* langModule() const { return LangModule.get(); }
+    bool hasModule() const { return m_loaded.module != nullptr; }
+    LoadedModule* langModule() const { return m_loaded.module.get(); }
     // Null without a module or without its Speak export.
-    ::SpeakProc speakProc() const { return SpeakProc; }
+    ::SpeakProc speakProc() const { return m_loaded.speak; }
+
+    // Any thread: the module loaded now, with its exports.
+    Loaded loaded() const;
 
 private:
+    // Any thread may read it under the mutex; only the user-interface thread
+    // changes it, so that thread reads it without.
+    void replace(Loaded next);
+
     ModuleLoader& m_loader;
     MessageBoxes& m_messages;
-    std::unique_ptr<LoadedModule> LangModule;
-    ::SpeakProc SpeakProc = nullptr;
+    mutable std::mutex m_mutex;
+    Loaded m_loaded; // LangModule and SpeakProc
 };

@@ -7,6 +7,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -100,6 +103,46 @@ SessionInstance::Call SessionInstance::callRunning(const QString& method, QStrin
     return callRunningCopy(QString::fromLatin1(InterfaceName), method, {}, error);
 }
 
+SessionInstance::Call SessionInstance::speakRunning(const QString& method,
+                                                    std::chrono::milliseconds heardWithin,
+                                                    QString* error)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QString::fromLatin1(ServiceName);
+    // Listening before the call, so that a short phrase cannot end unseen.
+    // QtDBus connects a bus signal only by the slot's name.
+    SessionInstance receiver;
+    if (bus.isConnected())
+        bus.connect(service, QString::fromLatin1(ObjectPath), QString::fromLatin1(InterfaceName),
+                    QStringLiteral("Spoken"), &receiver, SLOT(spoken(bool)));
+    QDBusServiceWatcher watcher(service, bus, QDBusServiceWatcher::WatchForUnregistration);
+    const Call call = callRunningCopy(QString::fromLatin1(InterfaceName), method, {}, error);
+    if (call != Call::Done)
+        return call;
+
+    QEventLoop loop;
+    bool ended = false;
+    receiver.m_whenHeard = [&loop] { loop.quit(); };
+    connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(heardWithin, &loop, &QEventLoop::quit);
+    if (!receiver.m_heard)
+        loop.exec();
+    if (receiver.m_heard && *receiver.m_heard)
+        return Call::Done;
+    if (error) {
+        if (receiver.m_heard)
+            *error = tr("No language loaded");
+        else if (ended)
+            *error = tr("The running clock ended before it said the time.");
+        else
+            *error = tr("The running clock did not say the time.");
+    }
+    return Call::Failed;
+}
+
 SessionInstance::Call SessionInstance::activateRunning(const QVariantMap& platformData,
                                                        QString* error)
 {
@@ -170,5 +213,38 @@ void SessionInstance::Show()
 
 void SessionInstance::Speak()
 {
-    runCalled(QStringLiteral("speak"), QString());
+    if (!onSpeak) {
+        runCalled(QStringLiteral("speak"), QString());
+        return;
+    }
+    const quint64 phrase = onSpeak();
+    if (!calledFromDBus())
+        return;
+    if (phrase == 0)
+        sendErrorReply(QString::fromLatin1(NoLanguageError), tr("No language loaded"));
+    else
+        m_callers[phrase].insert(message().service());
+}
+
+void SessionInstance::phraseEnded(quint64 phrase, bool said)
+{
+    const QSet<QString> callers = m_callers.take(phrase);
+    if (callers.isEmpty())
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    for (const QString& caller : callers) {
+        // To each caller alone: the signal is its answer, nobody else's.
+        QDBusMessage signal = QDBusMessage::createTargetedSignal(
+            caller, QString::fromLatin1(ObjectPath), QString::fromLatin1(InterfaceName),
+            QStringLiteral("Spoken"));
+        signal << said;
+        bus.send(signal);
+    }
+}
+
+void SessionInstance::spoken(bool said)
+{
+    m_heard = said;
+    if (m_whenHeard)
+        m_whenHeard();
 }

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QDBusContext>
+#include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 // The one running copy of the clock in a user's session, found by its name
 // on the D-Bus session bus. The copy that owns the name answers Show and
 // Speak (for scripts) and the desktop's org.freedesktop.Application calls
-// (for launchers, which also start it by D-Bus activation); a later start
-// hands its request over and ends.
+// (for launchers, which also start it by D-Bus activation), all at once; a
+// later start hands its request over and ends. A caller of Speak is sent the
+// signal Spoken(b said) once the phrase that answers its call has ended.
 class SessionInstance final : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -60,6 +65,10 @@ public:
     // at most AnswerTimeout for its answer; on NoAnswer and Failed, `error`
     // says why in words a user understands.
     static Call callRunning(const QString& method, QString* error);
+    // The same for a method that speaks (Speak): then waits, at most
+    // `heardWithin`, for the signal that its phrase has been heard.
+    static Call speakRunning(const QString& method, std::chrono::milliseconds heardWithin,
+                             QString* error);
     // Asks the running copy to come forward, as a launcher does, handing
     // on this start's platform data (its activation token).
     static Call activateRunning(const QVariantMap& platformData, QString* error);
@@ -78,11 +87,28 @@ public:
     // such action, or nothing to do it with.
     void runCalled(const QString& name, const QString& activationToken);
 
+    // What Speak does: returns at once with the number of the phrase that
+    // will speak (see phraseEnded), or 0 when it has nothing to speak with;
+    // the caller is then told so at once. Without it, Speak runs the action
+    // "speak".
+    std::function<quint64()> onSpeak;
+    // The running copy's phrase `phrase` has ended, heard or (`said` false)
+    // not said: the callers it answers are sent Spoken.
+    void phraseEnded(quint64 phrase, bool said);
+
 public Q_SLOTS:
     Q_SCRIPTABLE void Show();
     Q_SCRIPTABLE void Speak();
 
+private Q_SLOTS:
+    // A later start's end of Spoken.
+    void spoken(bool said);
+
 private:
     QMap<QString, Action> m_actions;
     bool m_registered = false;
+    // Unique bus names of the callers of each phrase not yet ended.
+    QHash<quint64, QSet<QString>> m_callers;
+    std::optional<bool> m_heard; // what spoken() was told
+    std::function<void()> m_whenHeard;
 };

@@ -36,12 +36,14 @@ struct Fixture
 {
     FakeServices fake;
     std::unique_ptr<TMainForm> form;
+    std::chrono::milliseconds speechEndWait{1000};
 
     // dialogsNow false leaves the dialogs to the window's own start-up.
     void create(bool dialogsNow = true)
     {
         TMainForm::Options options;
         options.webAddress = QStringLiteral("https://example.org/");
+        options.speechEndWait = speechEndWait;
         fake.modal.result = QDialog::Accepted;
         form = std::make_unique<TMainForm>(fake.services(), options);
         if (dialogsNow)
@@ -92,6 +94,8 @@ private slots:
     void languageListTellsTheChosenLanguage();
     void speakingLeavesTheFocus_data();
     void speakingLeavesTheFocus();
+    void closeStoresAndLetsAPhraseEndOrHang_data();
+    void closeStoresAndLetsAPhraseEndOrHang();
 };
 
 void TestMainForm::applicationErrorText_data()
@@ -486,8 +490,8 @@ void TestMainForm::laterStartBringsTheWindowBackAndSpeaks()
 
     // No module is loaded in this fixture: the caller is told, and the
     // window shows its usual message.
-    QVERIFY(!f.form->speakFromCommand());
-    QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
+    QCOMPARE(f.form->speakFromCommand(), quint64(0));
+    QCOMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
 }
 
 void TestMainForm::alarmRingsOnceAndTheClockGoesOn()
@@ -599,14 +603,16 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     QTRY_COMPARE(f.fake.messages.noWaitErrors, QStringList{"No language loaded"});
     QVERIFY(list->isEnabled());
 
-    // English speaks, once per request.
+    // English speaks, from each source of a request.
     list->setCurrentIndex(0);
     emit list->activated(0);
     QCOMPARE(f.fake.modules.loads.last(), QStringLiteral("Engli.DLL"));
     QCOMPARE(f.fake.modules.loaded, 1);
     g_spoken = 0;
     f.control<QPushButton>("AnnounceButton")->click();
+    QTRY_COMPARE(g_spoken.load(), 1);
     f.control<QPushButton>("MiniAnnButton")->click();
+    QTRY_COMPARE(g_spoken.load(), 2);
     f.control<QAction>("Speak1")->trigger();
     QTRY_COMPARE(g_spoken.load(), 3);
     QTRY_VERIFY(list->isEnabled() && f.control<QPushButton>("AnnounceButton")->isEnabled());
@@ -619,7 +625,8 @@ void TestMainForm::languageListSelectsSwitchesAndSpeaks()
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(f.fake.modules.loads.size(), loads);
 
-    // The close unloads the module after the worker and stores the choice.
+    // The close stores the choice and unloads the module once the worker
+    // has let it go.
     f.form->close();
     QCOMPARE(f.fake.modules.loaded, 0);
     QCOMPARE(f.fake.registry.text(Key, "SelLang"), QStringLiteral("0"));
@@ -753,6 +760,13 @@ void heldSpeak()
         QThread::msleep(1);
 }
 
+std::atomic<int> g_shortPhrases{0};
+void shortSpeak()
+{
+    QThread::msleep(300);
+    ++g_shortPhrases;
+}
+
 } // namespace
 
 void TestMainForm::languageListTellsTheChosenLanguage()
@@ -832,6 +846,41 @@ void TestMainForm::speakingLeavesTheFocus()
     QWidget* now = f.form->focusWidget();
     QCOMPARE(now ? now->objectName() : QString(), after);
     f.form->close();
+}
+
+void TestMainForm::closeStoresAndLetsAPhraseEndOrHang_data()
+{
+    QTest::addColumn<bool>("hangs");
+    QTest::newRow("the phrase ends within the wait") << false;
+    QTest::newRow("the module hangs in Speak") << true;
+}
+
+void TestMainForm::closeStoresAndLetsAPhraseEndOrHang()
+{
+    QFETCH(bool, hangs);
+    Catalogue c;
+    Fixture f;
+    f.speechEndWait = hangs ? std::chrono::milliseconds(50) : std::chrono::milliseconds(30'000);
+    f.fake.registry.putString(Key, "SelLang", "0");
+    f.fake.modules.add("Engli.DLL", hangs ? heldSpeak : shortSpeak);
+    c.create(f);
+    g_holdSpeech = true;
+    g_shortPhrases = 0;
+    // One phrase speaks, one waits; the close drops the waiting one.
+    f.control<QPushButton>("AnnounceButton")->click();
+    QTRY_VERIFY(!f.control<QComboBox>("LangCombo")->isEnabled());
+    f.control<QPushButton>("MiniAnnButton")->click();
+    f.fake.registry.writes.clear();
+    f.form->close();
+    QVERIFY(f.fake.registry.writes.contains(QStringLiteral("SelLang")));
+    QCOMPARE(f.fake.registry.text(Key, "SelLang"), QStringLiteral("0"));
+    // A module still inside Speak stays loaded, and the program is told to
+    // end without unloading anything.
+    QCOMPARE(f.form->endSpeech(), !hangs);
+    QCOMPARE(f.fake.modules.loaded, hangs ? 1 : 0);
+    if (!hangs)
+        QCOMPARE(g_shortPhrases.load(), 1);
+    g_holdSpeech = false;
 }
 
 QTEST_MAIN(TestMainForm)

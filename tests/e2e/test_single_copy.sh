@@ -62,16 +62,21 @@ harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" |
 echo "single: a minimize behind Settings stays in the taskbar; --show brings both back"
 
 # ---- --speak with a copy running ----
+# It returns once the phrase has been heard: what is recorded after its
+# return is silence.
 wav="$HARNESS_DIR/running.wav"
 harness_record_start "$wav"
 pinned "$bindir/polyhora" --speak
 status=$?
-sleep 4
+sleep 0.6
 harness_record_stop
 [ "$status" -eq 0 ] || harness_fail "--speak with a copy running ended with $status"
 n=$(harness_count_sounds "$wav" 1000)
-echo "single: --speak with a copy running: $n phrase(s) heard"
+sox "$wav" "$HARNESS_DIR/running-cut.wav" reverse silence 1 0.02 1% reverse 2>/dev/null
+tail=$(awk -v a="$(soxi -D "$wav")" -v b="$(soxi -D "$HARNESS_DIR/running-cut.wav")" 'BEGIN { printf "%.2f", a - b }')
+echo "single: --speak with a copy running: $n phrase(s) heard, ${tail} s of silence after its return and 0.6 s"
 [ "$n" -eq 1 ] || harness_fail "--speak with a copy running was heard $n times"
+awk -v t="$tail" 'BEGIN { exit !(t > 0.3) }' || harness_fail "--speak returned before its phrase was heard"
 
 # ---- A copy that is stopped answers nothing ----
 # --speak says the time itself and tells why; --show and a plain start say

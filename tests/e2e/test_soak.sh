@@ -99,13 +99,18 @@ answers || harness_fail "the window stopped changing at the end"
 end_threads=$(status Threads)
 names=$(cat /proc/"$app"/task/*/comm 2>/dev/null | sort | uniq -c | awk '{ printf "%s%s x%s", sep, $2, $1; sep = ", " }')
 # Threads that stay by design once their work has begun: the alarm's sound
-# thread and its sound-server connection, kept for the next signal, and the
-# speech engine's own thread, kept so that the next Speak starts at once.
+# thread and its sound-server connection, kept for the next signal, the
+# speak worker's thread and the speech engine's own, kept so that the next
+# Speak starts at once.
 kept=0
 for name in threaded-ml polyhora-sound; do
     [ "$alerts" -gt 0 ] && grep -qx "$name" /proc/"$app"/task/*/comm 2>/dev/null && kept=$((kept + 1))
 done
-[ "$speaks" -gt 0 ] && kept=$((kept + 1))
+if [ "$speaks" -gt 0 ]; then
+    kept=$((kept + 1))
+    # The speak worker's thread, kept for the next phrase.
+    grep -qx polyhora-speak /proc/"$app"/task/*/comm 2>/dev/null && kept=$((kept + 1))
+fi
 n=${#rss[@]}
 third=$((n / 3))
 [ "$third" -ge 1 ] || harness_fail "too few samples for a trend"

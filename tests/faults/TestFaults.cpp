@@ -9,6 +9,7 @@
 #include "platform/linux/RegistryFile.h"
 #include "settings_store/SettingsStore.h"
 #include "speech/LanguageModuleHost.h"
+#include "speech/SpeakWorker.h"
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
 #include "tests/doubles/ReadOnlyPath.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -163,6 +165,18 @@ struct Window
         form->createDialogs();
     }
     template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
+
+    // A tick that lets the worker say what it asked for: requests that come
+    // while one waits are merged, and these ticks come far faster than
+    // speech, so each announcement is counted as a phrase of its own.
+    void tick()
+    {
+        form->Timer1Timer();
+        const auto* speech = form->findChild<const SpeakWorker*>(QStringLiteral("SpeakWorker"));
+        QDeadlineTimer limit(10'000);
+        while (speech && !speech->idle() && !limit.hasExpired())
+            QThread::usleep(20);
+    }
 };
 
 // Whether the first paint brings the welcome dialog, as on a first run.
@@ -802,8 +816,8 @@ void TestFaults::clockJumps()
     w.create();
     for (const QString& t : std::as_const(times)) {
         w.fake.clock.set(QDateTime::fromString(t, Qt::ISODate));
-        w.form->Timer1Timer();
-        w.form->Timer1Timer(); // a second tick at the same time changes nothing
+        w.tick();
+        w.tick(); // a second tick at the same time changes nothing
     }
     w.form->FormClose();
     QCOMPARE(g_speaks.load(), speaks);
@@ -910,13 +924,13 @@ void TestFaults::aDayOfAnnouncementsAndOneAlarm()
         alertAt = w.fake.clock.now();
         for (int i = 0; i < 9; ++i) {
             w.fake.clock.advance(10);
-            w.form->Timer1Timer();
+            w.tick();
         }
         return int(QDialog::Accepted);
     };
     while (w.fake.clock.now() < end) {
         w.fake.clock.advance(10);
-        w.form->Timer1Timer();
+        w.tick();
         const QTime now = w.fake.clock.now().time();
         if (w.fake.clock.now().date() != day)
             continue;

@@ -6,8 +6,7 @@ class TestUiCallBridge : public QObject
 {
     Q_OBJECT
 private slots:
-    void runsOnUiThreadFromEventLoop();
-    void waitServesOnlyHandedCalls();
-    void waitForWorkerTwice();
-    void manyRapidRequests();
+    void handsCallsOverInOrderWithoutWaiting();
+    void runsFromANestedLoop();
+    void dropsCallsLeftWhenItGoes();
 };

@@ -1,8 +1,11 @@
 #include "tests/speech/BlockModule.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -16,6 +19,7 @@ struct State
     int calls = 0;
     int speaking = 0;
     int mostAtOnce = 0;
+    std::string said;
 
     ~State()
     {
@@ -26,16 +30,13 @@ struct State
 
 State state;
 
-} // namespace
-
-extern "C" {
-
-__attribute__((visibility("default"))) void Speak()
+void say(char what)
 {
     BlockHook hook = nullptr;
     {
         const std::lock_guard lock(state.mutex);
         ++state.calls;
+        state.said += what;
         ++state.speaking;
         if (state.speaking > state.mostAtOnce)
             state.mostAtOnce = state.speaking;
@@ -50,6 +51,30 @@ __attribute__((visibility("default"))) void Speak()
                                [] { return state.holdMs == 0; });
     --state.speaking;
     state.changed.notify_all();
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void Speak()
+{
+    say('T');
+}
+
+__attribute__((visibility("default"))) void SpeakDate()
+{
+    say('D');
+}
+
+__attribute__((visibility("default"))) void BlockSaid(char* out, int size)
+{
+    const std::lock_guard lock(state.mutex);
+    if (size <= 0)
+        return;
+    const std::size_t n = std::min(state.said.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(out, state.said.data(), n);
+    out[n] = '\0';
 }
 
 __attribute__((visibility("default"))) void BlockSetHooks(BlockHook atSpeak,

@@ -1,7 +1,8 @@
 #pragma once
 
-// A language module for tests. Its Speak counts calls, can be held until the
-// test releases it, and reports to hooks in the test. The test reaches these
+// A language module for tests. Its Speak (the time) and SpeakDate (the date)
+// count calls, log what they said, can be held at a gate until the test
+// opens it, and report to hooks in the test. The test reaches these
 // exports through the loaded module's symbols, so it talks to the very copy
 // that the program loaded.
 extern "C" {
@@ -17,6 +18,9 @@ using BlockSetHooksFn = void (*)(BlockHook atSpeak, BlockUnloadHook atUnload);
 // blocked in a wait still sees the speech end.
 using BlockHoldFn = void (*)(int ms);
 using BlockCountFn = int (*)();
+// What was said so far, one letter a call: T for the time, D for the date.
+// Copies at most `size` - 1 letters and a terminating zero.
+using BlockSaidFn = void (*)(char* out, int size);
 }
 
 inline constexpr const char* BlockSetHooksName = "BlockSetHooks";
@@ -24,3 +28,4 @@ inline constexpr const char* BlockHoldName = "BlockHold";
 inline constexpr const char* BlockCallsName = "BlockCalls";           // Speak calls so far
 inline constexpr const char* BlockSpeakingName = "BlockSpeaking";     // running now
 inline constexpr const char* BlockMostAtOnceName = "BlockMostAtOnce"; // most running at once
+inline constexpr const char* BlockSaidName = "BlockSaid";

@@ -8,11 +8,10 @@ class TestSpeakWorker : public QObject
 private slots:
     void init();
     void cleanup();
-    void locksControlsExactlyWhileSpeaking();
-    void secondRequestWaitsAndSpeaksAgain();
-    void closeWhileSpeakingWaits();
-    void languageSwitchWaitsForSpeech();
-    void manyRapidRequests();
-    void noLanguageLoaded_data();
-    void noLanguageLoaded();
+    void requestSequences_data();
+    void requestSequences();
+    void languageSwitchKeepsTheModuleOfAPhrase();
+    void noLanguage_data();
+    void noLanguage();
+    void stormOfRequestsAndSwitches();
 };
