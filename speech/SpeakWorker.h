@@ -44,8 +44,7 @@ public:
     // stop() ran before.
     static constexpr std::chrono::milliseconds EndWait{1000};
 
-    SpeakWorker(UiCallBridge& bridge, const LanguageModuleHost& modules,
-                QObject* parent = nullptr);
+    SpeakWorker(UiCallBridge& bridge, const LanguageModuleHost& modules, QObject* parent = nullptr);
     ~SpeakWorker() override;
     SpeakWorker(const SpeakWorker&) = delete;
     SpeakWorker& operator=(const SpeakWorker&) = delete;

@@ -202,6 +202,14 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>A clock is already running but does not answer.</source>
         <translation>Hodiny už běží, ale neodpovídají.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Běžící hodiny skončily dřív, než řekly čas.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Běžící hodiny čas neřekly.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>Help/About (F1)</source>
         <translation>Nápověda/O programu (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Není načten žádný jazyk</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Toto prostředí nedovoluje programům držet okno nad ostatními. V příručce je popsáno, jak to zařídit pravidlem okna prostředí.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Není načten žádný jazyk</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>A clock is already running but does not answer.</source>
         <translation>Eine Uhr läuft bereits, antwortet aber nicht.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Die laufende Uhr wurde beendet, bevor sie die Uhrzeit gesagt hat.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Die laufende Uhr hat die Uhrzeit nicht gesagt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>Help/About (F1)</source>
         <translation>Hilfe/Info (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Keine Sprache geladen</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Diese Arbeitsumgebung erlaubt es Programmen nicht, ihr Fenster über allen anderen zu halten. Im Handbuch steht, wie eine Fensterregel der Arbeitsumgebung das erledigt.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Keine Sprache geladen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>A clock is already running but does not answer.</source>
         <translation>Ya hay un reloj en ejecución, pero no responde.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>El reloj en ejecución se cerró antes de decir la hora.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>El reloj en ejecución no ha dicho la hora.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>Help/About (F1)</source>
         <translation>Ayuda/Acerca de (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Ningún idioma cargado</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Este escritorio no permite que un programa mantenga su ventana por encima de las demás. El manual explica cómo puede hacerlo una regla de ventana del escritorio.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Ningún idioma cargado</translation>
     </message>
 </context>
 <context>

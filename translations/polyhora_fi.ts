@@ -202,6 +202,14 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>A clock is already running but does not answer.</source>
         <translation>Kello on jo käynnissä, mutta se ei vastaa.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Käynnissä ollut kello sulkeutui ennen kuin se kertoi ajan.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Käynnissä oleva kello ei kertonut aikaa.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>Help/About (F1)</source>
         <translation>Ohje/Tietoja (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Kieltä ei ole ladattu</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Tämä työpöytä ei anna ohjelman pitää ikkunaansa muiden päällä. Käyttöohjeessa kerrotaan, miten työpöydän ikkunasääntö voi tehdä sen.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Kieltä ei ole ladattu</translation>
     </message>
 </context>
 <context>

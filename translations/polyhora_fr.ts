@@ -202,6 +202,14 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
         <source>A clock is already running but does not answer.</source>
         <translation>Une horloge est déjà lancée mais ne répond pas.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>L&apos;horloge en cours d&apos;exécution s&apos;est fermée avant d&apos;avoir dit l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>L&apos;horloge en cours d&apos;exécution n&apos;a pas dit l&apos;heure.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
         <source>Help/About (F1)</source>
         <translation>Aide/À propos (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Aucune langue chargée</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Ce bureau ne permet pas à un programme de garder sa fenêtre au-dessus des autres. Le manuel explique comment une règle de fenêtre du bureau peut le faire.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Aucune langue chargée</translation>
     </message>
 </context>
 <context>

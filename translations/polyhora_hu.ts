@@ -202,6 +202,14 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>A clock is already running but does not answer.</source>
         <translation>Már fut egy óra, de nem válaszol.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>A futó óra bezárult, mielőtt kimondta volna az időt.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>A futó óra nem mondta ki az időt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>Help/About (F1)</source>
         <translation>Súgó/Névjegy (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nincs betöltött nyelv</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Ez az asztali környezet nem engedi, hogy egy program a többi fölött tartsa az ablakát. A kézikönyv leírja, hogyan teheti ezt meg az asztali környezet egy ablakszabálya.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Nincs betöltött nyelv</translation>
     </message>
 </context>
 <context>

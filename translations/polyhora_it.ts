@@ -202,6 +202,14 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
         <source>A clock is already running but does not answer.</source>
         <translation>Un orologio è già in esecuzione ma non risponde.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>L&apos;orologio in esecuzione si è chiuso prima di dire l&apos;ora.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>L&apos;orologio in esecuzione non ha detto l&apos;ora.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
         <source>Help/About (F1)</source>
         <translation>Aiuto/Informazioni (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nessuna lingua caricata</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Questo desktop non consente a un programma di tenere la propria finestra sopra le altre. Il manuale spiega come può farlo una regola delle finestre del desktop.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Nessuna lingua caricata</translation>
     </message>
 </context>
 <context>

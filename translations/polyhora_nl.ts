@@ -202,6 +202,14 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>A clock is already running but does not answer.</source>
         <translation>Er draait al een klok, maar die geeft geen antwoord.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>De draaiende klok werd afgesloten voordat hij de tijd zei.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>De draaiende klok heeft de tijd niet gezegd.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>Help/About (F1)</source>
         <translation>Hulp/Over (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Geen taal geladen</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Deze werkomgeving staat een programma niet toe zijn venster boven de andere te houden. De handleiding legt uit hoe een vensterregel van de werkomgeving dat kan.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Geen taal geladen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>A clock is already running but does not answer.</source>
         <translation>Zegar jest już uruchomiony, ale nie odpowiada.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Uruchomiony zegar zakończył działanie, zanim podał godzinę.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Uruchomiony zegar nie podał godziny.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>Help/About (F1)</source>
         <translation>Pomoc/O programie (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nie wczytano żadnego języka</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>To środowisko nie pozwala programom utrzymywać okna nad innymi. Podręcznik opisuje, jak zrobić to za pomocą reguły okna środowiska.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Nie wczytano żadnego języka</translation>
     </message>
 </context>
 <context>

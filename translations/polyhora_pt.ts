@@ -202,6 +202,14 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>A clock is already running but does not answer.</source>
         <translation>Já está a correr um relógio, mas não responde.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>O relógio em execução terminou antes de dizer as horas.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>O relógio em execução não disse as horas.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>Help/About (F1)</source>
         <translation>Ajuda/Acerca (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Nenhum idioma carregado</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Este ambiente de trabalho não permite que um programa mantenha a sua janela acima das outras. O manual explica como uma regra de janela do ambiente de trabalho o pode fazer.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Nenhum idioma carregado</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>A clock is already running but does not answer.</source>
         <translation>Часы уже запущены, но не отвечают.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Запущенные часы завершили работу, не успев назвать время.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Запущенные часы не назвали время.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>Help/About (F1)</source>
         <translation>Справка/О программе (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Язык не загружен</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ It could not be moved aside, so it is left as it is: settings changed now will n
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Это окружение не позволяет программе держать своё окно поверх других. В руководстве описано, как это сделать правилом окна окружения.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Язык не загружен</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>A clock is already running but does not answer.</source>
         <translation>En klocka körs redan men svarar inte.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Klockan som körs avslutades innan den sa vad klockan är.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Klockan som körs sa inte vad klockan är.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>Help/About (F1)</source>
         <translation>Hjälp/Om (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Inget språk inläst</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Den här skrivbordsmiljön låter inte ett program hålla sitt fönster ovanför de andra. Handboken beskriver hur en fönsterregel i skrivbordsmiljön kan göra det.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Inget språk inläst</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,14 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>A clock is already running but does not answer.</source>
         <translation>Bir saat zaten çalışıyor ama yanıt vermiyor.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the time.</source>
+        <translation>Çalışan saat, saati söylemeden kapandı.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the time.</source>
+        <translation>Çalışan saat, saati söylemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -492,6 +500,10 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>Help/About (F1)</source>
         <translation>Yardım/Hakkında (F1)</translation>
     </message>
+    <message>
+        <source>No language loaded</source>
+        <translation>Dil yüklenmedi</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>
@@ -578,13 +590,6 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Bu masaüstü, bir programın penceresini diğerlerinin üstünde tutmasına izin vermiyor. Kılavuz, bunun masaüstünün bir pencere kuralıyla nasıl yapılacağını anlatır.</translation>
-    </message>
-</context>
-<context>
-    <name>TSpeakThread</name>
-    <message>
-        <source>No language loaded</source>
-        <translation>Dil yüklenmedi</translation>
     </message>
 </context>
 <context>
