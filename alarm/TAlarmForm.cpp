@@ -5,7 +5,7 @@
 #include "platform/DialogButtons.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageBoxes.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 #include "ui_TAlarmForm.h"
 
 #include <QFocusEvent>
@@ -65,9 +65,9 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
 
 TAlarmForm::~TAlarmForm() = default;
 
-bool TAlarmForm::AlarmButtonClick(ClockSettings& settings)
+bool TAlarmForm::AlarmButtonClick(LiveSettings& settings)
 {
-    fill(settings);
+    fill(settings.values());
     if (runModal() != QDialog::Accepted)
         return false;
     apply(settings);
@@ -115,20 +115,18 @@ void TAlarmForm::fill(const ClockSettings& s)
     ui.PMRadio->setVisible(!m_euro);
 }
 
-void TAlarmForm::apply(ClockSettings& s)
+void TAlarmForm::apply(LiveSettings& s)
 {
     const Ui::TAlarmForm& ui = *m_ui;
 
-    s.WaveFileName = ui.WaveFileEdit->text();
-    s.AlarmStat = ui.AlarmCheck->isChecked();
-    emit alarmStateApplied(s.AlarmStat);
-    s.AnnStat = ui.AnnCheck->isChecked();
-    emit announceStateApplied(s.AnnStat);
-    s.AlarmSound = ui.BeepButton->isChecked() ? 0 : 1;
+    s.set(&ClockSettings::WaveFileName, ui.WaveFileEdit->text());
+    s.set(&ClockSettings::AlarmStat, ui.AlarmCheck->isChecked());
+    s.set(&ClockSettings::AnnStat, ui.AnnCheck->isChecked());
+    s.set(&ClockSettings::AlarmSound, ui.BeepButton->isChecked() ? 0 : 1);
 
     const int annMin = readNumber(ui.AnnEdit->text()).value;
     if (annMin >= 1 && annMin <= 60)
-        s.AnnMin = annMin;
+        s.set(&ClockSettings::AnnMin, annMin);
 
     // 12 with PM stays 12, noon, as 12 with AM does: the hour has to stay a
     // valid hour of the day for the tick to compare with.
@@ -136,15 +134,15 @@ void TAlarmForm::apply(ClockSettings& s)
     if (!m_euro && ui.PMRadio->isChecked() && hour >= 0 && hour <= 11)
         hour += 12;
     if (hour >= 0 && hour <= 23)
-        s.AlarmHour = hour;
+        s.set(&ClockSettings::AlarmHour, hour);
 
     const int minute = readNumber(ui.MinEdit->text()).value;
     if (minute >= 0 && minute <= 59)
-        s.AlarmMin = minute;
+        s.set(&ClockSettings::AlarmMin, minute);
 
     const int interval = readNumber(ui.AlarmIntEdit->text()).value;
     if (interval >= 1 && interval <= 60)
-        s.AlarmInt = interval;
+        s.set(&ClockSettings::AlarmInt, interval);
 
     emit applied();
 }

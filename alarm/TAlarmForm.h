@@ -9,6 +9,7 @@ class FileChooser;
 class MessageBoxes;
 class QLineEdit;
 struct ClockSettings;
+class LiveSettings;
 
 namespace Ui {
 class TAlarmForm;
@@ -27,12 +28,12 @@ public:
 
     // The main window's AlarmButtonClick: fills the dialog, shows it and,
     // when it is closed with OK, writes the values back. True after OK.
-    bool AlarmButtonClick(ClockSettings& settings);
+    bool AlarmButtonClick(LiveSettings& settings);
     // Puts the settings into the controls.
     void fill(const ClockSettings& settings);
-    // Takes the controls' values, each with its own range check, telling
-    // the main window as it goes.
-    void apply(ClockSettings& settings);
+    // Takes the controls' values, each with its own range check, into the
+    // settings one by one.
+    void apply(LiveSettings& settings);
 
     void AlarmCheckClick();
     void AnnCheckClick();
@@ -45,9 +46,6 @@ public:
     void BrButtonClick();
 
 signals:
-    // The alarm's and the announcement's new states, as they are taken.
-    void alarmStateApplied(bool alarmOn);
-    void announceStateApplied(bool announceOn);
     // Every value is taken: the panel's indicators may follow.
     void applied();
 

@@ -43,7 +43,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <tuple>
+#include <utility>
 
 TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     : QWidget(parent), m_services(services), m_options(std::move(options)),
@@ -92,8 +92,8 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     w.AnnounceLabel = m_ui->AnnounceLabel;
     w.MI_mini = m_ui->MI_mini;
     w.MI_normal = m_ui->MI_normal;
-    m_modes = std::make_unique<DisplayModes>(w);
-    m_modes->followClock(m_ticker, settings, *m_services.clock);
+    m_modes = std::make_unique<DisplayModes>(w, settings, *m_services.clock);
+    m_modes->followClock(m_ticker);
 
     m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
@@ -122,6 +122,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 
     buildMenus();
     connectCommands();
+    followSettings();
     createTrayIcon();
     FormCreate();
 }
@@ -158,13 +159,6 @@ template <class... Args> auto TMainForm::handler(void (TMainForm::*f)(Args...))
 void TMainForm::reportError(const QString& message)
 {
     m_services.messages->applicationError(applicationErrorText(message));
-}
-
-QString TMainForm::timeText() const
-{
-    // The time of the reading this tick took: no second look at the clock.
-    const ClockReading& r = m_ticker.reading();
-    return m_services.clock->timeToStr(QTime(r.Hour, r.Minute, r.Second));
 }
 
 void TMainForm::createTrayIcon()
@@ -249,6 +243,21 @@ void TMainForm::connectCommands()
     qApp->installEventFilter(this);
 }
 
+void TMainForm::followSettings()
+{
+    settings.onChange(&ClockSettings::TimerInt, m_timer1,
+                      [this] { m_timer1->setInterval(settings.values().TimerInt); });
+    settings.onChange(&ClockSettings::AlarmStat, this,
+                      [this] { showAlarmLabel(settings.values().AlarmStat); });
+    settings.onChange(&ClockSettings::AnnStat, this,
+                      [this] { showAnnounceLabel(settings.values().AnnStat); });
+    // A changed alarm is a new alarm, even on a day the old one rang.
+    const auto newAlarm = [this] { m_ticker.alarmChanged(); };
+    settings.onChange(&ClockSettings::AlarmStat, this, newAlarm);
+    settings.onChange(&ClockSettings::AlarmHour, this, newAlarm);
+    settings.onChange(&ClockSettings::AlarmMin, this, newAlarm);
+}
+
 void TMainForm::setUpKeyboardPaths()
 {
     // The shown time is reachable with Tab in every display, so that a
@@ -284,17 +293,13 @@ void TMainForm::createDialogs()
             [this](bool graphical) { m_modes->applyDisplayChoice(graphical); });
     connect(m_settingsForm, &TSettingsForm::dateShown, this, handler(&TMainForm::showDate));
     connect(m_settingsForm, &TSettingsForm::dateHidden, this, handler(&TMainForm::hideDate));
-    connect(m_settingsForm, &TSettingsForm::timerIntervalApplied, m_timer1,
-            &TickTimer::setInterval);
     connect(m_settingsForm, &TSettingsForm::panelRepaintNeeded, this,
             handler(&TMainForm::FormPaint));
     connect(m_settingsForm, &TSettingsForm::dispFontChanged, this,
-            [this] { guarded([this] { m_modes->SetDispFont(settings); }); });
+            [this] { guarded([this] { m_modes->SetDispFont(); }); });
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
-    m_alarmAlertForm = new TAlarmAlertForm(settings, *m_services.sound, modal, this);
+    m_alarmAlertForm = new TAlarmAlertForm(settings.values(), *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
-    connect(m_alarmForm, &TAlarmForm::alarmStateApplied, this, &TMainForm::showAlarmLabel);
-    connect(m_alarmForm, &TAlarmForm::announceStateApplied, this, &TMainForm::showAnnounceLabel);
     // The panel's indicators follow the new settings at once.
     connect(m_alarmForm, &TAlarmForm::applied, this, handler(&TMainForm::FormPaint));
     m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
@@ -328,7 +333,7 @@ void TMainForm::FormCreate()
     loadSettings();
     if (FirstRun)
         guarded([this] { selectFirstRunLanguage(); });
-    guarded([this] { m_modes->SetDispFont(settings); });
+    guarded([this] { m_modes->SetDispFont(); });
     guarded([&] {
         SelLangName = selectedLanguageText();
         // A catalogue that could not be read has been told about; loading a
@@ -338,10 +343,10 @@ void TMainForm::FormCreate()
             m_langModule->load(SelLangName);
     });
     m_ticker.startupSample(m_services.clock->now());
-    m_modes->hideUnusedDisplay(settings.GraphStat);
-    m_modes->setInitialTexts(settings, m_ticker.reading(), timeText());
+    m_modes->hideUnusedDisplay(settings.values().GraphStat);
+    m_modes->setInitialTexts(m_ticker.reading());
     m_timer1->setEnabled(true);
-    m_modes->applyStartupMode(settings);
+    m_modes->applyStartupMode();
     if (m_spIcon)
         m_spIcon->setIcon(DisplayIcons::trayIcon());
 }
@@ -387,7 +392,11 @@ void TMainForm::loadSettings()
     hooks.selectLanguage = [this](int32_t index) { selectLanguage(index); };
     // A value of the wrong type is reported and takes its default while every
     // other value still loads, so the close may store them all.
-    guarded([&] { SettingsStore(*m_services.registry).load(settings, position, hooks); });
+    guarded([&] {
+        settings.fill([&](ClockSettings& values) {
+            SettingsStore(*m_services.registry).load(values, position, hooks);
+        });
+    });
     // Said once: the settings could not be read, and the defaults are in use.
     const QString problem = m_services.registry->problem();
     if (!problem.isEmpty())
@@ -406,8 +415,9 @@ void TMainForm::selectFirstRunLanguage()
     QStringList entries;
     for (int i = 0; i < m_ui->LangCombo->count(); ++i)
         entries << m_ui->LangCombo->itemData(i).toString();
-    settings.SelLang = ModuleLanguages::firstRunEntry(entries, m_options.desktopLanguages);
-    selectLanguage(settings.SelLang);
+    settings.set(&ClockSettings::SelLang,
+                 ModuleLanguages::firstRunEntry(entries, m_options.desktopLanguages));
+    selectLanguage(settings.values().SelLang);
 }
 
 void TMainForm::placeWindow()
@@ -443,20 +453,20 @@ void TMainForm::FormPaint()
         // A modal loop must not run inside a paint event: show it just after.
         QTimer::singleShot(0, this, handler(&TMainForm::showWelcome));
     }
-    if (!settings.GraphStat)
+    if (!settings.values().GraphStat)
         return;
-    if (settings.TrayStat && !m_shell->isTrayAvailable())
+    if (settings.values().TrayStat && !m_shell->isTrayAvailable())
         // Nowhere to hide in: the window stays, and is not hidden either.
-        settings.TrayStat = false;
-    if (settings.TrayStat) {
+        settings.set(&ClockSettings::TrayStat, false);
+    if (settings.values().TrayStat) {
         // Hidden from a zero-delay timer, not from inside the paint.
         QTimer::singleShot(0, this, [this] {
-            if (settings.TrayStat && !m_closed)
+            if (settings.values().TrayStat && !m_closed)
                 m_shell->minimizeApplication();
         });
         return;
     }
-    m_ui->PaintBox1->fullRepaint(m_ticker.reading(), settings, settings.TrayStat);
+    m_ui->PaintBox1->fullRepaint(m_ticker.reading(), settings.values(), settings.values().TrayStat);
 }
 
 void TMainForm::showWelcome()
@@ -482,7 +492,7 @@ void TMainForm::storeSettings()
         position.WindowLeft = pos().x();
         position.WindowTop = pos().y();
     }
-    SettingsStore(*m_services.registry).store(settings, position);
+    SettingsStore(*m_services.registry).store(settings.values(), position);
 }
 
 void TMainForm::storeAtSessionEnd(const std::function<bool()>& mayInteract)
@@ -558,7 +568,7 @@ void TMainForm::AnnounceButtonClick()
 
 void TMainForm::LangComboChange()
 {
-    settings.SelLang = m_ui->LangCombo->currentIndex();
+    settings.set(&ClockSettings::SelLang, m_ui->LangCombo->currentIndex());
     SelLangName = selectedLanguageText();
     // A phrase being spoken keeps the old module until it ends.
     m_langModule->switchTo(SelLangName);
@@ -567,10 +577,7 @@ void TMainForm::LangComboChange()
 void TMainForm::AlarmButtonClick()
 {
     createDialogs();
-    const auto alarmBefore = std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin);
     if (m_alarmForm->AlarmButtonClick(settings)) {
-        if (alarmBefore != std::tuple(settings.AlarmStat, settings.AlarmHour, settings.AlarmMin))
-            m_ticker.alarmChanged();
         // An alarm set for this very minute is tested at once.
         Timer1Timer();
     }
@@ -615,15 +622,15 @@ void TMainForm::HelpButtonClick()
 
 void TMainForm::MI_miniClick()
 {
-    m_modes->MakeSmall(settings);
+    m_modes->MakeSmall();
 }
 
 void TMainForm::MI_normalClick()
 {
-    m_modes->MakeNormal(settings, [this] {
+    m_modes->MakeNormal([this] {
         // Not a choice by the user: the module stays as it is.
         const QSignalBlocker block(m_ui->LangCombo);
-        selectLanguage(settings.SelLang);
+        selectLanguage(settings.values().SelLang);
     });
 }
 
@@ -634,7 +641,7 @@ void TMainForm::Exit1Click()
 
 void TMainForm::SPIconMinimize()
 {
-    settings.TrayStat = true;
+    settings.set(&ClockSettings::TrayStat, true);
 }
 
 void TMainForm::SPIconDblClick(const QString& activationToken)
@@ -643,7 +650,7 @@ void TMainForm::SPIconDblClick(const QString& activationToken)
     if (isVisible() && isEnabled())
         WindowActivation::raiseAndActivate(*this, activationToken);
     setFocus();
-    settings.TrayStat = false;
+    settings.set(&ClockSettings::TrayStat, false);
 }
 
 void TMainForm::restoreFromCommand(const QString& activationToken)

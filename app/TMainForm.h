@@ -4,7 +4,7 @@
 #include "clock/ClockTicker.h"
 #include "display/DisplayBitmaps.h"
 #include "platform/Services.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 
 #include <QWidget>
 #include <chrono>
@@ -91,7 +91,7 @@ public:
     bool isClosed() const { return m_closed; }
 
     // What the window holds now, as a close would store it.
-    const ClockSettings& currentSettings() const { return settings; }
+    const ClockSettings& currentSettings() const { return settings.values(); }
 
 signals:
     // A phrase that speakFromCommand() gave the number of has ended: heard,
@@ -145,6 +145,8 @@ private:
     void createTrayIcon();
     void buildMenus();
     void connectCommands();
+    // What follows a setting wherever it is changed.
+    void followSettings();
     void setUpKeyboardPaths();
     void buildLanguageList();
     // SelLangName's text: the selected entry as the catalogue has it.
@@ -155,7 +157,6 @@ private:
     void selectFirstRunLanguage();
     void showWelcome();
     void reportError(const QString& message);
-    QString timeText() const;
     // The tick, on a reading the timer has taken.
     void tickAt(const QDateTime& now);
 
@@ -164,10 +165,11 @@ private:
     template <class F> void guarded(F&& f);
     template <class... Args> auto handler(void (TMainForm::*f)(Args...));
 
-    ClockSettings settings;
+    // The one owner of the settings: everything else changes them through it.
+    LiveSettings settings;
     WindowPosition position;
     // The tick, its reading and the alarm's flags.
-    ClockTicker m_ticker{settings};
+    ClockTicker m_ticker{settings.values()};
     DisplayBitmaps bitmaps;
     bool FirstRun = false;
     QString SelLangName;

@@ -7,7 +7,7 @@
 
 #include "clock/ClockReading.h"
 #include "display/TextDisplay.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 #include "ui_TSettingsForm.h"
 
 #include <QGroupBox>
@@ -28,7 +28,7 @@ constexpr int DialogHeight = 264;
 
 } // namespace
 
-TSettingsForm::TSettingsForm(ClockSettings& settings, const FontChooserFactory& makeFontChooser,
+TSettingsForm::TSettingsForm(LiveSettings& settings, const FontChooserFactory& makeFontChooser,
                              ModalRunner& runner, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TSettingsForm>()), m_settings(settings),
       m_runner(runner)
@@ -99,15 +99,16 @@ bool TSettingsForm::runSetup(const ClockReading& reading)
 
 void TSettingsForm::fillFromSettings()
 {
-    m_ui->GraphCheck->setChecked(m_settings.GraphStat);
-    m_ui->EuroCheck->setChecked(m_settings.EuroStat);
+    const ClockSettings& s = m_settings.values();
+    m_ui->GraphCheck->setChecked(s.GraphStat);
+    m_ui->EuroCheck->setChecked(s.EuroStat);
     // The 24-hour box follows the display kind at every opening as well, so
     // what the dialog offers never depends on how it was left last time.
-    m_ui->EuroCheck->setEnabled(m_settings.GraphStat);
-    setFontChoiceAvailable(!m_settings.GraphStat);
-    m_ui->DateCheck->setChecked(m_settings.DateStat);
-    m_ui->OnTopCheck->setChecked(m_settings.OnTop);
-    m_ui->UpdateEdit->setText(QString::number(m_settings.TimerInt));
+    m_ui->EuroCheck->setEnabled(s.GraphStat);
+    setFontChoiceAvailable(!s.GraphStat);
+    m_ui->DateCheck->setChecked(s.DateStat);
+    m_ui->OnTopCheck->setChecked(s.OnTop);
+    m_ui->UpdateEdit->setText(QString::number(s.TimerInt));
     showFontDescription();
     // The desktop's record is the setting: read afresh at every opening, as
     // the user may have changed it in the desktop's own settings.
@@ -117,33 +118,33 @@ void TSettingsForm::fillFromSettings()
 
 void TSettingsForm::applySettings(const ClockReading& reading)
 {
-    m_settings.GraphStat = m_ui->GraphCheck->isChecked();
-    emit displayKindApplied(m_settings.GraphStat);
+    const ClockSettings& s = m_settings.values();
+    m_settings.set(&ClockSettings::GraphStat, m_ui->GraphCheck->isChecked());
+    emit displayKindApplied(s.GraphStat);
 
-    m_settings.EuroStat = m_ui->EuroCheck->isChecked();
-    m_settings.DateStat = m_ui->DateCheck->isChecked();
+    m_settings.set(&ClockSettings::EuroStat, m_ui->EuroCheck->isChecked());
+    m_settings.set(&ClockSettings::DateStat, m_ui->DateCheck->isChecked());
     // Only stored: the stay-on-top style changes when compact mode is entered
     // or left.
-    m_settings.OnTop = m_ui->OnTopCheck->isChecked();
+    m_settings.set(&ClockSettings::OnTop, m_ui->OnTopCheck->isChecked());
 
     // With the graphical panel the date labels sit hidden inside the text
     // display and are left alone.
-    if (!m_settings.GraphStat) {
-        if (m_settings.DateStat)
+    if (!s.GraphStat) {
+        if (s.DateStat)
             emit dateShown(QStringLiteral("%1").arg(reading.Day, 2));
         else
             emit dateHidden();
     }
 
     // The edit only ever holds what was filled in or what the arrows wrote,
-    // so its text is taken as it stands.
+    // so its text is taken as it stands. The tick follows the setting.
     bool ok = false;
     const int interval = m_ui->UpdateEdit->text().toInt(&ok);
     if (ok)
-        m_settings.TimerInt = interval;
-    emit timerIntervalApplied(m_settings.TimerInt);
+        m_settings.set(&ClockSettings::TimerInt, interval);
 
-    if (m_settings.GraphStat)
+    if (s.GraphStat)
         emit panelRepaintNeeded();
 
     // Last: a record that cannot be changed is reported with the rest done.
@@ -186,27 +187,30 @@ void TSettingsForm::ChangeButtonClick()
 {
     if (!m_fontChooser)
         return;
-    const std::optional<FontChoice> choice =
-        m_fontChooser->choose(m_settings.DispFontName, m_settings.DispFontSize);
+    const ClockSettings& s = m_settings.values();
+    const std::optional<FontChoice> choice = m_fontChooser->choose(s.DispFontName, s.DispFontSize);
     if (!choice)
         return;
-    if (*choice == FontChoice{m_settings.DispFontName, m_settings.DispFontSize})
+    if (*choice == FontChoice{s.DispFontName, s.DispFontSize})
         return;
     // Final at once, whichever button closes the dialog later.
-    m_settings.DispFontName = choice->face;
-    m_settings.DispFontSize = choice->pointSize;
+    m_settings.edit([&](ClockSettings& edited) {
+        edited.DispFontName = choice->face;
+        edited.DispFontSize = choice->pointSize;
+    });
     showFontDescription();
     emit dispFontChanged();
 }
 
 void TSettingsForm::showFontDescription()
 {
+    const ClockSettings& s = m_settings.values();
     QLabel* label = m_ui->FontLabel;
-    label->setText(fontDescription(m_settings.DispFontName, m_settings.DispFontSize));
+    label->setText(fontDescription(s.DispFontName, s.DispFontSize));
     // A stored face that is not installed is named as stored, and the face
     // the display shows in its place beside it.
-    const QString shown = TextDisplay::shownFace(m_settings.DispFontName, m_settings.DispFontSize);
-    const bool differs = shown.compare(m_settings.DispFontName, Qt::CaseInsensitive) != 0;
+    const QString shown = TextDisplay::shownFace(s.DispFontName, s.DispFontSize);
+    const bool differs = shown.compare(s.DispFontName, Qt::CaseInsensitive) != 0;
     // Without the maker's name Qt adds where two makers offer one family.
     const QString shownName = shown.section(QStringLiteral(" ["), 0, 0);
     m_fontShownLabel->setText(differs ? tr("Shown as %1").arg(shownName) : QString());

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-struct ClockSettings;
+class LiveSettings;
 struct ClockReading;
 class Autostart;
 class ModalRunner;
@@ -29,7 +29,7 @@ public:
 
     // settings and runner belong to the main window and outlive the dialog.
     // Without a font chooser the font button does nothing.
-    TSettingsForm(ClockSettings& settings, const FontChooserFactory& makeFontChooser,
+    TSettingsForm(LiveSettings& settings, const FontChooserFactory& makeFontChooser,
                   ModalRunner& runner, QWidget* parent = nullptr);
     ~TSettingsForm() override;
 
@@ -66,7 +66,6 @@ signals:
     // The text display's date shows dayText, or is hidden.
     void dateShown(const QString& dayText);
     void dateHidden();
-    void timerIntervalApplied(int intervalMs);
     // The graphical panel is to be redrawn whole.
     void panelRepaintNeeded();
     // The text display's font changed, at once, whichever button closes the
@@ -80,7 +79,7 @@ private:
     void placeBelowFontGroup();
 
     std::unique_ptr<Ui::TSettingsForm> m_ui;
-    ClockSettings& m_settings;
+    LiveSettings& m_settings;
     std::unique_ptr<FontChooser> m_fontChooser;
     ModalRunner& m_runner;
     Autostart* m_autostart = nullptr;

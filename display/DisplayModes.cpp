@@ -8,7 +8,7 @@
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
 #include "platform/Clock.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,14 +17,16 @@
 #include <QWidget>
 #include <QWindow>
 
-DisplayModes::DisplayModes(const MainDisplayWidgets& widgets, QObject* parent)
-    : QObject(parent), m_w(widgets)
+DisplayModes::DisplayModes(const MainDisplayWidgets& widgets, LiveSettings& settings,
+                           const Clock& clock, QObject* parent)
+    : QObject(parent), m_w(widgets), m_settings(settings), m_clock(clock)
 {}
 
 DisplayModes::~DisplayModes() = default;
 
-void DisplayModes::SetDispFont(const ClockSettings& settings)
+void DisplayModes::SetDispFont()
 {
+    const ClockSettings& settings = m_settings.values();
     const TextDisplay::DispFontSizes sizes = TextDisplay::dispFontSizes(settings.DispFontSize);
 
     QFont time = TextDisplay::displayFont(settings.DispFontName, sizes.time);
@@ -60,23 +62,23 @@ void DisplayModes::applyDisplayChoice(bool graphStat)
     m_w.Bevel1->setVisible(!graphStat);
 }
 
-void DisplayModes::setInitialTexts(const ClockSettings& settings, const ClockReading& reading,
-                                   const QString& timeText)
+void DisplayModes::setInitialTexts(const ClockReading& reading)
 {
-    showTimeText(timeText);
+    showTimeText(m_clock.timeToStr(QTime(reading.Hour, reading.Minute, reading.Second)));
     m_w.MiniTime->setText(QStringLiteral("0:00"));
     m_w.MiniTime->adjustSize();
-    if (settings.DateStat) {
+    if (m_settings.values().DateStat) {
         showDateText(reading);
     } else {
         m_w.DateLabel->hide();
         m_w.DateTextLabel->hide();
     }
-    setIndicatorTexts(settings);
+    setIndicatorTexts();
 }
 
-void DisplayModes::setIndicatorTexts(const ClockSettings& settings)
+void DisplayModes::setIndicatorTexts()
 {
+    const ClockSettings& settings = m_settings.values();
     m_w.AlarmLabel->setText(TextDisplay::alarmText(settings.AlarmStat));
     m_w.AlarmLabel->adjustSize();
     m_w.AnnounceLabel->setText(TextDisplay::announceText(settings.AnnStat));
@@ -100,11 +102,8 @@ void DisplayModes::showDateText(const ClockReading& reading)
     m_w.DateLabel->adjustSize();
 }
 
-void DisplayModes::followClock(const ClockTicker& ticker, const ClockSettings& settings,
-                               const Clock& clock)
+void DisplayModes::followClock(const ClockTicker& ticker)
 {
-    m_settings = &settings;
-    m_clock = &clock;
     connect(&ticker, &ClockTicker::secondChanged, this, &DisplayModes::secondChanged);
     connect(&ticker, &ClockTicker::minuteChanged, this, &DisplayModes::minuteChanged);
     connect(&ticker, &ClockTicker::hourChanged, this, &DisplayModes::hourChanged);
@@ -114,13 +113,13 @@ void DisplayModes::followClock(const ClockTicker& ticker, const ClockSettings& s
 
 void DisplayModes::secondChanged(const ClockReading& r)
 {
-    const ClockSettings& s = *m_settings;
+    const ClockSettings& s = m_settings.values();
     if (s.GraphStat && !s.MiniStat) {
         m_w.PaintBox1->secondsDraw(r);
         return;
     }
     // The time of the reading this tick took: no second look at the clock.
-    showTimeText(m_clock->timeToStr(QTime(r.Hour, r.Minute, r.Second)));
+    showTimeText(m_clock.timeToStr(QTime(r.Hour, r.Minute, r.Second)));
     if (s.MiniStat)
         showMiniTime(r, s.EuroStat);
 }
@@ -129,13 +128,13 @@ void DisplayModes::secondChanged(const ClockReading& r)
 // while the compact window hides it, so that it is whole when it comes back.
 void DisplayModes::minuteChanged(const ClockReading& r)
 {
-    if (m_settings->GraphStat)
+    if (m_settings.values().GraphStat)
         m_w.PaintBox1->minutesDraw(r);
 }
 
 void DisplayModes::hourChanged(const ClockReading& r)
 {
-    const ClockSettings& s = *m_settings;
+    const ClockSettings& s = m_settings.values();
     if (!s.GraphStat)
         return;
     m_w.PaintBox1->hoursDraw(r, s.EuroStat);
@@ -145,13 +144,13 @@ void DisplayModes::hourChanged(const ClockReading& r)
 
 void DisplayModes::weekDayChanged(const ClockReading& r)
 {
-    if (m_settings->GraphStat)
+    if (m_settings.values().GraphStat)
         m_w.PaintBox1->weekDayDraw(r.WeekDay, r.PrevWeekDay);
 }
 
 void DisplayModes::dayChanged(const ClockReading& r)
 {
-    const ClockSettings& s = *m_settings;
+    const ClockSettings& s = m_settings.values();
     if (!s.DateStat)
         return;
     if (s.GraphStat)
@@ -160,17 +159,17 @@ void DisplayModes::dayChanged(const ClockReading& r)
         showDateText(r);
 }
 
-void DisplayModes::applyStartupMode(ClockSettings& settings)
+void DisplayModes::applyStartupMode()
 {
-    if (settings.MiniStat) {
-        MakeSmall(settings);
+    if (m_settings.values().MiniStat) {
+        MakeSmall();
     } else {
         m_w.MI_mini->setEnabled(true);
         m_w.MI_normal->setEnabled(false);
     }
 }
 
-void DisplayModes::MakeSmall(ClockSettings& settings)
+void DisplayModes::MakeSmall()
 {
     m_w.PaintBox1->hide();
     m_w.Panel1->hide();
@@ -181,20 +180,19 @@ void DisplayModes::MakeSmall(ClockSettings& settings)
     m_w.window->setWindowTitle(QCoreApplication::translate("DisplayModes", "Clock"));
     m_w.MiniTime->show();
     m_w.MiniAnnButton->show();
-    if (settings.OnTop)
+    if (m_settings.values().OnTop)
         setStayOnTop(true);
-    settings.MiniStat = true;
+    m_settings.set(&ClockSettings::MiniStat, true);
     m_w.MI_mini->setEnabled(false);
     m_w.MI_normal->setEnabled(true);
 }
 
-void DisplayModes::MakeNormal(ClockSettings& settings,
-                              const std::function<void()>& reselectLanguage)
+void DisplayModes::MakeNormal(const std::function<void()>& reselectLanguage)
 {
     m_w.window->setFixedSize(NormalClientSize);
     m_w.window->setWindowTitle(QStringLiteral("Polyhora"));
     m_w.Panel1->show();
-    if (settings.GraphStat) {
+    if (m_settings.values().GraphStat) {
         m_w.PaintBox1->show();
     } else {
         m_w.Panel2->show();
@@ -207,7 +205,7 @@ void DisplayModes::MakeNormal(ClockSettings& settings,
     // the window was compact, and a normal window must never stay on top.
     if (m_stayOnTop)
         setStayOnTop(false);
-    settings.MiniStat = false;
+    m_settings.set(&ClockSettings::MiniStat, false);
     m_w.MI_mini->setEnabled(true);
     m_w.MI_normal->setEnabled(false);
     if (reselectLanguage)

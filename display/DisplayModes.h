@@ -8,13 +8,13 @@
 class Clock;
 class ClockTicker;
 class LcdPanel;
+class LiveSettings;
 class QAction;
 class QLabel;
 class QTime;
 class QWidget;
 class TimeText;
 struct ClockReading;
-struct ClockSettings;
 
 // The main window's widgets that the display and the mode switches drive.
 // None is owned; every pointer must be set.
@@ -50,10 +50,13 @@ public:
     static constexpr QSize CompactClientSize{134, 35};
     static constexpr QSize NormalClientSize{292, 166};
 
-    explicit DisplayModes(const MainDisplayWidgets& widgets, QObject* parent = nullptr);
+    // The settings and the clock must outlive this object; the mode
+    // switches change the settings through their owner.
+    DisplayModes(const MainDisplayWidgets& widgets, LiveSettings& settings, const Clock& clock,
+                 QObject* parent = nullptr);
     ~DisplayModes() override;
 
-    void SetDispFont(const ClockSettings& settings);
+    void SetDispFont();
 
     // Start-up: hides only what the chosen display does not use.
     void hideUnusedDisplay(bool graphStat);
@@ -62,9 +65,8 @@ public:
 
     // Start-up texts: TimeLabel, MiniTime "0:00", DateLabel or its hiding,
     // and the indicator labels.
-    void setInitialTexts(const ClockSettings& settings, const ClockReading& reading,
-                         const QString& timeText);
-    void setIndicatorTexts(const ClockSettings& settings);
+    void setInitialTexts(const ClockReading& reading);
+    void setIndicatorTexts();
     // The time as the clock formats it in the user's long time format.
     void showTimeText(const QString& timeText);
     void showMiniTime(const ClockReading& reading, bool euro);
@@ -72,14 +74,14 @@ public:
 
     // From now on each change the ticker tells is shown in the display the
     // settings name at that moment: the panel's fields, or the text
-    // display's time (in the clock's format) and date, and the compact time.
-    // All three must outlive this object.
-    void followClock(const ClockTicker& ticker, const ClockSettings& settings, const Clock& clock);
+    // display's time and date, and the compact time. The ticker must
+    // outlive this object.
+    void followClock(const ClockTicker& ticker);
 
     // Start-up: compact mode when stored, otherwise the normal menu states.
-    void applyStartupMode(ClockSettings& settings);
-    void MakeSmall(ClockSettings& settings);
-    void MakeNormal(ClockSettings& settings, const std::function<void()>& reselectLanguage);
+    void applyStartupMode();
+    void MakeSmall();
+    void MakeNormal(const std::function<void()>& reselectLanguage);
 
     bool stayOnTop() const { return m_stayOnTop; }
 
@@ -92,7 +94,7 @@ private:
     void dayChanged(const ClockReading& reading);
 
     MainDisplayWidgets m_w;
-    const ClockSettings* m_settings = nullptr;
-    const Clock* m_clock = nullptr;
+    LiveSettings& m_settings;
+    const Clock& m_clock;
     bool m_stayOnTop = false;
 };

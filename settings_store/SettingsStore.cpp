@@ -206,6 +206,14 @@ QString storedText(const QString& value)
     return value;
 }
 
+template <class T> QString nameOf(T ClockSettings::*member)
+{
+    for (const Setting& setting : Settings)
+        if (const auto* m = std::get_if<T ClockSettings::*>(&setting.member); m && *m == member)
+            return QLatin1String(setting.name);
+    return {};
+}
+
 } // namespace
 
 bool SettingsStore::firstRunTest() const
@@ -343,4 +351,42 @@ void SettingsStore::store(const ClockSettings& s, const WindowPosition& position
             throw PolyhoraError(createKeyFailure());
         throw PolyhoraError(setDataFailure(QLatin1String(Settings.front().name)));
     }
+}
+
+QStringList SettingsStore::storedNames()
+{
+    QStringList names;
+    for (const Setting& setting : Settings)
+        names << QLatin1String(setting.name);
+    return names;
+}
+
+QString SettingsStore::storedName(bool ClockSettings::*member)
+{
+    return nameOf(member);
+}
+
+QString SettingsStore::storedName(int32_t ClockSettings::*member)
+{
+    return nameOf(member);
+}
+
+QString SettingsStore::storedName(QString ClockSettings::*member)
+{
+    return nameOf(member);
+}
+
+QStringList SettingsStore::differences(const ClockSettings& a, const ClockSettings& b)
+{
+    QStringList names;
+    for (const Setting& setting : Settings)
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), int32_t WindowPosition::*>) {
+                    if (!(a.*member == b.*member))
+                        names << QLatin1String(setting.name);
+                }
+            },
+            setting.member);
+    return names;
 }

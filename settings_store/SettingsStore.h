@@ -44,6 +44,16 @@ public:
     // unchanged.
     void store(const ClockSettings& settings, const WindowPosition& position);
 
+    // What the table of stored values says. Every stored name, in store
+    // order (the window position's among them).
+    static QStringList storedNames();
+    // The stored name of a setting; empty for a member that is not stored.
+    static QString storedName(bool ClockSettings::*member);
+    static QString storedName(int32_t ClockSettings::*member);
+    static QString storedName(QString ClockSettings::*member);
+    // The stored names of the settings whose values differ, in store order.
+    static QStringList differences(const ClockSettings& a, const ClockSettings& b);
+
 private:
     static QString createKeyFailure();
     static QString setDataFailure(const QString& name);

@@ -3,7 +3,7 @@
 #include "alarm/NumberText.h"
 #include "alarm/TAlarmForm.h"
 #include "platform/UpDown.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 #include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeFileChooser.h"
@@ -23,11 +23,6 @@ namespace {
 const QString kNotNumeric = QStringLiteral("Only numeric values allowed!");
 const QString kOutOfRange = QStringLiteral("Numeric value out of range!");
 
-QString onOff(bool on)
-{
-    return on ? QStringLiteral("on") : QStringLiteral("off");
-}
-
 // The dialog with its doubles, filled from settings that switch everything
 // on so that every field takes input.
 struct Fixture
@@ -36,8 +31,11 @@ struct Fixture
     FakeFileChooser files;
     FakeModalRunner modal;
     TAlarmForm form{messages, files, modal};
+    // What the dialog starts from and, after a run, what it left.
     ClockSettings settings;
-    // What the dialog told the main window, in order.
+    LiveSettings live;
+    // The settings the dialog changed and what it told the main window, in
+    // order.
     QStringList told;
 
     explicit Fixture(bool euro = true)
@@ -51,10 +49,8 @@ struct Fixture
         settings.AlarmInt = 5;
         form.fill(settings);
         messages.clear();
-        QObject::connect(&form, &TAlarmForm::alarmStateApplied,
-                         [this](bool on) { told << QStringLiteral("alarm:") + onOff(on); });
-        QObject::connect(&form, &TAlarmForm::announceStateApplied,
-                         [this](bool on) { told << QStringLiteral("announce:") + onOff(on); });
+        QObject::connect(&live, &LiveSettings::changed,
+                         [this](const QString& name) { told << name; });
         QObject::connect(&form, &TAlarmForm::applied, [this] { told << QStringLiteral("paint"); });
     }
     template <typename W> W* get(const char* name) { return Controls::named<W>(form, name); }
@@ -69,7 +65,14 @@ struct Fixture
             d.done(result);
             return d.result();
         };
-        return form.AlarmButtonClick(settings);
+        return click();
+    }
+    bool click()
+    {
+        live.fill([this](ClockSettings& v) { v = settings; });
+        const bool accepted = form.AlarmButtonClick(live);
+        settings = live.values();
+        return accepted;
     }
 };
 } // namespace
@@ -430,7 +433,9 @@ void TestAlarmForm::writeBackTakesEveryField()
     expected.WaveFileName = QStringLiteral("/snd/ring.wav");
     expected.AlarmInt = 4;
     QCOMPARE(f.settings, expected);
-    QCOMPARE(f.told, QStringList({"alarm:off", "announce:off", "paint"}));
+    // Taken in this order; the signal is unchanged.
+    QCOMPARE(f.told, QStringList({"WaveFileName", "AlarmStat", "AnnStat", "AlarmSound", "AnnMin",
+                                  "AlarmHour", "AlarmMin", "AlarmInt", "paint"}));
 
     // And back on, with the wave file.
     QVERIFY(f.run(
@@ -444,7 +449,7 @@ void TestAlarmForm::writeBackTakesEveryField()
     QVERIFY(f.settings.AnnStat);
     QCOMPARE(f.settings.AlarmSound, 1);
     QCOMPARE(f.settings.AlarmHour, 21);
-    QCOMPARE(f.told.mid(3), QStringList({"alarm:on", "announce:on", "paint"}));
+    QCOMPARE(f.told.mid(9), QStringList({"AlarmStat", "AnnStat", "AlarmSound", "paint"}));
 }
 
 void TestAlarmForm::cancelChangesNothing()
@@ -483,7 +488,7 @@ void TestAlarmForm::keysCloseDialog()
                 d.reject();
             return d.result();
         };
-        return f.form.AlarmButtonClick(f.settings);
+        return f.click();
     };
     QVERIFY(!pressIn("MinEdit", Qt::Key_Escape));
     QCOMPARE(result, int(QDialog::Rejected));

@@ -167,13 +167,18 @@ void TestMainForm::alarmDialogStatesShowInTheLabels()
 {
     for (const bool on : {true, false}) {
         Fixture f;
-        const QString flag = on ? QStringLiteral("1") : QStringLiteral("0");
+        const QString flag = on ? QStringLiteral("0") : QStringLiteral("1");
         f.fake.registry.putString(Key, QStringLiteral("AlarmStat"), flag);
         f.fake.registry.putString(Key, QStringLiteral("AnnStat"), flag);
         f.create();
-        // Cleared, so that only the confirmed dialog can write them back.
-        f.control<QLabel>("AlarmLabel")->clear();
-        f.control<QLabel>("AnnounceLabel")->clear();
+        QCOMPARE(f.control<QLabel>("AlarmLabel")->text(), QString(on ? "ALARM OFF" : "ALARM ON"));
+        // The confirmed dialog turns both the other way.
+        f.fake.modal.script = [](QDialog& d) {
+            Controls::named<QCheckBox>(d, "AlarmCheck")->click();
+            Controls::named<QCheckBox>(d, "AnnCheck")->click();
+            d.accept();
+            return d.result();
+        };
         f.form->findChild<QAbstractButton*>(QStringLiteral("AlarmButton"))->click();
         QCOMPARE(f.fake.modal.shown, QStringList{"Alarm settings"});
         QCOMPARE(f.control<QLabel>("AlarmLabel")->text(), QString(on ? "ALARM ON" : "ALARM OFF"));

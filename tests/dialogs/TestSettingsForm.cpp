@@ -6,7 +6,7 @@
 #include "platform/PolyhoraError.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFonts.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 #include "tests/doubles/AccessKeys.h"
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeAutostart.h"
@@ -31,13 +31,16 @@
 
 namespace {
 
-// What the dialog tells the main window, in order.
+// What the dialog tells the main window and which settings it changes (by
+// their stored names), in order.
 struct Recorder
 {
     QStringList calls;
 
-    void watch(TSettingsForm& form)
+    void watch(TSettingsForm& form, LiveSettings& settings)
     {
+        QObject::connect(&settings, &LiveSettings::changed,
+                         [this](const QString& name) { calls << name; });
         QObject::connect(&form, &TSettingsForm::displayKindApplied, [this](bool graphical) {
             calls << QStringLiteral("showGraphical(%1)").arg(graphical ? "true" : "false");
         });
@@ -46,9 +49,6 @@ struct Recorder
         });
         QObject::connect(&form, &TSettingsForm::dateHidden,
                          [this] { calls << QStringLiteral("hideDate"); });
-        QObject::connect(&form, &TSettingsForm::timerIntervalApplied, [this](int intervalMs) {
-            calls << QStringLiteral("setTimerInterval(%1)").arg(intervalMs);
-        });
         QObject::connect(&form, &TSettingsForm::panelRepaintNeeded,
                          [this] { calls << QStringLiteral("repaintPanel"); });
         QObject::connect(&form, &TSettingsForm::dispFontChanged,
@@ -68,7 +68,9 @@ enum class Closing
 // One dialog bound to its own settings, as the main window holds them.
 struct Rig
 {
+    // What the dialog opens on and, after it closed, what it left.
     ClockSettings settings;
+    LiveSettings live;
     ClockReading reading;
     Recorder told;
     FakeFontChooser* chooser = nullptr;
@@ -78,14 +80,14 @@ struct Rig
     Rig()
     {
         form = std::make_unique<TSettingsForm>(
-            settings,
+            live,
             [this](QWidget*) {
                 auto fake = std::make_unique<FakeFontChooser>();
                 chooser = fake.get();
                 return fake;
             },
             modal);
-        told.watch(*form);
+        told.watch(*form, live);
     }
 
     template <class T> T* child(const char* name) const { return Controls::named<T>(*form, name); }
@@ -138,6 +140,10 @@ struct Rig
                 close(how);
             return shown.result();
         };
+        live.fill([this](ClockSettings& v) { v = settings; });
+        // Also when the dialog throws.
+        const std::unique_ptr<Rig, void (*)(Rig*)> copyBack(
+            this, [](Rig* rig) { rig->settings = rig->live.values(); });
         return form->runSetup(reading);
     }
 };
@@ -283,7 +289,7 @@ void TestSettingsForm::cancelFirstWhereTheDesktopSaysSo()
     const QString before = QApplication::style()->name();
     // The style must be in place before the dialog places its buttons.
     QApplication::setStyle(new CancelFirstStyle);
-    ClockSettings settings;
+    LiveSettings settings;
     FakeModalRunner modal;
     TSettingsForm gnome(
         settings, [](QWidget*) { return std::make_unique<FakeFontChooser>(); }, modal);
@@ -389,31 +395,32 @@ void TestSettingsForm::appliesAfterOk_data()
 
     const QString text = QStringLiteral("showGraphical(false)");
     const QString panel = QStringLiteral("showGraphical(true)");
-    const QString timer = QStringLiteral("setTimerInterval(100)");
     const QString repaint = QStringLiteral("repaintPanel");
     const QString hide = QStringLiteral("hideDate");
 
+    // Each setting that changed is told as it is taken, between the steps.
     QTest::newRow("untouched text display")
-        << false << false << false << false << false << true << 5 << QStringList{text, hide, timer};
+        << false << false << false << false << false << true << 5 << QStringList{text, hide};
     QTest::newRow("panel to text with date shows day 5")
         << true << true << false << false << true << true << 5
-        << QStringList{text, QStringLiteral("showDate( 5)"), timer};
+        << QStringList{"GraphStat", text, QStringLiteral("showDate( 5)")};
     QTest::newRow("date switched on shows day 23")
         << false << false << false << false << true << true << 23
-        << QStringList{text, QStringLiteral("showDate(23)"), timer};
-    QTest::newRow("date switched off hides it")
-        << false << true << false << false << false << true << 5 << QStringList{text, hide, timer};
+        << QStringList{text, "DateStat", QStringLiteral("showDate(23)")};
+    QTest::newRow("date switched off hides it") << false << true << false << false << false << true
+                                                << 5 << QStringList{text, "DateStat", hide};
     QTest::newRow("text to panel in 24 hr redraws the panel")
-        << false << true << true << true << true << true << 5 << QStringList{panel, timer, repaint};
+        << false << true << true << true << true << true << 5
+        << QStringList{"GraphStat", panel, "EuroStat", repaint};
     QTest::newRow("panel leaves the date labels alone")
         << true << false << true << false << true << true << 5
-        << QStringList{panel, timer, repaint};
+        << QStringList{panel, "DateStat", repaint};
     QTest::newRow("on top cleared changes nothing on screen")
         << false << false << false << false << false << false << 5
-        << QStringList{text, hide, timer};
+        << QStringList{text, "OnTop", hide};
     QTest::newRow("on top cleared with the panel")
         << true << false << true << false << false << false << 5
-        << QStringList{panel, timer, repaint};
+        << QStringList{panel, "OnTop", repaint};
 }
 
 void TestSettingsForm::appliesAfterOk()
@@ -493,9 +500,8 @@ void TestSettingsForm::closingWays()
         expected.OnTop = !before.OnTop;
         expected.TimerInt = 400;
         QCOMPARE(rig.settings, expected);
-        QCOMPARE(rig.told.calls, (QStringList{QStringLiteral("showGraphical(true)"),
-                                              QStringLiteral("setTimerInterval(400)"),
-                                              QStringLiteral("repaintPanel")}));
+        QCOMPARE(rig.told.calls, (QStringList{"GraphStat", "showGraphical(true)", "EuroStat",
+                                              "DateStat", "OnTop", "TimerInt", "repaintPanel"}));
     } else {
         QCOMPARE(rig.settings, before);
         QVERIFY(rig.told.calls.isEmpty());
@@ -527,7 +533,7 @@ void TestSettingsForm::intervalKeptWhenArrowsUntouched()
 
     QCOMPARE(seen, shown);
     QCOMPARE(rig.settings.TimerInt, timerInt);
-    QVERIFY(rig.told.calls.contains(QStringLiteral("setTimerInterval(%1)").arg(timerInt)));
+    QVERIFY(!rig.told.calls.contains("TimerInt"));
 }
 
 void TestSettingsForm::arrowSteps_data()
@@ -646,7 +652,7 @@ void TestSettingsForm::fontChange()
     const QString description =
         confirmed ? QStringLiteral("DejaVu Serif 13 pt") : QStringLiteral("MS Sans Serif 24 pt");
     const QStringList calls =
-        confirmed ? QStringList{QStringLiteral("setDispFont")} : QStringList{};
+        confirmed ? QStringList{"DispFontName", "DispFontSize", "setDispFont"} : QStringList{};
 
     QStringList callsBeforeClosing;
     QString labelBeforeClosing;
@@ -754,7 +760,7 @@ void TestSettingsForm::fontGroupWithoutOverlaps()
 
 void TestSettingsForm::modalLoopCentredOnScreen()
 {
-    ClockSettings settings;
+    LiveSettings settings;
     ClockReading reading;
     ExecModalRunner runner;
     TSettingsForm form(
@@ -773,7 +779,7 @@ void TestSettingsForm::modalLoopCentredOnScreen()
     // Before the first show the frame's size is not known yet, so the centre
     // may be off by the frame's margins.
     QVERIFY((centre - form.screen()->availableGeometry().center()).manhattanLength() <= 24);
-    QVERIFY(settings.DateStat);
+    QVERIFY(settings.values().DateStat);
 }
 
 QTEST_MAIN(TestSettingsForm)

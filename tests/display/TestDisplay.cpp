@@ -6,7 +6,7 @@
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
-#include "settings_store/ClockSettings.h"
+#include "settings_store/LiveSettings.h"
 #include "tests/doubles/FakeClock.h"
 
 #include <QAccessible>
@@ -649,7 +649,13 @@ public:
         w.MI_normal = new QAction(window.get());
         w.MiniTime->hide();
         w.MiniAnnButton->hide();
-        modes = std::make_unique<DisplayModes>(w);
+        modes = std::make_unique<DisplayModes>(w, settings, clock);
+    }
+
+    // The settings the display starts from, as a load would leave them.
+    void use(const ClockSettings& values)
+    {
+        settings.fill([&](ClockSettings& v) { v = values; });
     }
 
     QStringList visible() const
@@ -668,6 +674,8 @@ public:
         return names;
     }
 
+    LiveSettings settings;
+    FakeClock clock{QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59))};
     std::unique_ptr<QWidget> window;
     MainDisplayWidgets w;
     std::unique_ptr<DisplayModes> modes;
@@ -701,6 +709,7 @@ private slots:
         ClockSettings s;
         s.GraphStat = graph;
         s.OnTop = onTop;
+        f.use(s);
         f.modes->hideUnusedDisplay(graph);
         if (shown) {
             f.window->show();
@@ -709,7 +718,7 @@ private slots:
         const QPoint place = f.window->pos();
         int reselected = 0;
 
-        f.modes->MakeSmall(s);
+        f.modes->MakeSmall();
         QCOMPARE(f.visible(), (QStringList{"MiniTime", "MiniAnnButton"}));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Clock"));
         QCOMPARE(f.modes->stayOnTop(), onTop);
@@ -717,20 +726,20 @@ private slots:
             QCOMPARE(bool(handle->flags() & Qt::WindowStaysOnTopHint), onTop);
         else
             QCOMPARE(bool(f.window->windowFlags() & Qt::WindowStaysOnTopHint), onTop);
-        QVERIFY(s.MiniStat);
+        QVERIFY(f.settings.values().MiniStat);
         QVERIFY(!f.w.MI_mini->isEnabled());
         QVERIFY(f.w.MI_normal->isEnabled());
         QCOMPARE(f.window->size(), DisplayModes::CompactClientSize);
         QCOMPARE(f.window->pos(), place);
         QCOMPARE(reselected, 0);
 
-        f.modes->MakeNormal(s, [&] { ++reselected; });
+        f.modes->MakeNormal([&] { ++reselected; });
         QCOMPARE(f.visible(), normalVisible);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Polyhora"));
         QVERIFY(!f.modes->stayOnTop());
         if (QWindow* handle = f.window->windowHandle())
             QVERIFY(!(handle->flags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(!s.MiniStat);
+        QVERIFY(!f.settings.values().MiniStat);
         QVERIFY(f.w.MI_mini->isEnabled());
         QVERIFY(!f.w.MI_normal->isEnabled());
         QCOMPARE(f.window->size(), DisplayModes::NormalClientSize);
@@ -785,17 +794,17 @@ private slots:
         DisplayBitmaps bitmaps;
         bitmaps.load();
         f.w.PaintBox1->setBitmaps(&bitmaps);
-        FakeClock clock(QDateTime(QDate(2026, 3, 14), QTime(23, 59, 59)));
         ClockSettings s;
         s.GraphStat = graph;
         s.EuroStat = euro;
         s.DateStat = date;
-        ClockTicker ticker(s);
-        f.modes->followClock(ticker, s, clock);
-        ticker.startupSample(clock.now());
+        f.use(s);
+        ClockTicker ticker(f.settings.values());
+        f.modes->followClock(ticker);
+        ticker.startupSample(f.clock.now());
         f.w.PaintBox1->fullRepaint(ticker.reading(), s, false);
-        f.modes->setInitialTexts(s, ticker.reading(), "23:59:59");
-        s.MiniStat = mini;
+        f.modes->setInitialTexts(ticker.reading());
+        f.settings.set(&ClockSettings::MiniStat, mini);
         const QString panelBefore = f.w.PaintBox1->shownText();
 
         ticker.tick(QDateTime(QDate(2026, 3, 15), QTime(0, 0, 0)));
@@ -813,18 +822,17 @@ private slots:
         // OnTop turned off while compact, as the settings dialog may do: the
         // normal window must not keep the compact one's style.
         ModesFixture f;
-        ClockSettings s;
-        s.OnTop = true;
+        f.settings.set(&ClockSettings::OnTop, true);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.modes->MakeSmall(s);
+        f.modes->MakeSmall();
         QVERIFY(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-        s.OnTop = false;
-        f.modes->MakeNormal(s, {});
+        f.settings.set(&ClockSettings::OnTop, false);
+        f.modes->MakeNormal({});
         QVERIFY(!f.modes->stayOnTop());
         QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
         // Turned off before entering: compact mode does not stay on top either.
-        f.modes->MakeSmall(s);
+        f.modes->MakeSmall();
         QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     }
 
@@ -844,11 +852,12 @@ private slots:
         s.MiniStat = mini;
         s.DateStat = dateStat;
         s.AlarmStat = true;
+        f.use(s);
         f.modes->hideUnusedDisplay(false);
         QVERIFY(f.w.PaintBox1->isHidden());
-        f.modes->setInitialTexts(s, readingAt(9, 5, 0, 5), QStringLiteral("09:05:00"));
+        f.modes->setInitialTexts(readingAt(9, 5, 0, 5));
         QCOMPARE(f.w.MiniTime->text(), QStringLiteral("0:00"));
-        QVERIFY(!f.w.TimeLabel->text().isEmpty());
+        QCOMPARE(f.w.TimeLabel->text(), QStringLiteral("09:05:00"));
         QCOMPARE(f.w.DateLabel->isHidden(), !dateStat);
         QCOMPARE(f.w.DateTextLabel->isHidden(), !dateStat);
         if (dateStat)
@@ -856,8 +865,8 @@ private slots:
         QCOMPARE(f.w.AlarmLabel->text(), QStringLiteral("ALARM ON"));
         QCOMPARE(f.w.AnnounceLabel->text(), QStringLiteral("ANNOUNCE OFF"));
 
-        f.modes->applyStartupMode(s);
-        QCOMPARE(s.MiniStat, mini);
+        f.modes->applyStartupMode();
+        QCOMPARE(f.settings.values().MiniStat, mini);
         QCOMPARE(f.w.MI_mini->isEnabled(), !mini);
         QCOMPARE(f.w.MI_normal->isEnabled(), mini);
         QCOMPARE(f.w.MiniTime->isHidden(), !mini);
@@ -889,9 +898,8 @@ private slots:
         ModesFixture f;
         const QFont dateText = f.w.DateTextLabel->font();
         const QFont mini = f.w.MiniTime->font();
-        ClockSettings s;
-        s.DispFontSize = size;
-        f.modes->SetDispFont(s);
+        f.settings.set(&ClockSettings::DispFontSize, size);
+        f.modes->SetDispFont();
         QCOMPARE(f.w.TimeLabel->font().pointSize(), size);
         QVERIFY(f.w.TimeLabel->font().bold());
         QCOMPARE(f.w.DateLabel->font().pointSize(), date);
@@ -899,7 +907,7 @@ private slots:
         QCOMPARE(f.w.AnnounceLabel->font().pointSize(), labels);
         QCOMPARE(f.w.DateTextLabel->font(), dateText);
         QCOMPARE(f.w.MiniTime->font(), mini);
-        QCOMPARE(s.DispFontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f.settings.values().DispFontName, QStringLiteral("MS Sans Serif"));
     }
 
     void tickTexts()
