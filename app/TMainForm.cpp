@@ -664,6 +664,9 @@ void TMainForm::restoreFromCommand(const QString& activationToken)
         // Hidden in the tray: the same as a double-click on the icon.
         SPIconDblClick(modal ? QString() : activationToken);
     } else {
+        // Minimized where the windowing system does not say so (Wayland):
+        // the shell maps the window anew.
+        m_shell->restoreApplication();
         if (isMinimized() || !isVisible())
             showNormal();
         if (modal)

@@ -9,6 +9,7 @@ WindowSystem WindowSystem::ofPlatform(const QString& platformName)
     if (platformName.startsWith(QLatin1String("wayland"))) {
         system.placesWindows = false;
         system.keepsAbove = false;
+        system.reportsMinimize = false;
     }
     return system;
 }

@@ -20,6 +20,9 @@ packages=(
   pulseaudio pulseaudio-utils sox dbus-x11 python3
   # the session's start of an autostart entry, as GLib launches one
   libglib2.0-bin
+  # headless Wayland compositors for the Wayland tests: weston, and KWin
+  # with its Xwayland
+  weston kwin-wayland xwayland
   # the session manager of the session-end test; chattr makes a folder
   # read-only for root
   libsm-dev libice-dev e2fsprogs

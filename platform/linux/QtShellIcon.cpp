@@ -1,5 +1,7 @@
 #include "platform/linux/QtShellIcon.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
@@ -183,8 +185,20 @@ void QtShellIcon::minimizeApplication()
 
 void QtShellIcon::restoreApplication()
 {
-    if (!m_minimized || !m_window)
+    if (!m_window)
         return;
+    if (!m_minimized) {
+        // A Wayland compositor minimizes a window without telling it (Qt
+        // still counts it as shown and exposed), and only a window mapped
+        // anew comes back from that: a shown window that does not have the
+        // focus is hidden and shown again.
+        if (!WindowSystem::ofPlatform(QGuiApplication::platformName()).reportsMinimize &&
+            m_window->isVisible() && !m_window->isActiveWindow()) {
+            m_window->hide();
+            m_window->show();
+        }
+        return;
+    }
     m_minimized = false;
     m_window->showNormal();
     emit applicationRestored();
