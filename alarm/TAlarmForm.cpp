@@ -10,9 +10,26 @@
 
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QTime>
 
 #include <optional>
 #include <tuple>
+
+namespace {
+
+// The stored minutes after midnight as a time of day, and back; a stored
+// value is always within the day.
+QTime timeOfDay(int minutes)
+{
+    return QTime(minutes / 60, minutes % 60);
+}
+
+int minuteOfDay(const QTime& time)
+{
+    return time.hour() * 60 + time.minute();
+}
+
+} // namespace
 
 TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& runner,
                        QWidget* parent)
@@ -23,7 +40,7 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(335, 271);
+    setFixedSize(335, 379);
 
     // The arrows go on from the number a field shows, read as the dialog
     // reads its fields.
@@ -34,7 +51,9 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     for (auto [arrows, edit, minimum, maximum] :
          {std::tuple{ui.HourUpDown, ui.HourEdit, 0, 23},
           std::tuple{ui.MinUpDown, ui.MinEdit, 0, 59}, std::tuple{ui.AnnUpDown, ui.AnnEdit, 1, 60},
-          std::tuple{ui.AlmIntUpDown, ui.AlarmIntEdit, 1, 60}}) {
+          std::tuple{ui.AlmIntUpDown, ui.AlarmIntEdit, 1, 60},
+          std::tuple{ui.RateUpDown, ui.RateEdit, 50, 300},
+          std::tuple{ui.VolumeUpDown, ui.VolumeEdit, 10, 200}}) {
         arrows->setReader(reader);
         arrows->setBuddy(edit);
         arrows->setRange(minimum, maximum);
@@ -43,6 +62,11 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     ui.MinUpDown->setArrowNames(tr("Minute"));
     ui.AnnUpDown->setArrowNames(tr("Announce interval"));
     ui.AlmIntUpDown->setArrowNames(tr("Alarm signal interval"));
+    ui.RateUpDown->setArrowNames(tr("Speech rate"));
+    ui.VolumeUpDown->setArrowNames(tr("Speech volume"));
+    // Tens of percent: from the slowest to the fastest in 25 steps.
+    ui.RateUpDown->setIncrement(10);
+    ui.VolumeUpDown->setIncrement(10);
 
     DialogButtons::plain(*ui.ButtonBox);
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -53,6 +77,7 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     // changes, so the controls it governs always agree with it.
     connect(ui.AlarmCheck, &QCheckBox::toggled, this, &TAlarmForm::AlarmCheckClick);
     connect(ui.AnnCheck, &QCheckBox::toggled, this, &TAlarmForm::AnnCheckClick);
+    connect(ui.QuietCheck, &QCheckBox::toggled, this, &TAlarmForm::QuietCheckClick);
     // Typed, pasted, set by an arrow or by the program: every change is
     // checked.
     connect(ui.HourEdit, &QLineEdit::textChanged, this, &TAlarmForm::HourEditChange);
@@ -61,6 +86,8 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     connect(ui.MinUpDown, &UpDown::clicked, this, &TAlarmForm::MinUpDownClick);
     connect(ui.BrButton, &QPushButton::clicked, this, &TAlarmForm::BrButtonClick);
     ui.MinEdit->installEventFilter(this);
+    m_rateDescription = ui.RateEdit->accessibleDescription();
+    m_volumeDescription = ui.VolumeEdit->accessibleDescription();
 }
 
 TAlarmForm::~TAlarmForm() = default;
@@ -113,6 +140,30 @@ void TAlarmForm::fill(const ClockSettings& s)
     ui.AlmIntUpDown->setPosition(s.AlarmInt);
     ui.AMRadio->setVisible(!m_euro);
     ui.PMRadio->setVisible(!m_euro);
+
+    ui.QuietCheck->setChecked(s.QuietStat);
+    QuietCheckClick();
+    ui.QuietFromEdit->setTime(timeOfDay(s.QuietFrom));
+    ui.QuietToEdit->setTime(timeOfDay(s.QuietTo));
+    ui.RateUpDown->setPosition(s.SpeechRate);
+    ui.VolumeUpDown->setPosition(s.SpeechVolume);
+}
+
+void TAlarmForm::setRateVolumeAvailable(bool available)
+{
+    Ui::TAlarmForm& ui = *m_ui;
+    // Told where the pointer rests and where a screen reader reads the
+    // fields, so that nobody wonders why they do not move.
+    const QString reason =
+        available ? QString() : tr("This language module cannot change the rate and volume.");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui.RateLabel, ui.RateEdit, ui.RatePercentLabel,
+                                         ui.VolumeLabel, ui.VolumeEdit, ui.VolumePercentLabel}) {
+        w->setEnabled(available);
+        w->setToolTip(reason);
+    }
+    ui.RateEdit->setAccessibleDescription(available ? m_rateDescription : reason);
+    ui.VolumeEdit->setAccessibleDescription(available ? m_volumeDescription : reason);
 }
 
 void TAlarmForm::apply(LiveSettings& s)
@@ -144,6 +195,16 @@ void TAlarmForm::apply(LiveSettings& s)
     if (interval >= 1 && interval <= 60)
         s.set(&ClockSettings::AlarmInt, interval);
 
+    s.set(&ClockSettings::QuietStat, ui.QuietCheck->isChecked());
+    s.set(&ClockSettings::QuietFrom, minuteOfDay(ui.QuietFromEdit->time()));
+    s.set(&ClockSettings::QuietTo, minuteOfDay(ui.QuietToEdit->time()));
+    const int rate = readNumber(ui.RateEdit->text()).value;
+    if (rate >= 50 && rate <= 300)
+        s.set(&ClockSettings::SpeechRate, rate);
+    const int volume = readNumber(ui.VolumeEdit->text()).value;
+    if (volume >= 10 && volume <= 200)
+        s.set(&ClockSettings::SpeechVolume, volume);
+
     emit applied();
 }
 
@@ -159,6 +220,14 @@ void TAlarmForm::AlarmCheckClick()
 void TAlarmForm::AnnCheckClick()
 {
     m_ui->AnnEdit->setEnabled(m_ui->AnnCheck->isChecked());
+}
+
+void TAlarmForm::QuietCheckClick()
+{
+    const bool on = m_ui->QuietCheck->isChecked();
+    m_ui->QuietFromEdit->setEnabled(on);
+    m_ui->QuietToLabel->setEnabled(on);
+    m_ui->QuietToEdit->setEnabled(on);
 }
 
 void TAlarmForm::HourEditChange()

@@ -15,9 +15,9 @@ namespace Ui {
 class TAlarmForm;
 }
 
-// The alarm settings dialog: the daily alarm, the periodic announcement and
-// the alarm signal. It works on copies of the settings and hands them back
-// only after OK.
+// The alarm settings dialog: the daily alarm, the periodic announcement,
+// the alarm signal, and the quiet hours and the voice of the speech. It works on copies of the
+// settings and hands them back only after OK.
 class TAlarmForm final : public ModalDialog
 {
     Q_OBJECT
@@ -34,9 +34,13 @@ public:
     // Takes the controls' values, each with its own range check, into the
     // settings one by one.
     void apply(LiveSettings& settings);
+    // Whether the language module loaded now takes a rate and a volume; the
+    // two fields are disabled, and say why, when it does not.
+    void setRateVolumeAvailable(bool available);
 
     void AlarmCheckClick();
     void AnnCheckClick();
+    void QuietCheckClick();
     void HourEditChange();
     void MinEditChange();
     void AnnEditChange();
@@ -64,4 +68,7 @@ private:
     FileChooser& m_files;
     // The hour form the dialog was filled in: true for 24-hour.
     bool m_euro = true;
+    // What the rate and volume fields tell assistive tools while they work.
+    QString m_rateDescription;
+    QString m_volumeDescription;
 };

@@ -577,6 +577,9 @@ void TMainForm::LangComboChange()
 void TMainForm::AlarmButtonClick()
 {
     createDialogs();
+    // The rate and volume are offered only when the module can take them.
+    const LoadedModule* module = m_langModule->langModule();
+    m_alarmForm->setRateVolumeAvailable(module && module->symbol("SetRateVolume"));
     if (m_alarmForm->AlarmButtonClick(settings)) {
         // An alarm set for this very minute is tested at once.
         Timer1Timer();

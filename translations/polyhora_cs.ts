@@ -382,6 +382,62 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
         <source>Numeric value out of range!</source>
         <translation>Číselná hodnota je mimo rozsah!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Řeč</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>&amp;Ticho od</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Ticho od</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Od této denní doby žádná hlášení; klávesy šipka nahoru a dolů ji mění</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Ticho do</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Od této denní doby opět hlášení; klávesy šipka nahoru a dolů ji mění</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>R&amp;ychlost</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Procenta běžné rychlosti hlasu; klávesy šipka nahoru a dolů je mění</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Hl&amp;asitost</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Procenta běžné hlasitosti hlasu; klávesy šipka nahoru a dolů je mění</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Rychlost řeči</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Hlasitost řeči</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Tento jazykový modul neumí změnit rychlost a hlasitost.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
         <source>Numeric value out of range!</source>
         <translation>Die Zahl liegt außerhalb des erlaubten Bereichs!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>&amp;Ruhe von</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Ruhe von</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Ab dieser Uhrzeit keine Ansagen; die Pfeiltasten hoch und runter ändern sie</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Ruhe bis</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Ab dieser Uhrzeit wieder Ansagen; die Pfeiltasten hoch und runter ändern sie</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Prozent der normalen Geschwindigkeit der Stimme; die Pfeiltasten hoch und runter ändern sie</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Prozent der normalen Lautstärke der Stimme; die Pfeiltasten hoch und runter ändern sie</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Sprechgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Lautstärke der Sprache</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Dieses Sprachmodul kann Geschwindigkeit und Lautstärke nicht ändern.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

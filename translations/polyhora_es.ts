@@ -382,6 +382,62 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
         <source>Numeric value out of range!</source>
         <translation>¡Valor numérico fuera de rango!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Si&amp;lencio desde</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silencio desde</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Sin avisos desde esta hora del día; las teclas Arriba y Abajo la cambian</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silencio hasta</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Avisos de nuevo desde esta hora del día; las teclas Arriba y Abajo la cambian</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>V&amp;elocidad</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Porcentaje de la velocidad normal de la voz; las teclas Arriba y Abajo lo cambian</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Porcentaje del volumen normal de la voz; las teclas Arriba y Abajo lo cambian</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Velocidad de la voz</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Volumen de la voz</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Este módulo de idioma no puede cambiar la velocidad ni el volumen.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

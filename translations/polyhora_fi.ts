@@ -382,6 +382,62 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
         <source>Numeric value out of range!</source>
         <translation>Luku on sallitun alueen ulkopuolella!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Puhe</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Hil&amp;jaisuus klo</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Hiljaisuus alkaen</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Ei ilmoituksia tästä kellonajasta alkaen; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Hiljaisuus päättyy</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Ilmoitukset taas tästä kellonajasta alkaen; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Nopeus</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Prosenttia äänen tavallisesta nopeudesta; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Äänenvoima&amp;kkuus</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Prosenttia äänen tavallisesta voimakkuudesta; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Puheen nopeus</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Puheen äänenvoimakkuus</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Tämä kielimoduuli ei voi muuttaa nopeutta eikä äänenvoimakkuutta.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
         <source>Numeric value out of range!</source>
         <translation>Valeur numérique hors limites !</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Si&amp;lence de</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silence de</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Plus d&apos;annonces à partir de cette heure ; les touches Haut et Bas la changent</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silence jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Annonces de nouveau à partir de cette heure ; les touches Haut et Bas la changent</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Débit</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Pourcentage du débit normal de la voix ; les touches Haut et Bas le changent</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Pourcentage du volume normal de la voix ; les touches Haut et Bas le changent</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Débit de la voix</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Volume de la voix</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Ce module de langue ne peut changer ni le débit ni le volume.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
         <source>Numeric value out of range!</source>
         <translation>A szám a megengedett tartományon kívül esik!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Beszéd</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>&amp;Csendes időszak</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Csendes időszak kezdete</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Ettől az időponttól nincs bemondás; a fel és le nyílbillentyű módosítja</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Csendes időszak vége</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Ettől az időponttól újra van bemondás; a fel és le nyílbillentyű módosítja</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>Se&amp;besség</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>A hang szokásos sebességének százaléka; a fel és le nyílbillentyű módosítja</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Hangerő</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>A hang szokásos hangerejének százaléka; a fel és le nyílbillentyű módosítja</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Beszéd sebessége</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Beszéd hangereje</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Ez a nyelvi modul nem tudja módosítani a sebességet és a hangerőt.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
         <source>Numeric value out of range!</source>
         <translation>Valore numerico fuori intervallo!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Silenzio &amp;dalle</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silenzio dalle</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Nessun annuncio da quest&apos;ora del giorno; i tasti Su e Giù la cambiano</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silenzio fino alle</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Di nuovo annunci da quest&apos;ora del giorno; i tasti Su e Giù la cambiano</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>Ve&amp;locità</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Percentuale della velocità normale della voce; i tasti Su e Giù la cambiano</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volum&amp;e</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Percentuale del volume normale della voce; i tasti Su e Giù lo cambiano</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Velocità della voce</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Volume della voce</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Questo modulo di lingua non può cambiare la velocità e il volume.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
         <source>Numeric value out of range!</source>
         <translation>Getal buiten het bereik!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Spraak</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Sti&amp;l van</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Stil van</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Vanaf dit tijdstip geen meldingen; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>tot</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Stil tot</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Vanaf dit tijdstip weer meldingen; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>Snel&amp;heid</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Procent van de gewone snelheid van de stem; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Procent van het gewone volume van de stem; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Spreeksnelheid</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Spraakvolume</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Deze taalmodule kan de snelheid en het volume niet wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

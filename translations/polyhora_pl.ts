@@ -382,6 +382,62 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
         <source>Numeric value out of range!</source>
         <translation>Wartość liczbowa poza zakresem!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Mowa</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Cis&amp;za od</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Cisza od</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Od tej godziny bez komunikatów; klawisze strzałek w górę i w dół ją zmieniają</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Cisza do</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Od tej godziny znów komunikaty; klawisze strzałek w górę i w dół ją zmieniają</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Procent zwykłego tempa głosu; klawisze strzałek w górę i w dół je zmieniają</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Głoś&amp;ność</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Procent zwykłej głośności głosu; klawisze strzałek w górę i w dół ją zmieniają</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Tempo mowy</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Głośność mowy</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Ten moduł języka nie może zmienić tempa ani głośności.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
         <source>Numeric value out of range!</source>
         <translation>Valor numérico fora do intervalo!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Si&amp;lêncio das</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Silêncio das</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Sem anúncios a partir desta hora do dia; as teclas Cima e Baixo mudam-na</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>às</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Silêncio até às</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Anúncios de novo a partir desta hora do dia; as teclas Cima e Baixo mudam-na</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Percentagem da velocidade normal da voz; as teclas Cima e Baixo mudam-na</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volum&amp;e</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Percentagem do volume normal da voz; as teclas Cima e Baixo mudam-no</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Velocidade da voz</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Volume da voz</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Este módulo de idioma não pode alterar a velocidade nem o volume.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -382,6 +382,62 @@ It could not be moved aside, so it is left as it is: settings changed now will n
         <source>Numeric value out of range!</source>
         <translation>Число вне допустимого диапазона!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Речь</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Ти&amp;шина с</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Тишина с</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>С этого времени без объявлений; клавиши «вверх» и «вниз» меняют его</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Тишина до</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>С этого времени снова объявления; клавиши «вверх» и «вниз» меняют его</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>С&amp;корость</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Процент обычной скорости голоса; клавиши «вверх» и «вниз» меняют его</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Г&amp;ромкость</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Процент обычной громкости голоса; клавиши «вверх» и «вниз» меняют его</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Скорость речи</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Громкость речи</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Этот языковой модуль не может изменить скорость и громкость.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

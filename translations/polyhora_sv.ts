@@ -382,6 +382,62 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
         <source>Numeric value out of range!</source>
         <translation>Talet är utanför intervallet!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Tal</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Tyst &amp;från</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Tyst från</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Inga utrop från den här tiden på dygnet; upp- och nedpiltangenterna ändrar den</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>till</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Tyst till</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Utrop igen från den här tiden på dygnet; upp- och nedpiltangenterna ändrar den</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Hastighet</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Procent av röstens vanliga hastighet; upp- och nedpiltangenterna ändrar den</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Vol&amp;ym</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Procent av röstens vanliga volym; upp- och nedpiltangenterna ändrar den</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Talhastighet</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Talvolym</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Den här språkmodulen kan inte ändra hastighet och volym.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

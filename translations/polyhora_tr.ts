@@ -382,6 +382,62 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
         <source>Numeric value out of range!</source>
         <translation>Sayısal değer aralık dışında!</translation>
     </message>
+    <message>
+        <source>Speech</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>&amp;Quiet from</source>
+        <translation>Sessi&amp;z saatler</translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation>Sessiz saatler başlangıcı</translation>
+    </message>
+    <message>
+        <source>No announcements from this time of day; the Up and Down keys change it</source>
+        <translation>Bu saatten itibaren anons yok; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Quiet to</source>
+        <translation>Sessiz saatler bitişi</translation>
+    </message>
+    <message>
+        <source>Announcements again from this time of day; the Up and Down keys change it</source>
+        <translation>Bu saatten itibaren yine anons; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>Rat&amp;e</source>
+        <translation>&amp;Konuşma hızı</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
+        <translation>Sesin normal hızının yüzdesi; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Ses düze&amp;yi</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
+        <translation>Sesin normal düzeyinin yüzdesi; Yukarı ve Aşağı tuşları değiştirir</translation>
+    </message>
+    <message>
+        <source>Speech rate</source>
+        <translation>Konuşma hızı</translation>
+    </message>
+    <message>
+        <source>Speech volume</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>This language module cannot change the rate and volume.</source>
+        <translation>Bu dil modülü hızı ve ses düzeyini değiştiremez.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -257,7 +258,7 @@ void TestAlarmForm::fillControls()
     Fixture f;
     QCOMPARE(f.form.objectName(), QStringLiteral("AlarmForm"));
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Alarm settings"));
-    QCOMPARE(f.form.size(), QSize(335, 271));
+    QCOMPARE(f.form.size(), QSize(335, 379));
 
     auto governed = [&] {
         return QList<bool>{f.edit("HourEdit")->isEnabled(), f.edit("MinEdit")->isEnabled(),
@@ -450,6 +451,85 @@ void TestAlarmForm::writeBackTakesEveryField()
     QCOMPARE(f.settings.AlarmSound, 1);
     QCOMPARE(f.settings.AlarmHour, 21);
     QCOMPARE(f.told.mid(9), QStringList({"AlarmStat", "AnnStat", "AlarmSound", "paint"}));
+}
+
+// The quiet hours' check box governs its two times; the times, the rate and
+// the volume move with the Up and Down keys and are taken after OK, also
+// with the quiet hours off.
+void TestAlarmForm::quietHoursAndVoiceByKeyboard()
+{
+    Fixture f;
+    auto* quiet = f.get<QCheckBox>("QuietCheck");
+    auto* from = f.get<QTimeEdit>("QuietFromEdit");
+    auto* to = f.get<QTimeEdit>("QuietToEdit");
+    QVERIFY(!quiet->isChecked());
+    QVERIFY(!from->isEnabled() && !to->isEnabled());
+    QCOMPARE(from->text(), QStringLiteral("22:00"));
+    QCOMPARE(to->text(), QStringLiteral("07:00"));
+    QCOMPARE(f.edit("RateEdit")->text(), QStringLiteral("100"));
+    QCOMPARE(f.edit("VolumeEdit")->text(), QStringLiteral("100"));
+
+    QVERIFY(f.run(
+        [&] {
+            quiet->click();
+            QVERIFY(from->isEnabled() && to->isEnabled());
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Up); // the hour: 23:00
+            to->setFocus();
+            QTest::keyClick(to, Qt::Key_Down); // 06:00
+            QTest::keyClick(f.edit("RateEdit"), Qt::Key_Up);
+            QTest::keyClick(f.edit("RateEdit"), Qt::Key_Up);
+            QTest::keyClick(f.edit("VolumeEdit"), Qt::Key_Down);
+        },
+        QDialog::Accepted));
+    QVERIFY(f.settings.QuietStat);
+    QCOMPARE(f.settings.QuietFrom, 23 * 60);
+    QCOMPARE(f.settings.QuietTo, 6 * 60);
+    QCOMPARE(f.settings.SpeechRate, 120);
+    QCOMPARE(f.settings.SpeechVolume, 90);
+
+    // The limits hold; off keeps the times.
+    f.settings.SpeechRate = 300;
+    f.settings.SpeechVolume = 10;
+    f.form.fill(f.settings);
+    QVERIFY(f.run(
+        [&] {
+            quiet->click();
+            QVERIFY(!from->isEnabled());
+            QTest::keyClick(f.edit("RateEdit"), Qt::Key_Up);
+            QTest::keyClick(f.edit("VolumeEdit"), Qt::Key_Down);
+        },
+        QDialog::Accepted));
+    QVERIFY(!f.settings.QuietStat);
+    QCOMPARE(f.settings.QuietFrom, 23 * 60);
+    QCOMPARE(f.settings.SpeechRate, 300);
+    QCOMPARE(f.settings.SpeechVolume, 10);
+}
+
+// A module without the export: the rate and volume fields cannot be used,
+// and say why to the pointer and to a screen reader; with one they work
+// again and describe themselves as before.
+void TestAlarmForm::voiceFieldsWithoutTheModulesExport()
+{
+    Fixture f;
+    const QString reason =
+        QStringLiteral("This language module cannot change the rate and volume.");
+    QLineEdit* rate = f.edit("RateEdit");
+    const QString description = rate->accessibleDescription();
+    f.form.setRateVolumeAvailable(false);
+    for (const char* name : {"RateLabel", "RateEdit", "VolumeLabel", "VolumeEdit"}) {
+        auto* w = f.get<QWidget>(name);
+        QVERIFY2(!w->isEnabled(), name);
+        QCOMPARE(w->toolTip(), reason);
+    }
+    QCOMPARE(rate->accessibleDescription(), reason);
+    QCOMPARE(f.edit("VolumeEdit")->accessibleDescription(), reason);
+    QVERIFY(!f.upDown("RateUpDown")->upButton()->isEnabled());
+
+    f.form.setRateVolumeAvailable(true);
+    QVERIFY(rate->isEnabled());
+    QVERIFY(rate->toolTip().isEmpty());
+    QCOMPARE(rate->accessibleDescription(), description);
 }
 
 void TestAlarmForm::cancelChangesNothing()

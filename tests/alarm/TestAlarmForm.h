@@ -18,6 +18,8 @@ private slots:
     void writeBack_data();
     void writeBack();
     void writeBackTakesEveryField();
+    void quietHoursAndVoiceByKeyboard();
+    void voiceFieldsWithoutTheModulesExport();
     void cancelChangesNothing();
     void keysCloseDialog();
     void browse();

@@ -87,6 +87,7 @@ private slots:
     void exitWhileHiddenStoresTrayStat();
     void missingCatalogueGivesNoLanguage();
     void languageListSelectsSwitchesAndSpeaks();
+    void voiceNeedsTheModulesExport();
     void dialogsComeJustAfterTheFirstPaint_data();
     void dialogsComeJustAfterTheFirstPaint();
     void whatComesBeforeTheFirstPaintFindsItsDialog_data();
@@ -569,6 +570,54 @@ void countingSpeak()
     ++g_spoken;
 }
 } // namespace
+
+// A module with only Speak speaks as before; the rate and volume fields
+// are then disabled, and enabled again for a module that takes them.
+void TestMainForm::voiceNeedsTheModulesExport()
+{
+    QTemporaryDir dir;
+    QFile cat(dir.filePath("LANG.DAT"));
+    QVERIFY(cat.open(QIODevice::WriteOnly));
+    cat.write("English             Engli.DLL\r\n" + QByteArray("Older").leftJustified(20) +
+              "Older.DLL\r\n");
+    cat.close();
+    for (const char* m : {"Engli.DLL", "Older.DLL"}) {
+        QFile module(dir.filePath(m));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Fixture f;
+    f.fake.registry.putString(Key, "SelLang", "1");
+    f.fake.modules.add("Older.DLL", countingSpeak);
+    f.fake.modules.add("Engli.DLL", countingSpeak);
+    f.fake.modules.addExport("Engli.DLL", "SetRateVolume",
+                             reinterpret_cast<void*>(+[](int, int) {}));
+    f.create();
+    QDir::setCurrent(before);
+    QCOMPARE(f.fake.messages.all().join(QLatin1Char('|')), QString());
+
+    const auto rateUsable = [&] {
+        bool usable = true;
+        f.fake.modal.script = [&](QDialog& d) {
+            usable = Controls::named<QLineEdit>(d, "RateEdit")->isEnabled() &&
+                     Controls::named<QLineEdit>(d, "VolumeEdit")->isEnabled();
+            return int(QDialog::Rejected);
+        };
+        f.control<QAction>("MenuItem3")->trigger();
+        return usable;
+    };
+    QVERIFY(!rateUsable());
+    g_spoken = 0;
+    f.control<QPushButton>("AnnounceButton")->click();
+    QTRY_COMPARE(g_spoken.load(), 1);
+
+    QComboBox* list = f.control<QComboBox>("LangCombo");
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    QVERIFY(rateUsable());
+    f.form->FormClose();
+}
 
 void TestMainForm::languageListSelectsSwitchesAndSpeaks()
 {

@@ -269,11 +269,17 @@ def main_phase():
                             ("push button", "Minute down"), ("push button", "Alarm signal interval up"),
                             ("push button", "Alarm signal interval down"), ("radio button", "Beep"),
                             ("radio button", "Wave file"), ("push button", "Browse..."),
+                            ("check box", "Quiet from"), ("spin button", "Quiet from"),
+                            ("spin button", "Quiet to"), ("spin button", "Rate"),
+                            ("spin button", "Volume"), ("push button", "Speech rate up"),
+                            ("push button", "Speech volume down"),
                             ("push button", "OK"), ("push button", "Cancel")], "alarm settings")
         tab_order("alarm settings", [("check box", "Alarm on"), ("spin button", "Hour"), ("spin button", "Minute"),
                                      ("radio button", "AM"), ("check box", "Announce time every"),
                                      ("radio button", "Beep"), ("text", "Wave file"),
                                      ("push button", "Browse..."), ("spin button", "Alarm signal interval"),
+                                     ("check box", "Quiet from"), ("spin button", "Rate"),
+                                     ("spin button", "Volume"),
                                      ("push button", "OK"), ("push button", "Cancel")])
         key("shift+Tab")
         expect_focus("push button", "Cancel", "alarm settings Shift+Tab")
