@@ -158,6 +158,15 @@ template <class... Args> auto TMainForm::handler(void (TMainForm::*f)(Args...))
 
 void TMainForm::reportError(const QString& message)
 {
+    // No one asked for this close and no one may be there to answer a box:
+    // it would hold up the end. The log has it instead.
+    if (m_unattended) {
+        QString line = applicationErrorText(message);
+        line.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        qWarning("%s", qPrintable(line));
+        return;
+    }
     m_services.messages->applicationError(applicationErrorText(message));
 }
 
@@ -495,23 +504,18 @@ void TMainForm::storeSettings()
     SettingsStore(*m_services.registry).store(settings.values(), position);
 }
 
-void TMainForm::storeAtSessionEnd(const std::function<bool()>& mayInteract)
+void TMainForm::storeAtSessionEnd()
 {
-    QString failure;
-    try {
-        storeSettings();
-    } catch (const PolyhoraError& e) {
-        failure = e.message();
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    }
-    if (failure.isEmpty())
-        return;
-    if (mayInteract && mayInteract())
-        reportError(failure);
-    else
-        qWarning("The settings could not be saved at the end of the session: %s",
-                 qPrintable(applicationErrorText(failure)));
+    const bool unattended = std::exchange(m_unattended, true);
+    guarded([this] { storeSettings(); });
+    m_unattended = unattended;
+}
+
+void TMainForm::closeUnattended()
+{
+    m_unattended = true;
+    if (!m_closed)
+        close();
 }
 
 void TMainForm::FormClose()
@@ -523,10 +527,7 @@ void TMainForm::FormClose()
     // Stored before anything that can wait: a phrase still being spoken, or
     // a module that hangs, must not cost the user's settings when the
     // caller follows its request to end with a kill.
-    if (m_sessionEnded)
-        storeAtSessionEnd({});
-    else
-        guarded([this] { storeSettings(); });
+    guarded([this] { storeSettings(); });
     endSpeech();
     // A module still speaking is held by its phrase and stays loaded.
     guarded([this] { m_langModule->unload(); });
@@ -706,7 +707,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     // The session manager's word to end comes as a quit while the window is
     // still open (every close of the program's own closes the window first).
     if (event->type() == QEvent::Quit && watched == qApp && !m_closed)
-        m_sessionEnded = true;
+        m_unattended = true;
     // A button's access key normally clicks it after a 100 ms animation;
     // the Speak buttons speak at once.
     if (event->type() == QEvent::Shortcut &&

@@ -84,10 +84,14 @@ public:
 
     // Stores the settings without closing, for the end of a session.
     void storeSettings();
-    // The same at the end of a session, never throwing, so that the session
-    // manager always gets its answer: a failure is told in the error box
-    // when `mayInteract` says a box may be shown, else written to the log.
-    void storeAtSessionEnd(const std::function<bool()>& mayInteract);
+    // The same at the end of a session, never throwing and never waiting on
+    // a box, so that the session manager always gets its answer: a failure
+    // is written to the log.
+    void storeAtSessionEnd();
+    // The close that a signal asks for: as the user's close, but what goes
+    // wrong is written to the log, not shown in a box that would hold up
+    // the end.
+    void closeUnattended();
     bool isClosed() const { return m_closed; }
 
     // What the window holds now, as a close would store it.
@@ -199,7 +203,8 @@ private:
     // Speaking disables the list and the Speak button; the focus stays put.
     FocusKeeper m_focusKeeper;
     bool m_closed = false;
-    // The session manager ended the program: no box may be shown any more.
-    bool m_sessionEnded = false;
+    // The session manager or a signal ends the program: no box may be shown
+    // any more, what goes wrong is logged.
+    bool m_unattended = false;
     bool m_dialogsQueued = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/linux/DesktopHelpViewer.h"
 #include "platform/linux/DlModuleLoader.h"
 #include "platform/linux/EventFdWake.h"
+#include "platform/linux/JournalLog.h"
 #include "platform/linux/PulseServerProbe.h"
 #include "platform/linux/QtFileChooser.h"
 #include "platform/linux/QtFontChooser.h"
@@ -194,6 +195,8 @@ int handOver(const CommandLine& commandLine, const QVariantMap& platformData)
 
 int main(int argc, char** argv)
 {
+    // What goes wrong where no box can be shown is found in the journal too.
+    JournalLog::install("polyhora");
     // Before the toolkit takes the startup id out of the environment.
     const QVariantMap platformData = SessionInstance::launcherPlatformData();
     preferX11();
@@ -287,21 +290,13 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
 
     // A session that ends, or a polite kill, still keeps the user's settings.
-    // A failure is told, never thrown: the session manager waits for the
-    // answer Qt sends once this returns.
+    // A failure goes to the log, never into a box nor thrown: the session
+    // manager waits for the answer Qt sends once this returns, and a kill
+    // expects the program to end.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm](QSessionManager& manager) {
-                         bool interacted = false;
-                         mainForm.storeAtSessionEnd([&] {
-                             interacted = manager.allowsInteraction();
-                             return interacted;
-                         });
-                         if (interacted)
-                             manager.release();
-                     });
+                     [&mainForm](QSessionManager&) { mainForm.storeAtSessionEnd(); });
     TerminationSignals termination([&mainForm] {
-        if (!mainForm.isClosed())
-            mainForm.close();
+        mainForm.closeUnattended();
         QCoreApplication::quit();
     });
     const int status = app.exec();

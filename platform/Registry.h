@@ -60,7 +60,12 @@ public:
     // What went wrong when the settings were first read, in words for the
     // user, or empty. Said once at start.
     virtual QString problem() const { return {}; }
-    // True when what the store holds could not be read: nothing may then be
-    // written over it, or the user's settings would be lost.
+    // True when what the store holds could not be read, or may not be
+    // written: nothing may then be written over it, or the user's settings
+    // would be lost.
     virtual bool readOnly() const { return false; }
+    // Why the last write failed, in words for the user: what could not be
+    // written and the system's reason. Empty when it did not fail, or when
+    // there is nothing more to say than that it failed.
+    virtual QString writeFailure() const { return {}; }
 };

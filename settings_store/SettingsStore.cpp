@@ -180,10 +180,8 @@ std::optional<int32_t> dwordNumber(const RegValue& value)
 // the default it took for it: the user's line then stays as it is. A text
 // is left to the registry, which keeps an unchanged one.
 template <class T>
-bool keepsStoredValue(const Registry& registry, const QString& name, const T& value,
-                      const T& fallback)
+bool keepsStoredValue(const std::optional<RegValue>& stored, const T& value, const T& fallback)
 {
-    const std::optional<RegValue> stored = registry.queryValue(SettingsStore::SettingsKey, name);
     if (!stored || stored->isText())
         return false;
     if constexpr (!std::is_same_v<T, QString>) {
@@ -316,12 +314,24 @@ QString SettingsStore::setDataFailure(const QString& name)
     return QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name);
 }
 
+QString SettingsStore::storeFailure(const QString& what) const
+{
+    QStringList paragraphs{what + QLatin1Char('.')};
+    const QString why = m_registry.writeFailure();
+    if (!why.isEmpty())
+        paragraphs << why;
+    paragraphs << QCoreApplication::translate(
+        "SettingsStore",
+        "Changes made to the settings since the clock started have not been saved.");
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 void SettingsStore::write(const QString& name, const QString& text)
 {
     if (!m_registry.createKey(SettingsKey))
-        throw PolyhoraError(createKeyFailure());
+        throw PolyhoraError(storeFailure(createKeyFailure()));
     if (!m_registry.setString(SettingsKey, name, text))
-        throw PolyhoraError(setDataFailure(name));
+        throw PolyhoraError(storeFailure(setDataFailure(name)));
 }
 
 void SettingsStore::store(const ClockSettings& s, const WindowPosition& position)
@@ -332,24 +342,30 @@ void SettingsStore::store(const ClockSettings& s, const WindowPosition& position
         return;
     UpdateHold hold(m_registry);
     // Gathered first and written in one go: a failure of that write is the
-    // failure the first write would have met.
+    // failure the first write that changes the file would have met.
     const bool keyExisted = m_registry.keyExists(SettingsKey);
     const ClockSettings defaults;
     const WindowPosition defaultPosition;
+    QString firstChange;
     for (const Setting& setting : Settings)
         std::visit(
             [&](auto member) {
                 const QString name = QLatin1String(setting.name);
                 const auto& value = at(s, position, member);
-                if (!keepsStoredValue(m_registry, name, value,
-                                      at(defaults, defaultPosition, member)))
-                    write(name, storedText(value));
+                const std::optional<RegValue> stored = m_registry.queryValue(SettingsKey, name);
+                if (keepsStoredValue(stored, value, at(defaults, defaultPosition, member)))
+                    return;
+                const QString text = storedText(value);
+                if (firstChange.isEmpty() && !(stored && stored->isText() && stored->text == text))
+                    firstChange = name;
+                write(name, text);
             },
             setting.member);
     if (!hold.finish()) {
         if (!keyExisted)
-            throw PolyhoraError(createKeyFailure());
-        throw PolyhoraError(setDataFailure(QLatin1String(Settings.front().name)));
+            throw PolyhoraError(storeFailure(createKeyFailure()));
+        throw PolyhoraError(storeFailure(setDataFailure(
+            firstChange.isEmpty() ? QLatin1String(Settings.front().name) : firstChange)));
     }
 }
 

@@ -58,6 +58,9 @@ private:
     static QString createKeyFailure();
     static QString setDataFailure(const QString& name);
     static QString unusableFailure(const QStringList& names);
+    // A failed store in words for the user: `what` failed, why the registry
+    // says it did, and that the changes are lost.
+    QString storeFailure(const QString& what) const;
     // The value as the field's type; `fallback` when it is missing or does
     // not convert.
     QString read(const QString& name, const QString& fallback) const;

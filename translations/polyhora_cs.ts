@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změněná nyní se neuloží.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Soubor nastavení %1 je jen pro čtení.
+
+Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Soubor nastavení %1 nebylo možné zapsat: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Nebylo možné jej odložit stranou, proto zůstane beze změny: nastavení změ
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Tato uložená nastavení jsou typu, který hodiny nedokážou použít: %1. Místo nich se použijí výchozí hodnoty. Uložené hodnoty zůstanou zachovány, dokud tato nastavení nezměníte.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Změny nastavení provedené od spuštění hodin nebyly uloženy.</translation>
     </message>
 </context>
 <context>

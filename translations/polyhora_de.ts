@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellungen, die Sie jetzt ändern, werden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Die Einstellungsdatei %1 ist schreibgeschützt.
+
+Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Sie konnte nicht beiseitegelegt werden und bleibt daher unverändert: Einstellun
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Diese gespeicherten Einstellungen haben einen Typ, den die Uhr nicht verwenden kann: %1. Stattdessen werden ihre Standardwerte verwendet. Die gespeicherten Werte bleiben erhalten, solange Sie diese Einstellungen nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Änderungen an den Einstellungen seit dem Start der Uhr wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 No se pudo apartar, así que se deja como está: los cambios que haga ahora no se guardarán.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>El archivo de configuración %1 es de solo lectura.
+
+El archivo se deja como está: los cambios que haga ahora no se guardarán.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>No se pudo escribir el archivo de configuración %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ No se pudo apartar, así que se deja como está: los cambios que haga ahora no s
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Estos ajustes guardados son de un tipo que el reloj no puede usar: %1. Se usan sus valores predeterminados. Los valores guardados se conservan mientras no cambie estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Los cambios en la configuración hechos desde que se inició el reloj no se han guardado.</translation>
     </message>
 </context>
 <context>

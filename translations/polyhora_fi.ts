@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Asetustiedosto %1 on vain luku -tilassa.
+
+Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Asetustiedostoa %1 ei voitu kirjoittaa: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Sitä ei voitu siirtää syrjään, joten se jätetään ennalleen: nyt muutettu
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Nämä tallennetut asetukset ovat tyyppiä, jota kello ei voi käyttää: %1. Niiden sijaan käytetään oletusarvoja. Tallennetut arvot säilyvät, ellet muuta näitä asetuksia.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Asetuksiin kellon käynnistyksen jälkeen tehtyjä muutoksia ei ole tallennettu.</translation>
     </message>
 </context>
 <context>

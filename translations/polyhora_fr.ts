@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les paramètres modifiés maintenant ne seront pas enregistrés.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Le fichier de configuration %1 est en lecture seule.
+
+Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Le fichier de configuration %1 n&apos;a pas pu être écrit : %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Il n&apos;a pas pu être mis de côté ; il est donc laissé tel quel : les para
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Ces paramètres enregistrés sont d&apos;un type que l&apos;horloge ne peut pas utiliser : %1. Leurs valeurs par défaut sont donc utilisées. Les valeurs enregistrées sont conservées tant que vous ne modifiez pas ces paramètres.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Les modifications apportées aux paramètres depuis le démarrage de l&apos;horloge n&apos;ont pas été enregistrées.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Nem lehetett félretenni, ezért változatlan marad: a most módosított beállítások nem lesznek mentve.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>A(z) %1 beállításfájl csak olvasható.
+
+A fájl változatlan marad: a most módosított beállítások nem lesznek mentve.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>A(z) %1 beállításfájl nem írható: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Nem lehetett félretenni, ezért változatlan marad: a most módosított beáll�
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Ezek a tárolt beállítások olyan típusúak, amelyet az óra nem tud használni: %1. Helyettük az alapértelmezett értékek érvényesek. A tárolt értékek megmaradnak, amíg nem módosítja ezeket a beállításokat.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Az óra indítása óta a beállításokon végzett módosítások nem lettek mentve.</translation>
     </message>
 </context>
 <context>

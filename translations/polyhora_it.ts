@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modificate ora non verranno salvate.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Il file delle impostazioni %1 è di sola lettura.
+
+Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Non è stato possibile spostarlo, quindi resta com&apos;è: le impostazioni modi
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Queste impostazioni salvate sono di un tipo che l&apos;orologio non può usare: %1. Vengono usati i valori predefiniti. I valori salvati vengono conservati finché non si modificano queste impostazioni.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Le modifiche alle impostazioni fatte dall&apos;avvio dell&apos;orologio non sono state salvate.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u nu wijzigt, worden niet opgeslagen.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Het instellingenbestand %1 is alleen-lezen.
+
+Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Het instellingenbestand %1 kon niet worden geschreven: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Het kon niet opzij worden gezet en blijft dus zoals het is: instellingen die u n
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Deze opgeslagen instellingen zijn van een type dat de klok niet kan gebruiken: %1. In plaats daarvan worden de standaardwaarden gebruikt. De opgeslagen waarden blijven bewaard zolang u deze instellingen niet wijzigt.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Wijzigingen in de instellingen sinds de klok is gestart, zijn niet opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Plik ustawień %1 jest tylko do odczytu.
+
+Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Nie można zapisać pliku ustawień %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Nie można go odłożyć na bok, więc pozostaje bez zmian: ustawienia zmienione
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Te zapisane ustawienia są typu, którego zegar nie może użyć: %1. Zamiast nich używane są wartości domyślne. Zapisane wartości zostaną zachowane, dopóki nie zmienisz tych ustawień.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Zmiany ustawień wprowadzone od uruchomienia zegara nie zostały zapisane.</translation>
     </message>
 </context>
 <context>

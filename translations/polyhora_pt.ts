@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Não foi possível pô-lo de parte, por isso fica como está: as definições alteradas agora não serão guardadas.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>O ficheiro de definições %1 é só de leitura.
+
+O ficheiro fica como está: as definições alteradas agora não serão guardadas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Não foi possível escrever o ficheiro de definições %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Não foi possível pô-lo de parte, por isso fica como está: as definições al
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Estas definições guardadas são de um tipo que o relógio não consegue usar: %1. São usados os valores predefinidos. Os valores guardados são mantidos enquanto não alterar estas definições.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>As alterações às definições feitas desde que o relógio foi iniciado não foram guardadas.</translation>
     </message>
 </context>
 <context>

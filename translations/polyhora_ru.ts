@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Его не удалось отложить в сторону, поэтому он оставлен как есть: изменённые сейчас настройки не будут сохранены.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Файл настроек %1 доступен только для чтения.
+
+Файл оставлен как есть: изменённые сейчас настройки не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Не удалось записать файл настроек %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ It could not be moved aside, so it is left as it is: settings changed now will n
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Эти сохранённые параметры имеют тип, который часы не могут использовать: %1. Вместо них используются значения по умолчанию. Сохранённые значения остаются без изменений, пока вы не измените эти параметры.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Изменения настроек, сделанные после запуска часов, не сохранены.</translation>
     </message>
 </context>
 <context>

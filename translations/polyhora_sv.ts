@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ändras nu sparas inte.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>Inställningsfilen %1 är skrivskyddad.
+
+Filen lämnas som den är: inställningar som ändras nu sparas inte.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>Inställningsfilen %1 kunde inte skrivas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Den kunde inte flyttas undan, så den lämnas som den är: inställningar som ä
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>De här sparade inställningarna är av en typ som klockan inte kan använda: %1. Standardvärdena används i stället. De sparade värdena behålls så länge du inte ändrar de här inställningarna.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Ändringar av inställningarna sedan klockan startades har inte sparats.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,18 @@ It could not be moved aside, so it is left as it is: settings changed now will n
 
 Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.</translation>
     </message>
+    <message>
+        <source>The settings file %1 is read-only.
+
+The file is left as it is: settings changed now will not be saved.</source>
+        <translation>%1 ayar dosyası salt okunur.
+
+Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2.</source>
+        <translation>%1 ayar dosyası yazılamadı: %2.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -232,6 +244,10 @@ Dosya kenara alınamadı, bu yüzden olduğu gibi bırakıldı: şimdi değişti
     <message>
         <source>These stored settings are of a type the clock cannot use: %1. Their defaults are used instead. The stored values are kept unless you change these settings.</source>
         <translation>Bu kayıtlı ayarlar saatin kullanamadığı bir türde: %1. Onların yerine varsayılan değerler kullanılıyor. Bu ayarları değiştirmediğiniz sürece kayıtlı değerler olduğu gibi korunur.</translation>
+    </message>
+    <message>
+        <source>Changes made to the settings since the clock started have not been saved.</source>
+        <translation>Saat başlatıldığından beri ayarlarda yapılan değişiklikler kaydedilmedi.</translation>
     </message>
 </context>
 <context>

@@ -10,9 +10,25 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The system's words for an error number, as the user's locale has them.
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
 
 RegistryFile::RegistryFile(QString filePath, std::function<QDate()> today)
     : m_filePath(std::move(filePath)), m_today(std::move(today))
@@ -76,6 +92,12 @@ QString RegistryFile::defaultPath()
 QString RegistryFile::problem() const
 {
     const QString file = QDir::toNativeSeparators(m_filePath);
+    if (m_writeProtected)
+        return QCoreApplication::translate(
+                   "RegistryFile",
+                   "The settings file %1 is read-only.\n\nThe file is left as it is: settings "
+                   "changed now will not be saved.")
+            .arg(file);
     if (!m_unreadableReason.isEmpty())
         return QCoreApplication::translate(
                    "RegistryFile",
@@ -137,6 +159,14 @@ bool RegistryFile::read(RegistryCodec::Hive& hive) const
     hive = RegistryCodec::parse(bytes);
     if (first && hive.content == RegistryCodec::Content::Damaged)
         m_damagedSeen = true;
+    // No one may write it: the user made it read-only, and it is kept so,
+    // even where the program could write it anyway (as root).
+    struct stat info = {};
+    if (first && file.isOpen() && ::fstat(file.handle(), &info) == 0 &&
+        (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        m_readOnly = true;
+        m_writeProtected = true;
+    }
     return true;
 }
 
@@ -161,17 +191,47 @@ bool RegistryFile::setAsideDamaged() const
     return false;
 }
 
+bool RegistryFile::failed(const QString& reason) const
+{
+    m_writeFailure = QCoreApplication::translate("RegistryFile",
+                                                 "The settings file %1 could not be written: %2.")
+                         .arg(QDir::toNativeSeparators(m_filePath), reason);
+    return false;
+}
+
 bool RegistryFile::save(const RegistryCodec::Hive& hive) const
 {
+    m_writeFailure.clear();
     if (m_readOnly)
-        return false;
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
+        return failed(m_writeProtected ? systemReason(EACCES) : m_unreadableReason);
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failed(systemReason(errno));
     if (hive.setAside && !setAsideDamaged())
-        return false;
+        return failed(systemReason(errno));
+    // The file as it stands: its mode and owner go over to the new one. One
+    // that no one may write stays as it is; the others as the system allows.
+    struct stat info = {};
+    const QByteArray path = QFile::encodeName(m_filePath);
+    const bool exists = ::stat(path.constData(), &info) == 0;
+    if (exists && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return failed(systemReason(EACCES));
+    if (exists && ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(systemReason(errno));
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed(file.errorString());
+    if (exists) {
+        const int fd = file.handle();
+        // The owner first: a change of owner can clear the mode's set-id bits.
+        if ((::fchown(fd, info.st_uid, info.st_gid) != 0 ||
+             ::fchmod(fd, info.st_mode & 07777) != 0)) {
+            const int error = errno;
+            file.cancelWriting();
+            file.commit();
+            return failed(systemReason(error));
+        }
+    }
     // On a full disk commit() alone was seen to succeed with an empty or
     // cut-short file, so every step is checked and any fault discards the
     // new file before commit() can replace the old one.
@@ -179,10 +239,15 @@ bool RegistryFile::save(const RegistryCodec::Hive& hive) const
     bool ok = file.write(bytes) == bytes.size();
     ok = ok && file.flush();
     ok = ok && file.error() == QFileDevice::NoError;
+    const QString writeError = ok ? QString() : file.errorString();
     if (!ok)
         file.cancelWriting();
     const bool committed = file.commit();
-    return ok && committed;
+    if (!ok)
+        return failed(writeError);
+    if (!committed)
+        return failed(file.errorString());
+    return true;
 }
 
 bool RegistryFile::keyExists(const QString& keyPath) const

@@ -40,6 +40,7 @@ public:
     void beginUpdate() override;
     bool endUpdate(bool commit = true) override;
     QString problem() const override;
+    QString writeFailure() const override { return m_writeFailure; }
     bool readOnly() const override { return m_readOnly; }
 
 private:
@@ -47,6 +48,8 @@ private:
     bool read(RegistryCodec::Hive& hive) const;
     bool save(const RegistryCodec::Hive& hive) const;
     bool setAsideDamaged() const;
+    // Notes why the write failed; false.
+    bool failed(const QString& reason) const;
     // Within an update, the gathered hive stands for the file.
     bool load(RegistryCodec::Hive& hive) const;
     bool change(const RegistryCodec::Hive& hive);
@@ -64,4 +67,7 @@ private:
     mutable QString m_unreadableReason;
     mutable bool m_damagedSeen = false;
     mutable QString m_setAsideTo;
+    // The file has no write permission for anyone.
+    mutable bool m_writeProtected = false;
+    mutable QString m_writeFailure;
 };

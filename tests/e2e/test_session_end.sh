@@ -2,10 +2,10 @@
 # The end of a session, through a real (if minimal) session manager: it asks
 # the program to save for a shutdown, with and without leave to show a box.
 # Whether the settings can be stored or not, the session manager gets its
-# answer and the program does not abort. A store that fails is in the log
-# when no box may be shown, in the error box when one may. After the answer
-# the program stays until the session manager tells it to end (or SIGTERM),
-# and then ends without a box.
+# answer and the program does not abort. A store that fails is in the log,
+# never in a box that would hold up the log-out, even where one may be
+# shown. After the answer the program stays until the session manager tells
+# it to end (or SIGTERM), and then ends without a box.
 set -u
 bindir=$(cd "$1" && pwd)
 moduledir=$(cd "$2" && pwd)
@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/harness.sh"
 HARNESS_NO_TRAY=1 harness_start || exit 1
 
-warning="The settings could not be saved at the end of the session: "
+warning="Changes made to the settings since the clock started have not been saved."
 folder=$(dirname "$(harness_settings_file)")
 locked=""
 
@@ -78,15 +78,6 @@ run_case() { # store(works|fails) interaction(none|any) end(die|term)
     fi
     asked=$(now)
     kill -USR1 "$sm"
-    if [ "$interact" = any ] && [ "$store" = fails ]; then
-        harness_wait_for 10 said interact-granted || fail "$name: no request to show a box"
-        box=$(harness_window Horavox 10) || fail "$name: no error box"
-        echo "session end, $name: the box after $(since "$asked") s"
-        # The session manager waits while the user reads the box.
-        sleep 0.5
-        said save-yourself-done && fail "$name: answered before the box was confirmed"
-        xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null
-    fi
     harness_wait_for 15 said save-yourself-done || fail "$name: no answer to the session manager"
     echo "session end, $name: answered after $(since "$asked") s"
     said "save-yourself-done success=yes" || fail "$name: the answer was not success"
@@ -100,15 +91,13 @@ run_case() { # store(works|fails) interaction(none|any) end(die|term)
         [ "$(harness_setting AlarmInt)" = "" ] || fail "$name: stored into a read-only folder?"
         ;;
     esac
-    if [ "$store" = fails ] && [ "$interact" = any ]; then
-        said "interact-done cancel-shutdown=no" || fail "$name: the box's end was not told"
-    else
-        # Only a failure to tell asks for leave to show a box.
-        said interact-request && fail "$name: asked to show a box"
-    fi
-    if [ "$store" = fails ] && [ "$interact" = none ]; then
+    said interact-request && fail "$name: asked to show a box"
+    xdotool search --onlyvisible --name '^Horavox$' >/dev/null 2>&1 && fail "$name: a box is up"
+    if [ "$store" = fails ]; then
         harness_wait_for 5 grep -qF "$warning" "$HARNESS_DIR/program.log" ||
             fail "$name: the failure is not in the log"
+        grep -F "$warning" "$HARNESS_DIR/program.log" | grep -qF "$folder/registry.reg" ||
+            fail "$name: the log does not name the file"
     else
         grep -qF "$warning" "$HARNESS_DIR/program.log" && fail "$name: the failure went to the log"
     fi

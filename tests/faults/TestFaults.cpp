@@ -34,8 +34,13 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <thread>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -319,7 +324,6 @@ private slots:
     void damagedFileStaysUntilAWholeOneReplacesIt_data();
     void damagedFileStaysUntilAWholeOneReplacesIt();
     void unreadableFileIsToldOnceAndKept();
-    void sessionEndStoreFailureIsToldNotThrown_data();
     void sessionEndStoreFailureIsToldNotThrown();
     void killedWhileStoringLeavesAWholeFile();
     void twoCopiesClosingTogetherLeaveOneCopysFile();
@@ -342,45 +346,92 @@ void TestFaults::storeFailureIsToldAtClose_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("firstRun");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("what");   // the first paragraph
+    QTest::addColumn<QString>("reason"); // the system's, as strerror says it
+    QTest::addColumn<bool>("unattended");
+    const bool root = geteuid() == 0;
+    // Permissions do not hold root back; the immutable attribute does.
+    const QString locked = QString::fromLocal8Bit(std::strerror(root ? EPERM : EACCES));
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
     const QString create = "Failed to create key Horavox.";
-    const QString alarmStat = "Failed to set data for 'AlarmStat'";
-    QTest::newRow("key cannot be made (double)") << "memory create" << true << create;
-    QTest::newRow("value cannot be set (double)")
-        << "memory write" << false << "Failed to set data for 'AnnMin'";
-    QTest::newRow("read-only folder, first run") << "folder" << true << create;
-    QTest::newRow("read-only folder") << "folder" << false << alarmStat;
-    QTest::newRow("read-only file") << "file" << false << alarmStat;
-    QTest::newRow("full disk") << "disk" << false << alarmStat;
+    const QString alarmStat = "Failed to set data for 'AlarmStat'.";
+    struct Row
+    {
+        const char* name;
+        const char* fault;
+        bool firstRun;
+        QString what;
+        QString reason;
+    };
+    const Row rows[] = {
+        {"key cannot be made (double)", "memory create", true, create, {}},
+        {"value cannot be set (double)",
+         "memory write",
+         false,
+         "Failed to set data for 'AnnMin'.",
+         {}},
+        {"read-only folder, first run", "folder", true, create, locked},
+        {"read-only folder", "folder", false, alarmStat, locked},
+        {"read-only file", "file", false, alarmStat, locked},
+        {"file made read-only while running", "mode", false, alarmStat, denied},
+        {"full disk", "disk", false, alarmStat, QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {"read-only file system", "rofs", false, alarmStat,
+         QString::fromLocal8Bit(std::strerror(EROFS))},
+        {"a file of another user", "other", false, alarmStat, denied},
+    };
+    for (const Row& r : rows)
+        for (const bool unattended : {false, true})
+            QTest::addRow("%s, %s", r.name, unattended ? "SIGTERM" : "the user's close")
+                << r.fault << r.firstRun << r.what << r.reason << unattended;
 }
 
-// The close goes on, the user sees the store's error in the application's
-// error box, and the file stays as it was.
+// The close goes on and the file stays as it was. The failure is told once,
+// with the file and the system's reason: in the application's error box
+// when the user closed the window, in the log when a signal did (a box
+// would hold up the end).
 void TestFaults::storeFailureIsToldAtClose()
 {
     QFETCH(QString, fault);
     QFETCH(bool, firstRun);
-    QFETCH(QString, message);
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QFETCH(bool, unattended);
     const WorkingDir cwd(WorkingDir::Entries{});
     QTemporaryDir home;
     const QString folder = home.filePath("config");
     const QString path = folder + "/Quellmark/registry.reg";
     Window w;
+    const bool onDisk = !fault.startsWith("memory");
 
     std::unique_ptr<FullDisk> disk;
-    if (fault == "disk") {
+    if (fault == "disk" || fault == "rofs") {
         disk = std::make_unique<FullDisk>(folder);
         if (!disk->mounted())
             QSKIP("needs root to mount a small tmpfs");
     }
+    if (fault == "other" && geteuid() != 0)
+        QSKIP("needs root to act as another user");
     RegistryFile file(path);
-    if (!firstRun && !fault.startsWith("memory")) {
+    if (!firstRun && onDisk) {
         SettingsStore(file).store(ClockSettings{}, WindowPosition{});
-    } else if (!fault.startsWith("memory")) {
+    } else if (onDisk) {
         QVERIFY(QDir().mkpath(folder + "/Quellmark"));
     }
+
+    if (fault == "memory create")
+        w.fake.registry.failCreate = true;
+    if (fault == "memory write") {
+        w.fake.registry.createKey(Key);
+        w.fake.registry.failWriteOf = "AnnMin";
+    }
+    if (onDisk)
+        w.registry = &file;
+    w.create();
+    QCOMPARE(welcomed(w), firstRun);
+    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     const QByteArray before = readAll(path);
 
+    // The fault comes while the clock runs, after its settings were read.
     std::unique_ptr<ReadOnlyPath> lock;
     if (fault == "folder")
         lock = std::make_unique<ReadOnlyPath>(folder + "/Quellmark");
@@ -388,28 +439,52 @@ void TestFaults::storeFailureIsToldAtClose()
         lock = std::make_unique<ReadOnlyPath>(path);
     if (lock && !lock->done())
         QSKIP("cannot make the file or folder read-only here");
-    if (disk)
+    if (fault == "mode")
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (fault == "disk")
         disk->fill();
-    if (fault == "memory create")
-        w.fake.registry.failCreate = true;
-    if (fault == "memory write") {
-        w.fake.registry.createKey(Key);
-        w.fake.registry.failWriteOf = "AnnMin";
+    if (fault == "rofs" && !runCommand("mount", {"-o", "remount,ro", folder}))
+        QSKIP("cannot make the file system read-only here");
+    // Another user: the folder is theirs, the file is root's.
+    if (fault == "other") {
+        QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), 0755) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder + "/Quellmark").constData(), 65534, 65534) == 0);
     }
-    if (!fault.startsWith("memory"))
-        w.registry = &file;
 
-    w.create();
-    QCOMPARE(welcomed(w), firstRun);
-    QVERIFY(w.fake.messages.applicationErrors.isEmpty());
     switchAlarmOn(w);
-    w.form->FormClose();
+    QStringList paragraphs{what};
+    if (!reason.isEmpty())
+        paragraphs << QString("The settings file %1 could not be written: %2.").arg(path, reason);
+    paragraphs << "Changes made to the settings since the clock started have not been saved.";
+    const QString message = paragraphs.join("\n\n");
+    if (unattended) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(paragraphs.join(' ')));
+        if (fault == "other") {
+            // File access as that user, on this thread alone.
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+        w.form->closeUnattended();
+    } else {
+        if (fault == "other") {
+            ::setfsgid(65534);
+            ::setfsuid(65534);
+        }
+        w.form->close();
+    }
+    if (fault == "other") {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
     QVERIFY(w.form->isClosed());
-    QCOMPARE(w.fake.messages.applicationErrors, QStringList{message});
-    if (!fault.startsWith("memory")) {
+    QCOMPARE(w.fake.messages.applicationErrors, unattended ? QStringList{} : QStringList{message});
+    if (fault == "rofs")
+        runCommand("mount", {"-o", "remount,rw", folder});
+    if (onDisk) {
         QCOMPARE(readAll(path), before);
         QCOMPARE(QDir(folder + "/Quellmark").entryList(QDir::Files | QDir::Hidden),
-                 firstRun ? QStringList{} : QStringList{"registry.reg"});
+                 QStringList{"registry.reg"});
     }
 }
 
@@ -518,52 +593,43 @@ void TestFaults::unreadableFileIsToldOnceAndKept()
              QStringList{"registry.reg"});
 }
 
-void TestFaults::sessionEndStoreFailureIsToldNotThrown_data()
-{
-    QTest::addColumn<bool>("interaction");
-    QTest::newRow("a box may be shown") << true;
-    QTest::newRow("no box at log-out") << false;
-}
-
 // The session's end asks for a store that fails: nothing is thrown past the
 // handler (which would abort before the session manager has its answer),
-// and the failure is in the error box or, when the session manager allows
-// no box, in the log.
+// no box waits for anyone, and the failure is in the log; the window stays
+// open. The session manager's word to end then closes it with the same.
 void TestFaults::sessionEndStoreFailureIsToldNotThrown()
 {
-    QFETCH(bool, interaction);
     const WorkingDir cwd(WorkingDir::Entries{});
     Window w;
     w.fake.registry.createKey(Key);
     w.fake.registry.failWriteOf = "AnnMin";
     w.create();
-    int asked = 0;
-    if (!interaction)
-        QTest::ignoreMessage(QtWarningMsg, "The settings could not be saved at the end of the "
-                                           "session: Failed to set data for 'AnnMin'");
-    w.form->storeAtSessionEnd([&] {
-        ++asked;
-        return interaction;
-    });
-    QCOMPARE(asked, 1);
-    QCOMPARE(w.fake.messages.applicationErrors,
-             interaction ? QStringList{"Failed to set data for 'AnnMin'"} : QStringList{});
-    QVERIFY(!w.form->isClosed());
-    // A store that works asks nothing.
-    w.fake.registry.failWriteOf.clear();
-    w.form->storeAtSessionEnd([&] { return ++asked > 0; });
-    QCOMPARE(asked, 1);
-    // The session manager's word to end quits with the window still open:
-    // its close may show no box, so a failure is logged there too.
-    w.fake.registry.failWriteOf = "AnnMin";
     const QStringList boxes = w.fake.messages.all();
+    const QString logged = "Failed to set data for 'AnnMin'. Changes made to the settings since "
+                           "the clock started have not been saved.";
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    w.form->storeAtSessionEnd();
+    QCOMPARE(w.fake.messages.all(), boxes);
+    QVERIFY(!w.form->isClosed());
+    // The session manager's word to end quits with the window still open.
     w.form->show();
-    QTest::ignoreMessage(QtWarningMsg, "The settings could not be saved at the end of the "
-                                       "session: Failed to set data for 'AnnMin'");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
     QVERIFY(w.form->isClosed());
     QCOMPARE(w.fake.messages.all(), boxes);
+
+    // A session's end that did not end the session leaves the user's own
+    // close as it was: its failure comes in the box.
+    Window other;
+    other.fake.registry.createKey(Key);
+    other.fake.registry.failWriteOf = "AnnMin";
+    other.create();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(logged));
+    other.form->storeAtSessionEnd();
+    other.form->close();
+    QCOMPARE(other.fake.messages.applicationErrors,
+             QStringList{QString(logged).replace(". ", ".\n\n")});
 }
 
 // A copy that stores without end is killed at random moments: every time,

@@ -111,6 +111,9 @@ private slots:
     void namesIgnoreCase();
     void otherContentIsWrittenBackUnchanged();
     void storeGivesEveryValueAsAStringInStoreOrder();
+    void modeAndOwnerAreKept_data();
+    void modeAndOwnerAreKept();
+    void readOnlyFileIsReadButNeverWritten();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
 
@@ -652,6 +655,87 @@ void TestRegistryFile::storeGivesEveryValueAsAStringInStoreOrder()
     store.load(back, backPos, {});
     QCOMPARE(back, s);
     QCOMPARE(backPos, p);
+}
+
+void TestRegistryFile::modeAndOwnerAreKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner"); // a file of another user, which only root may write
+    QTest::newRow("0600") << 0600 << false;
+    QTest::newRow("0660") << 0660 << false;
+    QTest::newRow("0644") << 0644 << false;
+    QTest::newRow("0640, another user's") << 0640 << true;
+    QTest::newRow("0200, write only") << 0200 << false;
+}
+
+// A store replaces the file with a new one, which takes over the old one's
+// mode and owner.
+void TestRegistryFile::modeAndOwnerAreKept()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && geteuid() != 0)
+        QSKIP("needs root to give the file to another user");
+    RegistryFile first(m_path);
+    QVERIFY(first.createKey(Settings));
+    QVERIFY(first.setString(Settings, "A", "1"));
+    const QByteArray path = QFile::encodeName(m_path);
+    QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+    if (otherOwner)
+        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    struct stat before = {};
+    QCOMPARE(::stat(path.constData(), &before), 0);
+
+    RegistryFile reg(m_path);
+    if (mode == 0200 && geteuid() != 0) {
+        QVERIFY(reg.readOnly()); // cannot be read, so never written
+        return;
+    }
+    QVERIFY(reg.setString(Settings, "A", "2"));
+    struct stat after = {};
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino); // replaced, not written in place
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(RegistryFile(m_path).queryValue(Settings, "A")->text, QString("2"));
+}
+
+// A file that no one may write (0444) is the user's word: its settings are
+// read, the user is told once that changes will not be saved, and nothing
+// is written over it, not even by root.
+void TestRegistryFile::readOnlyFileIsReadButNeverWritten()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    writeAll(m_path, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\n"
+                     "\"AlarmHour\"=\"7\"\n");
+    const QByteArray path = QFile::encodeName(m_path);
+    QCOMPARE(::chmod(path.constData(), 0444), 0);
+    struct stat before = {};
+    QCOMPARE(::stat(path.constData(), &before), 0);
+
+    RegistryFile reg(m_path);
+    SettingsStore store(reg);
+    QVERIFY(!store.firstRunTest());
+    ClockSettings s;
+    WindowPosition p;
+    store.load(s, p, {});
+    QCOMPARE(s.AlarmHour, 7);
+    QVERIFY(reg.readOnly());
+    QCOMPARE(reg.problem(), QString("The settings file %1 is read-only.\n\nThe file is left as it "
+                                    "is: settings changed now will not be saved.")
+                                .arg(m_path));
+    s.AlarmHour = 8;
+    store.store(s, p); // told at start, so quietly
+    QVERIFY(!reg.setString(Settings, "AlarmHour", "9"));
+
+    struct stat after = {};
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(RegistryFile(m_path).queryValue(Settings, "AlarmHour")->text, QString("7"));
+    QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"registry.reg"});
 }
 
 void TestRegistryFile::failedWriteKeepsTheOldFile_data()

@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <QMap>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 Q_DECLARE_METATYPE(RegValue)
 
@@ -582,7 +585,8 @@ void TestSettingsStore::storeFailures()
             SettingsStore(registry).store(ClockSettings(), WindowPosition());
             QFAIL("the store went on");
         } catch (const PolyhoraError& e) {
-            QCOMPARE(e.message(), QString("Failed to create key Horavox"));
+            QCOMPARE(e.message(), QString("Failed to create key Horavox.\n\nChanges made to the "
+                                          "settings since the clock started have not been saved."));
         }
         QVERIFY(registry.writes.isEmpty());
     }
@@ -593,9 +597,38 @@ void TestSettingsStore::storeFailures()
             SettingsStore(registry).store(ClockSettings(), WindowPosition());
             QFAIL("the store went on");
         } catch (const PolyhoraError& e) {
-            QCOMPARE(e.message(), QString("Failed to set data for 'TimerInt'"));
+            QCOMPARE(e.message(),
+                     QString("Failed to set data for 'TimerInt'.\n\nChanges made to the settings "
+                             "since the clock started have not been saved."));
         }
         QCOMPARE(registry.writes, StoreOrder.mid(0, StoreOrder.indexOf("TimerInt")));
+    }
+    {
+        // The file is written once for the whole store: its failure names
+        // the first value the store changes, the file and the reason, once.
+        QTemporaryDir home;
+        const QString path = home.filePath("registry.reg");
+        RegistryFile file(path);
+        SettingsStore store(file);
+        ClockSettings s;
+        WindowPosition p;
+        store.store(s, p);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner)); // while the clock runs
+        s.AnnMin = 15;
+        s.AlarmMin = 30;
+        try {
+            store.store(s, p);
+            QFAIL("the store went on");
+        } catch (const PolyhoraError& e) {
+            QCOMPARE(e.message(),
+                     QString("Failed to set data for 'AlarmMin'.\n\nThe settings file %1 could not "
+                             "be written: %2.\n\nChanges made to the settings since the clock "
+                             "started have not been saved.")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(EACCES))));
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(RegistryFile(path).queryValue(SettingsStore::SettingsKey, "AlarmMin")->text,
+                 QString("0"));
     }
 }
 
