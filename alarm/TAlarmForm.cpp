@@ -43,8 +43,10 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     setFixedSize(335, 379);
 
     // The arrows go on from the number a field shows, read as the dialog
-    // reads its fields.
+    // reads its fields; an emptied field stands for 0, as it is stored.
     const UpDown::Reader reader = [](const QString& text) -> std::optional<int> {
+        if (text.isEmpty())
+            return 0;
         const NumberReading n = readNumber(text);
         return n.numeric ? std::optional(n.value) : std::nullopt;
     };
@@ -67,6 +69,10 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     // Tens of percent: from the slowest to the fastest in 25 steps.
     ui.RateUpDown->setIncrement(10);
     ui.VolumeUpDown->setIncrement(10);
+    // A step writes the minute as it is shown, two digits, in one change.
+    ui.MinUpDown->setMinimumDigits(2);
+    ui.AnnUpDown->setSubject(tr("Minutes between announcements"));
+    ui.AlmIntUpDown->setSubject(tr("Seconds between signals"));
 
     DialogButtons::plain(*ui.ButtonBox);
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -48,6 +48,7 @@ TSettingsForm::TSettingsForm(LiveSettings& settings, const FontChooserFactory& m
     m_ui->UpDown1->setPosition(IntervalMinimum);
     m_ui->UpDown1->setBuddy(m_ui->UpdateEdit);
     m_ui->UpDown1->setArrowNames(tr("Update interval"));
+    m_ui->UpDown1->setSubject(tr("In milliseconds"));
     // The field's caption reads before the field, not after it: the two
     // lines take the field's place at the top of the group and the field
     // with its arrows moves below them.

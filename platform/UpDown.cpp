@@ -54,6 +54,7 @@ void UpDown::setBuddy(QLineEdit* edit)
     m_buddy->installEventFilter(this);
     m_buddy->setProperty(BuddyOf, QVariant::fromValue(this));
     setEnabled(m_buddy->isEnabled());
+    describe();
     // An interface made for the edit before it had arrows is dropped, so that
     // the next query builds the spin button.
     if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(m_buddy);
@@ -64,6 +65,28 @@ void UpDown::setBuddy(QLineEdit* edit)
 void UpDown::setReader(Reader reader)
 {
     m_reader = std::move(reader);
+}
+
+void UpDown::setMinimumDigits(int digits)
+{
+    m_digits = std::max(1, digits);
+}
+
+void UpDown::setSubject(const QString& subject)
+{
+    m_subject = subject;
+    describe();
+}
+
+void UpDown::describe()
+{
+    if (!m_buddy)
+        return;
+    // A stock spin box tells nothing of its limits; a screen reader user
+    // would otherwise learn them only from the messages of a wrong entry.
+    const QString range = tr("%1 to %2").arg(m_minimum).arg(m_maximum);
+    m_buddy->setAccessibleDescription(m_subject.isEmpty() ? range
+                                                          : tr("%1, %2").arg(m_subject, range));
 }
 
 void UpDown::setArrowNames(const QString& subject)
@@ -78,6 +101,7 @@ void UpDown::setRange(int minimum, int maximum)
     m_minimum = minimum;
     m_maximum = std::max(minimum, maximum);
     m_position = std::clamp(m_position, m_minimum, m_maximum);
+    describe();
 }
 
 void UpDown::setIncrement(int increment)
@@ -117,11 +141,10 @@ void UpDown::writePosition()
 {
     if (!m_buddy)
         return;
-    const QString text = QString::number(m_position);
+    const QString text = QStringLiteral("%1").arg(m_position, m_digits, 10, QLatin1Char('0'));
     if (m_buddy->text() == text)
         return;
-    // A number that was wholly selected stays so, as in a spin box, and a
-    // screen reader does not report the selection as lost at every step.
+    // A number that was wholly selected stays so, as in a spin box.
     const bool allSelected =
         m_buddy->hasSelectedText() && m_buddy->selectedText() == m_buddy->text();
     m_buddy->setText(text);
@@ -135,10 +158,21 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::EnabledChange) {
             setEnabled(m_buddy->isEnabled());
         } else if (event->type() == QEvent::KeyPress && isEnabled()) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                stepBy(key == Qt::Key_Up ? 1 : -1);
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+                stepBy(1);
                 return true;
+            case Qt::Key_Down:
+                stepBy(-1);
+                return true;
+            case Qt::Key_PageUp:
+                stepBy(PageSteps);
+                return true;
+            case Qt::Key_PageDown:
+                stepBy(-PageSteps);
+                return true;
+            default:
+                break;
             }
         }
     }

@@ -11,12 +11,14 @@ class QToolButton;
 // A pair of arrow buttons attached to an edit, the edit holding the number.
 // Each step starts from the number the edit shows (as the dialog reads its
 // fields), moves by the increment, stops at the limits (no wrap-around) and
-// writes plain decimal digits back, as typing would, so the edit's change
-// handler runs. The Up and Down keys in the edit step too. The arrows follow
-// the edit's enabled state and never take the focus.
+// writes the number back in its shown form in one change, as typing would,
+// so the edit's change handler runs once. The Up and Down keys in the edit
+// step by one increment, Page Up and Page Down by ten, as in a spin box. The
+// arrows follow the edit's enabled state and never take the focus.
 //
 // For assistive tools the edit with its arrows is one spin button: its value,
-// limits and step are the edit's, and every step reports the new value.
+// limits and step are the edit's, its description names the range, and every
+// step reports the new value.
 class UpDown final : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,12 @@ public:
     QLineEdit* buddy() const { return m_buddy; }
     // Plain decimal digits with an optional sign unless another is set.
     void setReader(Reader reader);
+    // Numbers are written with at least this many digits, zeros in front.
+    void setMinimumDigits(int digits);
+    // What the number is, for assistive tools; the edit's description is
+    // this and the range ("Minutes between announcements, 1 to 60"), or the
+    // range alone.
+    void setSubject(const QString& subject);
 
     // The position is brought into the new range.
     void setRange(int minimum, int maximum);
@@ -58,6 +66,8 @@ public:
 
     // Moves by steps increments (negative: down).
     void stepBy(int steps);
+    // Increments in one step of Page Up or Page Down.
+    static constexpr int PageSteps = 10;
 
     // The arrows that belong to an edit, if any.
     static UpDown* of(const QObject* edit);
@@ -73,11 +83,14 @@ protected:
 private:
     void writePosition();
     void placeButtons();
+    void describe();
 
     QToolButton* m_up;
     QToolButton* m_down;
     QLineEdit* m_buddy = nullptr;
     Reader m_reader;
+    QString m_subject;
+    int m_digits = 1;
     int m_minimum = 0;
     int m_maximum = 100;
     int m_increment = 1;

@@ -69,18 +69,20 @@ QString UpDownAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-void UpDownAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+// The edit selects its number whenever the focus comes by Tab and after each
+// step, and drops the selection when the focus leaves, as a spin box does. A
+// stock spin box keeps that selection to its inner edit, out of a screen
+// reader's sight; told here, it would be spoken as "selected" on entering the
+// field and as "unselected" on leaving it and between steps. So no selection
+// is told: what the user hears is the number.
+void UpDownAccessible::selection(int, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !edit()->hasSelectedText())
-        return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = *startOffset + int(edit()->selectedText().size());
 }
 
 int UpDownAccessible::selectionCount() const
 {
-    return edit()->hasSelectedText() ? 1 : 0;
+    return 0;
 }
 
 void UpDownAccessible::addSelection(int startOffset, int endOffset)

@@ -6,7 +6,8 @@ class QLineEdit;
 class UpDown;
 
 // An edit with arrows as assistive tools see it: one spin button, whose text
-// is the edit's and whose value, limits and step are the arrows'.
+// is the edit's and whose value, limits and step are the arrows'. Like a
+// stock spin box it tells no selection of its text.
 class UpDownAccessible final : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface,

@@ -10,6 +10,7 @@
 #include "tests/doubles/FakeMessageBoxes.h"
 #include "tests/doubles/FakeModalRunner.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -201,6 +202,13 @@ void TestAlarmForm::upDownArrows()
     QCOMPARE(hour->text(), QStringLiteral("1"));
     QCOMPARE(hourUpDown->position(), 1);
 
+    // An emptied field stands for 0, as it is stored: the arrows go on from
+    // there and tools read that value, not the last one shown.
+    hour->clear();
+    QCOMPARE(QAccessible::queryAccessibleInterface(hour)->valueInterface()->currentValue(), 0);
+    QTest::keyClick(hour, Qt::Key_Up);
+    QCOMPARE(hour->text(), QStringLiteral("1"));
+
     // An arrow changes the text as typing does: the field check runs.
     QLineEdit* period = f.edit("AnnEdit");
     period->setText(QStringLiteral("60"));
@@ -236,7 +244,14 @@ void TestAlarmForm::minuteTwoDigits()
         [&] {
             seen << minute->text(); // on opening
             minute->setText(QStringLiteral("4"));
+            // A step writes the shown form at once: a screen reader hears
+            // one new number, not "5" and then "05".
+            QStringList changes;
+            const QMetaObject::Connection c = QObject::connect(
+                minute, &QLineEdit::textChanged, [&](const QString& t) { changes << t; });
             QTest::mouseClick(f.upDown("MinUpDown")->upButton(), Qt::LeftButton);
+            QObject::disconnect(c);
+            QCOMPARE(changes, QStringList{"05"});
             seen << minute->text(); // after an arrow
             minute->clear();
             QTest::keyClicks(minute, "7");

@@ -45,7 +45,8 @@ private slots:
 
 void TestUpDown::steps_data()
 {
-    // u and d click the arrows, U and D press the keys in the edit.
+    // u and d click the arrows, U and D press the keys in the edit, + and -
+    // Page Up and Page Down.
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("increment");
@@ -80,6 +81,12 @@ void TestUpDown::steps_data()
     QTest::newRow("the dialog's own reading") << 0 << 59 << 1 << true << "$1F"
                                               << "u"
                                               << "32" << QList<int>{32};
+    QTest::newRow("page keys: ten steps") << 1 << 60 << 1 << false << "60"
+                                          << "--+"
+                                          << "50" << QList<int>{50, 40, 50};
+    QTest::newRow("page keys stop at the limits") << 100 << 1000 << 100 << false << "300"
+                                                  << "+-"
+                                                  << "100" << QList<int>{1000, 100};
     QTest::newRow("plain reading takes no hex") << 0 << 59 << 1 << false << "$1F"
                                                 << "u"
                                                 << "1" << QList<int>{1};
@@ -109,7 +116,10 @@ void TestUpDown::steps()
             QTest::mouseClick(press == 'u' ? f.arrows->upButton() : f.arrows->downButton(),
                               Qt::LeftButton);
         else
-            QTest::keyClick(f.edit, press == 'U' ? Qt::Key_Up : Qt::Key_Down);
+            QTest::keyClick(f.edit, press == 'U'   ? Qt::Key_Up
+                                    : press == 'D' ? Qt::Key_Down
+                                    : press == '+' ? Qt::Key_PageUp
+                                                   : Qt::Key_PageDown);
         seen << value->currentValue().toInt();
     }
     QCOMPARE(f.edit->text(), shown);
@@ -141,6 +151,22 @@ void TestUpDown::spinButtonForAssistiveTools()
     QCOMPARE(value->currentValue().toInt(), 700);
     value->setCurrentValue(5000);
     QCOMPARE(f.edit->text(), QStringLiteral("1000"));
+
+    // The description names the range, after what the number is, and
+    // follows a new range.
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("100 to 1000"));
+    f.arrows->setSubject(QStringLiteral("In milliseconds"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("In milliseconds, 100 to 1000"));
+    f.arrows->setSubject(QString());
+    f.arrows->setRange(0, 12);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("0 to 12"));
+
+    // The number is selected when the field is entered by Tab, as in a spin
+    // box; like a stock one, it tells tools of no selection, which a screen
+    // reader would speak as "selected" and "unselected" around the number.
+    f.edit->selectAll();
+    QVERIFY(f.edit->hasSelectedText());
+    QCOMPARE(text->selectionCount(), 0);
 
     // A plain edit stays an edit.
     QLineEdit plain(&f.window);
