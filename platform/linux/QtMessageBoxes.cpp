@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 namespace {
@@ -10,7 +11,13 @@ QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QStri
     auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAccessibleName(caption);
-    box->setAccessibleDescription(text);
+    // The box's label carries the text, which a screen reader reads out with
+    // the alert: the same text as its description would be read twice.
+    // The row of buttons passes the focus on to OK, and so says it has the
+    // focus itself: a screen reader that looks for the focus in the box (one
+    // started while it is up) would find that row, a "panel", before OK.
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+        buttons->setFocusProxy(nullptr);
     return box;
 }
 } // namespace
