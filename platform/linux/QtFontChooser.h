@@ -5,10 +5,9 @@
 #include <QString>
 #include <functional>
 
-class QFontDialog;
 class QWidget;
 
-// The font chooser as Qt's own font dialog, without the effects group.
+// The font chooser as the program's own dialog, modal over the settings.
 class QtFontChooser final : public FontChooser
 {
 public:
@@ -20,10 +19,6 @@ public:
     QtFontChooser(QWidget* dialogParent, ShownFace shownFace);
 
     std::optional<FontChoice> choose(const QString& face, int pointSize) override;
-
-    // Hides the underline, strike-out and colour choices of a font dialog
-    // and keeps its sample visible.
-    static void hideEffects(QFontDialog& dialog);
 
 private:
     QWidget* m_parent;
