@@ -1,7 +1,10 @@
 #include "app/LanguageListAccessible.h"
 
+#include "app/LanguageList.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -35,6 +38,15 @@ void LanguageListAccessible::install(QComboBox* list)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     auto shown = std::make_shared<QString>(list->currentText());
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, shown] {
+        // The closed list's items show the choice too. Quietly: a list view
+        // reports a new current item as focused, and the focus is on the
+        // combo box.
+        if (QAbstractItemView* view = list->view(); view && !view->isVisible()) {
+            const QSignalBlocker quiet(view->selectionModel());
+            view->selectionModel()->setCurrentIndex(
+                list->model()->index(list->currentIndex(), list->modelColumn()),
+                QItemSelectionModel::ClearAndSelect);
+        }
         const QString now = list->currentText();
         if (now == *shown)
             return;
@@ -43,7 +55,9 @@ void LanguageListAccessible::install(QComboBox* list)
         // takes for a repeat of the label. The removal of the old text is
         // not reported: it would be read out as "selection deleted".
         *shown = now;
-        if (now.isEmpty())
+        // A choice from the open list is read out as the focus comes back.
+        if (auto* languages = qobject_cast<LanguageList*>(list);
+            now.isEmpty() || (languages && languages->closingPopup()))
             return;
         QAccessibleTextInsertEvent event(list, 0, now);
         QAccessible::updateAccessibility(&event);
@@ -93,6 +107,21 @@ void LanguageListAccessible::doAction(const QString& actionName)
         list()->showPopup();
     else
         QAccessibleWidget::doAction(actionName);
+}
+
+int LanguageListAccessible::childCount() const
+{
+    return list()->view() ? 1 : 0;
+}
+
+QAccessibleInterface* LanguageListAccessible::child(int index) const
+{
+    return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+}
+
+int LanguageListAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child && child->object() == list()->view() ? 0 : -1;
 }
 
 int LanguageListAccessible::selectionCount() const

@@ -8,7 +8,8 @@ class QComboBox;
 // them only its label: the chosen language is in no property a screen reader
 // reads, and no item of the closed list carries the selected state. Here the
 // chosen language is the list's text, and a change of choice is reported as
-// that text being replaced.
+// that text being replaced. As in Qt's own, the list of languages is its one
+// child, open or closed, with the chosen one selected.
 class LanguageListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -23,6 +24,9 @@ public:
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
     // QAccessibleTextInterface: the chosen language, read-only and wholly
     // selected, as the text of a list that can be typed into is; a screen

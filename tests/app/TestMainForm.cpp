@@ -844,8 +844,28 @@ void TestMainForm::languageListTellsTheChosenLanguage()
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 7));
 
+    // As in Qt's own combo box, the languages are a list inside it, closed
+    // as well, with the chosen one selected.
+    const auto items = [iface] {
+        QStringList names, selected;
+        QAccessibleInterface* languages = iface->childCount() == 1 ? iface->child(0) : nullptr;
+        if (!languages || languages->role() != QAccessible::List)
+            return std::pair(names, selected);
+        for (int i = 0; i < languages->childCount(); ++i) {
+            names << languages->child(i)->text(QAccessible::Name);
+            if (languages->child(i)->state().selected)
+                selected << names.last();
+        }
+        return std::pair(names, selected);
+    };
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    QCOMPARE(items(), std::pair(entries, QStringList{"English"}));
+
     list->setCurrentIndex(1);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("German"));
+    QCOMPARE(items().second, QStringList{"German"});
     list->setCurrentIndex(-1);
     QCOMPARE(text->characterCount(), 0);
     QCOMPARE(text->selectionCount(), 0);
