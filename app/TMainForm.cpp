@@ -265,6 +265,16 @@ void TMainForm::followSettings()
     settings.onChange(&ClockSettings::AlarmStat, this, newAlarm);
     settings.onChange(&ClockSettings::AlarmHour, this, newAlarm);
     settings.onChange(&ClockSettings::AlarmMin, this, newAlarm);
+    // The text display's time tells what the display shows beside it.
+    const auto describe = [this] { m_modes->describeTime(m_ticker.reading()); };
+    settings.onChange(&ClockSettings::AlarmStat, this, describe);
+    settings.onChange(&ClockSettings::AlarmHour, this, describe);
+    settings.onChange(&ClockSettings::AlarmMin, this, describe);
+    settings.onChange(&ClockSettings::AnnStat, this, describe);
+    settings.onChange(&ClockSettings::AnnMin, this, describe);
+    settings.onChange(&ClockSettings::EuroStat, this, describe);
+    settings.onChange(&ClockSettings::DateStat, this, describe);
+    settings.onChange(&ClockSettings::GraphStat, this, describe);
 }
 
 void TMainForm::setUpKeyboardPaths()
@@ -354,6 +364,7 @@ void TMainForm::FormCreate()
     m_ticker.startupSample(m_services.clock->now());
     m_modes->hideUnusedDisplay(settings.values().GraphStat);
     m_modes->setInitialTexts(m_ticker.reading());
+    m_modes->describeTime(m_ticker.reading());
     m_timer1->setEnabled(true);
     m_modes->applyStartupMode();
     if (m_spIcon)

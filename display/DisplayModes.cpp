@@ -153,10 +153,28 @@ void DisplayModes::dayChanged(const ClockReading& r)
     const ClockSettings& s = m_settings.values();
     if (!s.DateStat)
         return;
-    if (s.GraphStat)
+    if (s.GraphStat) {
         m_w.PaintBox1->dateDraw(r);
-    else
+    } else {
         showDateText(r);
+        describeTime(r);
+    }
+}
+
+void DisplayModes::describeTime(const ClockReading& reading)
+{
+    const ClockSettings& settings = m_settings.values();
+    TextDisplay::ShownState state;
+    state.alarmOn = settings.AlarmStat;
+    state.alarmHour = settings.AlarmHour;
+    state.alarmMin = settings.AlarmMin;
+    state.euro = settings.EuroStat;
+    state.announceOn = settings.AnnStat;
+    state.announceMinutes = settings.AnnMin;
+    // The compact window shows no date.
+    m_w.MiniTime->setStateText(TextDisplay::stateText(state));
+    state.day = settings.DateStat && !settings.GraphStat ? reading.Day : 0;
+    m_w.TimeLabel->setStateText(TextDisplay::stateText(state));
 }
 
 void DisplayModes::applyStartupMode()

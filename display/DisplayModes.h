@@ -71,6 +71,10 @@ public:
     void showTimeText(const QString& timeText);
     void showMiniTime(const ClockReading& reading, bool euro);
     void showDateText(const ClockReading& reading);
+    // Tells assistive tools, with the time, the date when it is shown and the
+    // alarm and announcement settings; to be called again whenever one of
+    // them changes.
+    void describeTime(const ClockReading& reading);
 
     // From now on each change the ticker tells is shown in the display the
     // settings name at that moment: the panel's fields, or the text

@@ -4,7 +4,9 @@
 
 #include "clock/HourForm.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QStringList>
 
 namespace TextDisplay {
 
@@ -33,6 +35,29 @@ QString announceText(bool announceOn)
 {
     return announceOn ? QCoreApplication::translate("TextDisplay", "ANNOUNCE ON")
                       : QCoreApplication::translate("TextDisplay", "ANNOUNCE OFF");
+}
+
+QString stateText(const ShownState& state)
+{
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("TextDisplay", text);
+    };
+    QStringList parts;
+    if (state.day > 0)
+        parts << tr("date %1").arg(state.day);
+    if (state.alarmOn)
+        parts << tr("alarm on at %1")
+                     .arg(miniTimeText(state.alarmHour, state.alarmMin, state.euro).trimmed());
+    else
+        parts << tr("alarm off");
+    if (!state.announceOn)
+        parts << tr("announce off");
+    else if (state.announceMinutes == 1)
+        parts << tr("announce every minute");
+    else
+        parts << QCoreApplication::translate("TextDisplay", "announce every %n minutes", nullptr,
+                                             state.announceMinutes);
+    return parts.join(QStringLiteral(", "));
 }
 
 DispFontSizes dispFontSizes(int size)

@@ -17,6 +17,22 @@ QString miniTimeText(int hour, int minute, bool euro);
 QString alarmText(bool alarmOn);
 QString announceText(bool announceOn);
 
+// What the text display shows beside the time, in words for assistive
+// tools: "date 14, alarm on at 6:58, announce every 15 minutes". The date
+// only when it is shown (day 0: not shown); the alarm time in the hour form
+// the clock shows.
+struct ShownState
+{
+    int day = 0;
+    bool alarmOn = false;
+    int alarmHour = 0;
+    int alarmMin = 0;
+    bool euro = true;
+    bool announceOn = false;
+    int announceMinutes = 0;
+};
+QString stateText(const ShownState& state);
+
 struct DispFontSizes
 {
     int time;   // TimeLabel

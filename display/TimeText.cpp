@@ -1,5 +1,8 @@
 #include "display/TimeText.h"
 
+#include "display/TimeTextAccessible.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -12,6 +15,16 @@ TimeText::TimeText(QWidget* parent) : QLabel(parent)
     // Always plain text: a time that looked like markup would otherwise
     // switch the label to its rich-text document.
     setTextFormat(Qt::PlainText);
+    TimeTextAccessible::install();
+}
+
+void TimeText::setStateText(const QString& state)
+{
+    if (state == m_stateText)
+        return;
+    m_stateText = state;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TimeText::showTime(const QString& text)

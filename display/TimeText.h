@@ -13,6 +13,10 @@ public:
 
     void showTime(const QString& text);
 
+    // What assistive tools are told after the time, when not empty.
+    void setStateText(const QString& state);
+    QString stateText() const { return m_stateText; }
+
     // The part of the widget that must be drawn again when its text goes
     // from one to the other: empty when they are equal, the whole widget when
     // the text does not stay in place (not left-aligned, wrapped, rich).
@@ -24,4 +28,6 @@ protected:
 private:
     // Where the text goes: the contents less the margin and the indent.
     QRect textRect() const;
+
+    QString m_stateText;
 };

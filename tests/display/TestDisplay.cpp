@@ -872,6 +872,66 @@ private slots:
         QCOMPARE(f.w.MiniTime->isHidden(), !mini);
     }
 
+    void timeToldWithState_data()
+    {
+        QTest::addColumn<bool>("dateStat");
+        QTest::addColumn<bool>("graph");
+        QTest::addColumn<bool>("euro");
+        QTest::addColumn<int>("alarmHour");
+        QTest::addColumn<int>("annMin");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("mini");
+        // alarmHour -1: the alarm off; annMin 0: the announcement off.
+        QTest::newRow("all off") << false << false << true << -1 << 0
+                                 << "09:05:00, alarm off, announce off"
+                                 << "0:00, alarm off, announce off";
+        QTest::newRow("date, alarm in 24-hour form, every 15 minutes")
+            << true << false << true << 6 << 15
+            << "09:05:00, date 5, alarm on at 6:58, announce every 15 minutes"
+            << "0:00, alarm on at 6:58, announce every 15 minutes";
+        QTest::newRow("12-hour form, every minute")
+            << false << false << false << 18 << 1
+            << "09:05:00, alarm on at 6:58 PM, announce every minute"
+            << "0:00, alarm on at 6:58 PM, announce every minute";
+        QTest::newRow("midnight in 12-hour form")
+            << false << false << false << 0 << 0 << "09:05:00, alarm on at 0:58 AM, announce off"
+            << "0:00, alarm on at 0:58 AM, announce off";
+        QTest::newRow("graphical display: its date is not the text display's")
+            << true << true << true << -1 << 0 << "09:05:00, alarm off, announce off"
+            << "0:00, alarm off, announce off";
+    }
+    void timeToldWithState()
+    {
+        // A screen reader reads the time with what the display shows beside
+        // it, as it reads the painted face.
+        QFETCH(bool, dateStat);
+        QFETCH(bool, graph);
+        QFETCH(bool, euro);
+        QFETCH(int, alarmHour);
+        QFETCH(int, annMin);
+        QFETCH(QString, time);
+        QFETCH(QString, mini);
+        ModesFixture f;
+        ClockSettings s;
+        s.DateStat = dateStat;
+        s.GraphStat = graph;
+        s.EuroStat = euro;
+        s.AlarmStat = alarmHour >= 0;
+        s.AlarmHour = std::max(alarmHour, 0);
+        s.AlarmMin = 58;
+        s.AnnStat = annMin > 0;
+        s.AnnMin = annMin;
+        f.use(s);
+        const ClockReading reading = readingAt(9, 5, 0, 5);
+        f.modes->setInitialTexts(reading);
+        f.modes->describeTime(reading);
+        const auto name = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(f.w.TimeLabel), time);
+        QCOMPARE(name(f.w.MiniTime), mini);
+    }
+
     void displayChoiceSetsAllThree()
     {
         ModesFixture f;

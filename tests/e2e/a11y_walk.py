@@ -232,10 +232,13 @@ def main_phase():
               "toolbar button %r describes itself by its hint and its keys" % n)
     speak = find(main, "push button", "Speak")
     check(speak is not None and speak.description == "Speak the time", "Speak button described")
-    time_label = [n for n in nodes(main) if n.getRoleName() == "label" and re.fullmatch(TIME_RE, n.name.strip())
+    time_label = [n for n in nodes(main) if n.getRoleName() == "label" and re.match(TIME_RE, n.name.strip())
                   and n.getState().contains(pyatspi.STATE_SHOWING)]
     check(len(time_label) == 1 and time_label[0].description == "Current time",
           "the time label reads the time and is described as the current time")
+    check(len(time_label) == 1 and re.fullmatch(TIME_RE + r", alarm off, announce off", time_label[0].name),
+          "the time label tells the alarm and the announcement with the time: %r"
+          % (time_label[0].name if time_label else None))
 
     expect_focus("push button", "Alarm setup", "main window opens", root=main)
     tab_order("main window", [("push button", "Alarm setup"), ("push button", "Settings"),
