@@ -246,6 +246,14 @@ void TMainForm::connectCommands()
     connect(menuKey, &QAction::triggered, this, [this] {
         QWidget* focus = focusWidget() ? focusWidget() : this;
         m_mainPopupMenu->popup(focus->mapToGlobal(focus->rect().center()));
+        // Opened from the keyboard, the menu starts on its first item, as
+        // desktop menus do: a screen reader then says where the user is.
+        for (QAction* item : m_mainPopupMenu->actions()) {
+            if (!item->isSeparator() && item->isEnabled()) {
+                m_mainPopupMenu->setActiveAction(item);
+                break;
+            }
+        }
     });
 
     // The window sees key presses before its controls do.
