@@ -73,6 +73,8 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     ui.MinUpDown->setMinimumDigits(2);
     ui.AnnUpDown->setSubject(tr("Minutes between announcements"));
     ui.AlmIntUpDown->setSubject(tr("Seconds between signals"));
+    ui.RateUpDown->setSubject(tr("Percent of the voice's normal rate"));
+    ui.VolumeUpDown->setSubject(tr("Percent of the voice's normal volume"));
 
     DialogButtons::plain(*ui.ButtonBox);
     ui.ButtonBox->button(QDialogButtonBox::Ok)->setDefault(true);

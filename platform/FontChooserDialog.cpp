@@ -13,8 +13,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSpinBox>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -196,8 +196,8 @@ void FontChooserDialog::faceChosen()
 void FontChooserDialog::showSample()
 {
     const QString face = currentFace();
-    QFont font = currentStyle().isEmpty() ? QFont(face)
-                                          : QFontDatabase::font(face, currentStyle(), 12);
+    QFont font =
+        currentStyle().isEmpty() ? QFont(face) : QFontDatabase::font(face, currentStyle(), 12);
     font.setPointSize(m_size->value());
     m_sample->setFont(font);
 }

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Písmo</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Řez písma</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Písmo:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Ř&amp;ez písma:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Velikost:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ukázka</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <translation>&amp;Hodina</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Klávesy šipka nahoru a dolů mění hodinu</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuta</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Klávesy šipka nahoru a dolů mění minutu</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>Announce &amp;time every</source>
         <translation>Ohlásit čas &amp;každých</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuty mezi hlášeními; klávesy šipka nahoru a dolů je mění</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Interval &amp;signálu</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sekundy mezi signály; klávesy šipka nahoru a dolů je mění</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <translation>R&amp;ychlost</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Procenta běžné rychlosti hlasu; klávesy šipka nahoru a dolů je mění</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Hl&amp;asitost</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Procenta běžné hlasitosti hlasu; klávesy šipka nahoru a dolů je mění</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Tento jazykový modul neumí změnit rychlost a hlasitost.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuty mezi hlášeními</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sekundy mezi signály</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Procenta běžné rychlosti hlasu</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Procenta běžné hlasitosti hlasu</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <translation>Obnovování</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>V milisekundách; klávesy šipka nahoru a dolů jej mění</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Interval</translation>
     </message>
@@ -663,6 +682,10 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Toto prostředí nedovoluje programům držet okno nad ostatními. V příručce je popsáno, jak to zařídit pravidlem okna prostředí.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>V milisekundách</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,34 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>ANNOUNCE OFF</source>
         <translation>HLÁŠENÍ VYP</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>den %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>budík zapnut na %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>budík vypnut</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>hlášení vypnuto</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>hlášení každou minutu</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>hlášení každou %n minutu</numerusform>
+            <numerusform>hlášení každé %n minuty</numerusform>
+            <numerusform>hlášení každých %n minut</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +754,14 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>%1 down</source>
         <translation>%1 dolů</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

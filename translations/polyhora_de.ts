@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Schrifts&amp;chnitt:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <translation>&amp;Stunde</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Die Pfeiltasten hoch und runter ändern die Stunde</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inute</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Die Pfeiltasten hoch und runter ändern die Minute</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>Announce &amp;time every</source>
         <translation>&amp;Zeit ansagen alle</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuten zwischen den Ansagen; die Pfeiltasten hoch und runter ändern sie</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>A&amp;bstand der Signale</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sekunden zwischen den Signalen; die Pfeiltasten hoch und runter ändern sie</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <translation>&amp;Geschwindigkeit</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Prozent der normalen Geschwindigkeit der Stimme; die Pfeiltasten hoch und runter ändern sie</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>&amp;Lautstärke</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Prozent der normalen Lautstärke der Stimme; die Pfeiltasten hoch und runter ändern sie</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Dieses Sprachmodul kann Geschwindigkeit und Lautstärke nicht ändern.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuten zwischen den Ansagen</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sekunden zwischen den Signalen</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Prozent der normalen Geschwindigkeit der Stimme</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Prozent der normalen Lautstärke der Stimme</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <translation>Aktualisierung</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>In Millisekunden; die Pfeiltasten hoch und runter ändern den Wert</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Intervall</translation>
     </message>
@@ -663,6 +682,10 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Diese Arbeitsumgebung erlaubt es Programmen nicht, ihr Fenster über allen anderen zu halten. Im Handbuch steht, wie eine Fensterregel der Arbeitsumgebung das erledigt.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>In Millisekunden</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>ANNOUNCE OFF</source>
         <translation>ANSAGE AUS</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>Datum %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>Wecker an um %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>Wecker aus</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>Zeitansage aus</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>Zeitansage jede Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>Zeitansage jede Minute</numerusform>
+            <numerusform>Zeitansage alle %n Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>%1 down</source>
         <translation>%1 niedriger</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo de fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Estilo de fuente:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <translation>&amp;Hora</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Las teclas Arriba y Abajo cambian la hora</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuto</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Las teclas Arriba y Abajo cambian el minuto</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>Announce &amp;time every</source>
         <translation>&amp;Decir la hora cada</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minutos entre avisos; las teclas Arriba y Abajo los cambian</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Intervalo de la &amp;señal</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Segundos entre señales; las teclas Arriba y Abajo los cambian</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <translation>V&amp;elocidad</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Porcentaje de la velocidad normal de la voz; las teclas Arriba y Abajo lo cambian</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volumen</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Porcentaje del volumen normal de la voz; las teclas Arriba y Abajo lo cambian</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Este módulo de idioma no puede cambiar la velocidad ni el volumen.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minutos entre avisos</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Segundos entre señales</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Porcentaje de la velocidad normal de la voz</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Porcentaje del volumen normal de la voz</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <translation>Actualización</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>En milisegundos; las teclas Arriba y Abajo lo cambian</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Intervalo</translation>
     </message>
@@ -663,6 +682,10 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Este escritorio no permite que un programa mantenga su ventana por encima de las demás. El manual explica cómo puede hacerlo una regla de ventana del escritorio.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>En milisegundos</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <source>ANNOUNCE OFF</source>
         <translation>AVISO NO</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>alarma activada a las %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>alarma desactivada</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>aviso desactivado</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>aviso cada minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>aviso cada %n minuto</numerusform>
+            <numerusform>aviso cada %n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>%1 down</source>
         <translation>%1, bajar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Fontti</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pistettä</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Fontin tyyli</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fontti:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Tyyli:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Koko:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esimerkki</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <translation>&amp;Tunti</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Nuoli ylös- ja alas-näppäimet muuttavat tuntia</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuutti</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Nuoli ylös- ja alas-näppäimet muuttavat minuuttia</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>Announce &amp;time every</source>
         <translation>Ilmoita aika &amp;välein</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuutit ilmoitusten välillä; nuoli ylös- ja alas-näppäimet muuttavat niitä</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>M&amp;erkkien väli</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sekunnit merkkien välillä; nuoli ylös- ja alas-näppäimet muuttavat niitä</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <translation>&amp;Nopeus</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Prosenttia äänen tavallisesta nopeudesta; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Äänenvoima&amp;kkuus</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Prosenttia äänen tavallisesta voimakkuudesta; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Tämä kielimoduuli ei voi muuttaa nopeutta eikä äänenvoimakkuutta.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuutit ilmoitusten välillä</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sekunnit merkkien välillä</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Prosenttia äänen tavallisesta nopeudesta</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Prosenttia äänen tavallisesta voimakkuudesta</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <translation>Päivitys</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>Millisekunteina; nuoli ylös- ja alas-näppäimet muuttavat sitä</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>Päivitys&amp;väli</translation>
     </message>
@@ -663,6 +682,10 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Tämä työpöytä ei anna ohjelman pitää ikkunaansa muiden päällä. Käyttöohjeessa kerrotaan, miten työpöydän ikkunasääntö voi tehdä sen.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>Millisekunteina</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>ANNOUNCE OFF</source>
         <translation>ILMOITUS POIS</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>päivä %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>herätys päällä kello %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>herätys pois</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>ajan ilmoitus pois</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>ajan ilmoitus joka minuutti</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>ajan ilmoitus joka minuutti</numerusform>
+            <numerusform>ajan ilmoitus %n minuutin välein</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>%1 down</source>
         <translation>%1 alas</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

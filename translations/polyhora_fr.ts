@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style de police</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>St&amp;yle :</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <translation>&amp;Heure</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Les touches Haut et Bas changent l&apos;heure</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inute</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Les touches Haut et Bas changent la minute</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>Announce &amp;time every</source>
         <translation>Annoncer &amp;toutes les</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minutes entre les annonces ; les touches Haut et Bas les changent</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Intervalle du &amp;signal</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Secondes entre les signaux ; les touches Haut et Bas les changent</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <translation>&amp;Débit</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Pourcentage du débit normal de la voix ; les touches Haut et Bas le changent</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Pourcentage du volume normal de la voix ; les touches Haut et Bas le changent</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Ce module de langue ne peut changer ni le débit ni le volume.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minutes entre les annonces</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Secondes entre les signaux</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Pourcentage du débit normal de la voix</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Pourcentage du volume normal de la voix</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>En millisecondes ; les touches Haut et Bas la changent</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Fréquence</translation>
     </message>
@@ -663,6 +682,10 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Ce bureau ne permet pas à un programme de garder sa fenêtre au-dessus des autres. Le manuel explique comment une règle de fenêtre du bureau peut le faire.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>En millisecondes</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>ANNOUNCE OFF</source>
         <translation>ANNONCE INACTIVE</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>alarme activée à %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>alarme désactivée</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>annonce désactivée</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>annonce chaque minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>annonce chaque minute</numerusform>
+            <numerusform>annonce toutes les %n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>%1 down</source>
         <translation>%1 : moins</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

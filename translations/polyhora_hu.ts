@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Betűtípus</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Betűstílus</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Betűtípus:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Stílus:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Mér&amp;et:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Minta</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <translation>&amp;Óra</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>A fel és le nyílbillentyű módosítja az órát</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>Pe&amp;rc</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>A fel és le nyílbillentyű módosítja a percet</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>Announce &amp;time every</source>
         <translation>Idő bemondása m&amp;inden</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Percek a bemondások között; a fel és le nyílbillentyű módosítja</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Jelzések közötti idő</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Másodpercek a jelzések között; a fel és le nyílbillentyű módosítja</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <translation>Se&amp;besség</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>A hang szokásos sebességének százaléka; a fel és le nyílbillentyű módosítja</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>&amp;Hangerő</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>A hang szokásos hangerejének százaléka; a fel és le nyílbillentyű módosítja</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Ez a nyelvi modul nem tudja módosítani a sebességet és a hangerőt.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Percek a bemondások között</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Másodpercek a jelzések között</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>A hang szokásos sebességének százaléka</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>A hang szokásos hangerejének százaléka</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <translation>Frissítés</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>Ezredmásodpercben; a fel és le nyílbillentyű módosítja</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>Gyakori&amp;ság</translation>
     </message>
@@ -663,6 +682,10 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Ez az asztali környezet nem engedi, hogy egy program a többi fölött tartsa az ablakát. A kézikönyv leírja, hogyan teheti ezt meg az asztali környezet egy ablakszabálya.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>Ezredmásodpercben</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,32 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>ANNOUNCE OFF</source>
         <translation>BEMONDÁS KI</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>%1. nap</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>ébresztő be %1-kor</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>ébresztő ki</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>bemondás ki</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>bemondás percenként</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>bemondás %n percenként</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +752,14 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>%1 down</source>
         <translation>%1 le</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

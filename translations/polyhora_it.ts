@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Stile del carattere</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Carattere:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Stile:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Dimensione:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <translation>O&amp;ra</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>I tasti Su e Giù cambiano l&apos;ora</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuto</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>I tasti Su e Giù cambiano il minuto</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>Announce &amp;time every</source>
         <translation>Annuncia l&apos;ora o&amp;gni</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuti tra un annuncio e l&apos;altro; i tasti Su e Giù li cambiano</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Intervallo del &amp;segnale</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Secondi tra un segnale e l&apos;altro; i tasti Su e Giù li cambiano</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <translation>Ve&amp;locità</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Percentuale della velocità normale della voce; i tasti Su e Giù la cambiano</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Volum&amp;e</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Percentuale del volume normale della voce; i tasti Su e Giù lo cambiano</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Questo modulo di lingua non può cambiare la velocità e il volume.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuti tra un annuncio e l&apos;altro</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Secondi tra un segnale e l&apos;altro</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Percentuale della velocità normale della voce</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Percentuale del volume normale della voce</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <translation>Aggiornamento</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>In millisecondi; i tasti Su e Giù lo cambiano</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Frequenza</translation>
     </message>
@@ -663,6 +682,10 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Questo desktop non consente a un programma di tenere la propria finestra sopra le altre. Il manuale spiega come può farlo una regola delle finestre del desktop.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>In millisecondi</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>ANNOUNCE OFF</source>
         <translation>ANNUNCIO NO</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>giorno %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>sveglia attiva alle %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>sveglia disattivata</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>annuncio disattivato</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>annuncio ogni minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>annuncio ogni minuto</numerusform>
+            <numerusform>annuncio ogni %n minuti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>%1 down</source>
         <translation>%1, giù</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Tekenstijl</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Tekenstijl:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Grootte:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Voorbeeld</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <translation>&amp;Uur</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>De pijltjestoetsen omhoog en omlaag wijzigen het uur</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuut</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>De pijltjestoetsen omhoog en omlaag wijzigen de minuut</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>Announce &amp;time every</source>
         <translation>&amp;Tijd melden elke</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuten tussen de meldingen; de pijltjestoetsen omhoog en omlaag wijzigen ze</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Signaalinterval</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Seconden tussen de signalen; de pijltjestoetsen omhoog en omlaag wijzigen ze</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <translation>Snel&amp;heid</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Procent van de gewone snelheid van de stem; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Procent van het gewone volume van de stem; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Deze taalmodule kan de snelheid en het volume niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuten tussen de meldingen</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Seconden tussen de signalen</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Procent van de gewone snelheid van de stem</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Procent van het gewone volume van de stem</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <translation>Verversen</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>In milliseconden; de pijltjestoetsen omhoog en omlaag wijzigen het</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Interval</translation>
     </message>
@@ -663,6 +682,10 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Deze werkomgeving staat een programma niet toe zijn venster boven de andere te houden. De handleiding legt uit hoe een vensterregel van de werkomgeving dat kan.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>In milliseconden</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>ANNOUNCE OFF</source>
         <translation>MELDING UIT</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>datum %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>wekker aan om %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>wekker uit</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>tijdmelding uit</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>tijdmelding elke minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>tijdmelding elke minuut</numerusform>
+            <numerusform>tijdmelding elke %n minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>%1 down</source>
         <translation>%1 omlaag</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Styl czcionki</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>St&amp;yl czcionki:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Przykład</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <translation>&amp;Godzina</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Klawisze strzałek w górę i w dół zmieniają godzinę</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuta</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Klawisze strzałek w górę i w dół zmieniają minutę</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>Announce &amp;time every</source>
         <translation>Podawaj godzinę &amp;co</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuty między komunikatami; klawisze strzałek w górę i w dół je zmieniają</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Odstęp &amp;sygnałów</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sekundy między sygnałami; klawisze strzałek w górę i w dół je zmieniają</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <translation>&amp;Tempo</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Procent zwykłego tempa głosu; klawisze strzałek w górę i w dół je zmieniają</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Głoś&amp;ność</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Procent zwykłej głośności głosu; klawisze strzałek w górę i w dół ją zmieniają</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Ten moduł języka nie może zmienić tempa ani głośności.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuty między komunikatami</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sekundy między sygnałami</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Procent zwykłego tempa głosu</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Procent zwykłej głośności głosu</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <translation>Odświeżanie</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>W milisekundach; klawisze strzałek w górę i w dół ją zmieniają</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Częstotliwość</translation>
     </message>
@@ -663,6 +682,10 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>To środowisko nie pozwala programom utrzymywać okna nad innymi. Podręcznik opisuje, jak zrobić to za pomocą reguły okna środowiska.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>W milisekundach</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,34 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>ANNOUNCE OFF</source>
         <translation>KOMUNIKAT WYŁ.</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>dzień %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>budzik włączony na %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>budzik wyłączony</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>komunikat wyłączony</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>komunikat co minutę</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>komunikat co %n minutę</numerusform>
+            <numerusform>komunikat co %n minuty</numerusform>
+            <numerusform>komunikat co %n minut</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +754,14 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>%1 down</source>
         <translation>%1 w dół</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

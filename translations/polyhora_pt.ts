@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo do tipo de letra</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Estilo:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Ta&amp;manho:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <translation>&amp;Hora</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>As teclas Cima e Baixo mudam a hora</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inuto</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>As teclas Cima e Baixo mudam o minuto</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>Announce &amp;time every</source>
         <translation>&amp;Dizer as horas a cada</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minutos entre anúncios; as teclas Cima e Baixo mudam-nos</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Intervalo do &amp;sinal</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Segundos entre sinais; as teclas Cima e Baixo mudam-nos</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <translation>&amp;Velocidade</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Percentagem da velocidade normal da voz; as teclas Cima e Baixo mudam-na</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Volum&amp;e</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Percentagem do volume normal da voz; as teclas Cima e Baixo mudam-no</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Este módulo de idioma não pode alterar a velocidade nem o volume.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minutos entre anúncios</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Segundos entre sinais</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Percentagem da velocidade normal da voz</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Percentagem do volume normal da voz</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <translation>Atualização</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>Em milissegundos; as teclas Cima e Baixo mudam-no</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Frequência</translation>
     </message>
@@ -663,6 +682,10 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Este ambiente de trabalho não permite que um programa mantenha a sua janela acima das outras. O manual explica como uma regra de janela do ambiente de trabalho o pode fazer.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>Em milissegundos</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>ANNOUNCE OFF</source>
         <translation>ANÚNCIO NÃO</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>dia %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>alarme ligado às %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>alarme desligado</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>anúncio desligado</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>anúncio a cada minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>anúncio a cada minuto</numerusform>
+            <numerusform>anúncio a cada %n minutos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>%1 down</source>
         <translation>%1, descer</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Пункты</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Начертание</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Начертание:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Размер:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Образец</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ The file is left as it is: settings changed now will not be saved.</source>
         <translation>&amp;Час</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Клавиши «вверх» и «вниз» меняют час</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>&amp;Минута</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Клавиши «вверх» и «вниз» меняют минуту</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>Announce &amp;time every</source>
         <translation>Говорить &amp;время каждые</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Минуты между объявлениями; клавиши «вверх» и «вниз» меняют их</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Интервал &amp;сигнала</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Секунды между сигналами; клавиши «вверх» и «вниз» меняют их</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ The file is left as it is: settings changed now will not be saved.</source>
         <translation>С&amp;корость</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Процент обычной скорости голоса; клавиши «вверх» и «вниз» меняют его</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Г&amp;ромкость</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Процент обычной громкости голоса; клавиши «вверх» и «вниз» меняют его</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Этот языковой модуль не может изменить скорость и громкость.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Минуты между объявлениями</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Секунды между сигналами</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Процент обычной скорости голоса</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Процент обычной громкости голоса</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ The file is left as it is: settings changed now will not be saved.</source>
         <translation>Обновление</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>В миллисекундах; клавиши «вверх» и «вниз» меняют его</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Частота</translation>
     </message>
@@ -663,6 +682,10 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Это окружение не позволяет программе держать своё окно поверх других. В руководстве описано, как это сделать правилом окна окружения.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>В миллисекундах</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,34 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>ANNOUNCE OFF</source>
         <translation>ОБЪЯВЛЕНИЕ ВЫКЛ</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>число %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>будильник включён на %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>будильник выключен</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>объявление выключено</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>объявление каждую минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>объявление каждую %n минуту</numerusform>
+            <numerusform>объявление каждые %n минуты</numerusform>
+            <numerusform>объявление каждые %n минут</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +754,14 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>%1 down</source>
         <translation>%1, меньше</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkter</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Teckenstil</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Teckensnitt:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>Stor&amp;lek:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exempel</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <translation>&amp;Timme</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Upp- och nedpiltangenterna ändrar timmen</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>M&amp;inut</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Upp- och nedpiltangenterna ändrar minuten</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>Announce &amp;time every</source>
         <translation>Säg tiden &amp;var</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Minuter mellan utropen; upp- och nedpiltangenterna ändrar dem</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Signalintervall</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sekunder mellan signalerna; upp- och nedpiltangenterna ändrar dem</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <translation>&amp;Hastighet</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Procent av röstens vanliga hastighet; upp- och nedpiltangenterna ändrar den</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Vol&amp;ym</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Procent av röstens vanliga volym; upp- och nedpiltangenterna ändrar den</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Den här språkmodulen kan inte ändra hastighet och volym.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Minuter mellan utropen</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sekunder mellan signalerna</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Procent av röstens vanliga hastighet</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Procent av röstens vanliga volym</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <translation>Uppdatering</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>I millisekunder; upp- och nedpiltangenterna ändrar det</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Intervall</translation>
     </message>
@@ -663,6 +682,10 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Den här skrivbordsmiljön låter inte ett program hålla sitt fönster ovanför de andra. Handboken beskriver hur en fönsterregel i skrivbordsmiljön kan göra det.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>I millisekunder</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,33 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>ANNOUNCE OFF</source>
         <translation>UTROP AV</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>datum %1</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>alarm på kl. %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>alarm av</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>tidsutrop av</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>tidsutrop varje minut</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>tidsutrop varje minut</numerusform>
+            <numerusform>tidsutrop var %n:e minut</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +753,14 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>%1 down</source>
         <translation>%1 ned</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 till %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

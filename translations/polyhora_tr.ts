@@ -51,6 +51,37 @@
     </message>
 </context>
 <context>
+    <name>FontChooserDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Yazı tipi</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Yazı tipi stili</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Yazı tipi:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Boyut:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Örnek</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCatalogue</name>
     <message>
         <source>The language catalogue %1 cannot be read: %2</source>
@@ -303,16 +334,8 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <translation>&amp;Saat</translation>
     </message>
     <message>
-        <source>The Up and Down keys change the hour</source>
-        <translation>Yukarı ve Aşağı tuşları saati değiştirir</translation>
-    </message>
-    <message>
         <source>M&amp;inute</source>
         <translation>&amp;Dakika</translation>
-    </message>
-    <message>
-        <source>The Up and Down keys change the minute</source>
-        <translation>Yukarı ve Aşağı tuşları dakikayı değiştirir</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -329,10 +352,6 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>Announce &amp;time every</source>
         <translation>Saat anonsu, &amp;her</translation>
-    </message>
-    <message>
-        <source>Minutes between announcements; the Up and Down keys change them</source>
-        <translation>Anonslar arası dakika; Yukarı ve Aşağı tuşları değiştirir</translation>
     </message>
     <message>
         <source>min&amp;utes</source>
@@ -361,10 +380,6 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>Alarm &amp;signal interval</source>
         <translation>Sinyal a&amp;ralığı</translation>
-    </message>
-    <message>
-        <source>Seconds between signals; the Up and Down keys change them</source>
-        <translation>Sinyaller arası saniye; Yukarı ve Aşağı tuşları değiştirir</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -431,16 +446,8 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <translation>&amp;Konuşma hızı</translation>
     </message>
     <message>
-        <source>Percent of the voice&apos;s normal rate; the Up and Down keys change it</source>
-        <translation>Sesin normal hızının yüzdesi; Yukarı ve Aşağı tuşları değiştirir</translation>
-    </message>
-    <message>
         <source>&amp;Volume</source>
         <translation>Ses düze&amp;yi</translation>
-    </message>
-    <message>
-        <source>Percent of the voice&apos;s normal volume; the Up and Down keys change it</source>
-        <translation>Sesin normal düzeyinin yüzdesi; Yukarı ve Aşağı tuşları değiştirir</translation>
     </message>
     <message>
         <source>Speech rate</source>
@@ -453,6 +460,22 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>This language module cannot change the rate and volume.</source>
         <translation>Bu dil modülü hızı ve ses düzeyini değiştiremez.</translation>
+    </message>
+    <message>
+        <source>Minutes between announcements</source>
+        <translation>Anonslar arası dakika</translation>
+    </message>
+    <message>
+        <source>Seconds between signals</source>
+        <translation>Sinyaller arası saniye</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal rate</source>
+        <translation>Sesin normal hızının yüzdesi</translation>
+    </message>
+    <message>
+        <source>Percent of the voice&apos;s normal volume</source>
+        <translation>Sesin normal düzeyinin yüzdesi</translation>
     </message>
 </context>
 <context>
@@ -608,10 +631,6 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <translation>Güncelleme</translation>
     </message>
     <message>
-        <source>In milliseconds; the Up and Down keys change it</source>
-        <translation>Milisaniye cinsinden; Yukarı ve Aşağı tuşları değiştirir</translation>
-    </message>
-    <message>
         <source>&amp;Update frequency</source>
         <translation>&amp;Sıklık</translation>
     </message>
@@ -663,6 +682,10 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
         <translation>Bu masaüstü, bir programın penceresini diğerlerinin üstünde tutmasına izin vermiyor. Kılavuz, bunun masaüstünün bir pencere kuralıyla nasıl yapılacağını anlatır.</translation>
     </message>
+    <message>
+        <source>In milliseconds</source>
+        <translation>Milisaniye cinsinden</translation>
+    </message>
 </context>
 <context>
     <name>TTrayIcon</name>
@@ -689,6 +712,32 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>ANNOUNCE OFF</source>
         <translation>ANONS KAPALI</translation>
     </message>
+    <message>
+        <source>date %1</source>
+        <translation>ayın %1. günü</translation>
+    </message>
+    <message>
+        <source>alarm on at %1</source>
+        <translation>alarm açık, saat %1</translation>
+    </message>
+    <message>
+        <source>alarm off</source>
+        <translation>alarm kapalı</translation>
+    </message>
+    <message>
+        <source>announce off</source>
+        <translation>anons kapalı</translation>
+    </message>
+    <message>
+        <source>announce every minute</source>
+        <translation>anons her dakika</translation>
+    </message>
+    <message numerus="yes">
+        <source>announce every %n minutes</source>
+        <translation>
+            <numerusform>anons her %n dakikada</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -703,6 +752,14 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>%1 down</source>
         <translation>%1 aşağı</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
