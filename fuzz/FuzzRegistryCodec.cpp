@@ -1,6 +1,9 @@
 // Reads any bytes as a settings file and makes the changes the program makes.
 // Reading must keep every byte; a change must keep every line it does not
 // touch, and read back as made; names are held once without regard to case.
+// A value of any type, in either version of the format, changed to a text
+// changes its own line and no other; its text written again unchanged
+// changes nothing.
 #include "platform/linux/RegistryCodec.h"
 
 #include <QByteArray>
@@ -103,6 +106,52 @@ void compareKeys(const QList<RegistryCodec::Key>& a, const QList<RegistryCodec::
     }
 }
 
+// One value of the settings key, whatever its type, as the store changes it.
+void changeOneValue(const RegistryCodec::Hive& first, size_t pick)
+{
+    qsizetype k = -1;
+    for (qsizetype i = 0; i < first.keys.size() && k < 0; ++i)
+        if (isSettingsKey(first.keys[i]) && !first.keys[i].entries.isEmpty())
+            k = i;
+    if (k < 0)
+        return;
+    const QList<RegistryCodec::Entry>& entries = first.keys[k].entries;
+    const RegistryCodec::Entry& entry = entries[static_cast<qsizetype>(pick) % entries.size()];
+    // The entry is found by its name in the first key of that path.
+    const qsizetype found = [&] {
+        for (qsizetype i = 0; i < first.keys.size(); ++i)
+            if (isSettingsKey(first.keys[i]))
+                return i;
+        return qsizetype(-1);
+    }();
+    if (found != k)
+        return;
+
+    // Unchanged text, in whichever form it is written: not a byte moves.
+    if (entry.value.isText()) {
+        RegistryCodec::Hive same = first;
+        if (!RegistryCodec::putString(same, Settings, entry.name, entry.value.text))
+            fail("unchanged value not written", k, entry.segment);
+        if (same.segments != first.segments)
+            fail("an unchanged text changed the file", k, entry.segment);
+    }
+
+    // A text as the user gives one: whole characters, no NUL.
+    const QString text = QStringLiteral("fuzz \u00e9\n%1").arg(pick);
+    RegistryCodec::Hive changed = first;
+    if (!RegistryCodec::putString(changed, Settings, entry.name, text))
+        fail("value not written", k, entry.segment);
+    if (changed.segments.size() != first.segments.size())
+        fail("a change added or took lines", k, entry.segment);
+    for (qsizetype i = 0; i < first.segments.size(); ++i)
+        if (i != entry.segment && changed.segments[i] != first.segments[i])
+            fail("a change touched another line", k, i);
+    const RegistryCodec::Hive again = RegistryCodec::parse(RegistryCodec::serialize(changed));
+    const std::optional<RegValue> back = RegistryCodec::value(again, Settings, entry.name);
+    if (!back || back->type != static_cast<int>(RegType::String) || back->text != text)
+        fail("the changed value reads back wrong", k, entry.segment);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -112,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (RegistryCodec::serialize(first) != bytes)
         fail("a byte was not kept", -1, -1);
     checkMerged(first);
+    changeOneValue(first, size);
 
     // The changes a store makes: the key, one value changed, one new.
     RegistryCodec::Hive changed = first;

@@ -1,7 +1,8 @@
 // Any bytes as the settings file, through the whole load into the settings
 // and a store, as a start and a close of the program do. The store must
 // give back what was loaded, keep every line it does not own, and set aside
-// a file it could not understand; a second store must change nothing.
+// a file it could not understand; a second store must change nothing, and
+// one after the user changed a setting only that setting's line.
 #include "platform/PolyhoraError.h"
 #include "platform/linux/RegistryFile.h"
 #include "settings_store/ClockSettings.h"
@@ -136,5 +137,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.store(again, againPosition);
     if (readAll(path) != stored)
         fail("a second store of the same settings changed the file");
+
+    // The user changes one setting: its line changes, and no other.
+    again.AlarmMin = (again.AlarmMin + 1) % 60;
+    store.store(again, againPosition);
+    const RegistryCodec::Hive one = RegistryCodec::parse(stored);
+    const RegistryCodec::Hive two = RegistryCodec::parse(readAll(path));
+    qsizetype line = -1;
+    for (const RegistryCodec::Key& key : one.keys)
+        if (isSettingsKey(key.path))
+            for (const RegistryCodec::Entry& e : key.entries)
+                if (e.name.compare(QStringLiteral("AlarmMin"), Qt::CaseInsensitive) == 0)
+                    line = e.segment;
+    if (line < 0 || one.segments.size() != two.segments.size())
+        fail("a change of one setting added or took lines");
+    for (qsizetype i = 0; i < one.segments.size(); ++i)
+        if (i != line && one.segments[i] != two.segments[i])
+            fail("a change of one setting touched another line");
     return 0;
 }
