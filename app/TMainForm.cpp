@@ -224,17 +224,19 @@ void TMainForm::connectCommands()
     connect(m_ui->AnnounceButton, &QPushButton::clicked, this,
             handler(&TMainForm::AnnounceButtonClick));
     connect(m_ui->MiniAnnButton, &QPushButton::clicked, this,
-            handler(&TMainForm::MiniAnnButtonClick));
+            handler(&TMainForm::AnnounceButtonClick));
     connect(m_ui->LangCombo, &QComboBox::activated, this, handler(&TMainForm::LangComboChange));
-    connect(m_ui->MenuItem3, &QAction::triggered, this, handler(&TMainForm::Alarmsetup1Click));
-    connect(m_ui->MenuItem4, &QAction::triggered, this, handler(&TMainForm::Settings1Click));
-    connect(m_ui->MenuItem5, &QAction::triggered, this, handler(&TMainForm::HelpAbout1Click));
+    // Each command has one handler; its buttons, menu items and shortcuts
+    // reach it directly.
+    for (QAction* alarmSetup : {m_ui->MenuItem3, m_ui->Alarmsetup1})
+        connect(alarmSetup, &QAction::triggered, this, handler(&TMainForm::AlarmButtonClick));
+    for (QAction* settingsCommand : {m_ui->MenuItem4, m_ui->Settings1})
+        connect(settingsCommand, &QAction::triggered, this, handler(&TMainForm::SetupButtonClick));
+    for (QAction* help : {m_ui->MenuItem5, m_ui->HelpAbout1})
+        connect(help, &QAction::triggered, this, handler(&TMainForm::HelpButtonClick));
     connect(m_ui->MI_mini, &QAction::triggered, this, handler(&TMainForm::MI_miniClick));
     connect(m_ui->MI_normal, &QAction::triggered, this, handler(&TMainForm::MI_normalClick));
-    connect(m_ui->Speak1, &QAction::triggered, this, handler(&TMainForm::Speak1Click));
-    connect(m_ui->Alarmsetup1, &QAction::triggered, this, handler(&TMainForm::Alarmsetup1Click));
-    connect(m_ui->Settings1, &QAction::triggered, this, handler(&TMainForm::Settings1Click));
-    connect(m_ui->HelpAbout1, &QAction::triggered, this, handler(&TMainForm::HelpAbout1Click));
+    connect(m_ui->Speak1, &QAction::triggered, this, handler(&TMainForm::AnnounceButtonClick));
     connect(m_ui->Exit1, &QAction::triggered, this, handler(&TMainForm::Exit1Click));
 
     // The window's menu: right-click, the menu key, or Shift+F10.
@@ -256,7 +258,9 @@ void TMainForm::connectCommands()
         }
     });
 
-    // The window sees key presses before its controls do.
+    // Ctrl+A, Ctrl+S and Ctrl+H are the window menu's own shortcuts (see
+    // buildMenus): nothing else looks at the keys. The filter watches the
+    // application's quit and the Speak buttons' access keys.
     qApp->installEventFilter(this);
 }
 
@@ -465,12 +469,6 @@ void TMainForm::placeWindow()
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!m_dialogsQueued) {
-        // The dialogs are not needed for the first frame: they are built in
-        // the step just after it, ahead of anything that first paint starts.
-        m_dialogsQueued = true;
-        QTimer::singleShot(0, this, handler(&TMainForm::createDialogs));
-    }
     guarded([this] { FormPaint(); });
 }
 
@@ -708,19 +706,6 @@ quint64 TMainForm::speakFromCommand()
     return m_closed ? 0 : m_speech->request(SpeakWorker::Kind::Time);
 }
 
-void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
-{
-    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) !=
-        Qt::ControlModifier)
-        return;
-    if (key == Qt::Key_A)
-        AlarmButtonClick();
-    if (key == Qt::Key_S)
-        SetupButtonClick();
-    if (key == Qt::Key_H)
-        HelpButtonClick();
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The session manager's word to end comes as a quit while the window is
@@ -733,16 +718,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         (watched == m_ui->AnnounceButton || watched == m_ui->MiniAnnButton)) {
         static_cast<QAbstractButton*>(watched)->click();
         return true;
-    }
-    // Key preview: presses for the window or any of its controls pass here
-    // first and then go on to the control. A press that a menu shortcut
-    // took never arrives, so each press runs its command once.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w == this || isAncestorOf(w)) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            guarded([&] { FormKeyDown(key->key(), key->modifiers()); });
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

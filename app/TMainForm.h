@@ -55,9 +55,9 @@ public:
     TMainForm(const Services& services, Options options, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The four dialogs, created after the main window, in this order: in
-    // the step after the first paint, or earlier by the first command that
-    // needs one. Later calls do nothing.
+    // The four dialogs, in this order, made by the first command (or alarm,
+    // or welcome) that needs one: none is needed for the window to show.
+    // Later calls do nothing.
     void createDialogs();
 
     // Paint and close duties.
@@ -112,14 +112,9 @@ private:
 
     // Commands, each connected to its controls, actions and keys.
     void AnnounceButtonClick();
-    void MiniAnnButtonClick() { AnnounceButtonClick(); }
-    void Speak1Click() { AnnounceButtonClick(); }
     void AlarmButtonClick();
     void SetupButtonClick();
     void HelpButtonClick();
-    void Alarmsetup1Click() { AlarmButtonClick(); }
-    void Settings1Click() { SetupButtonClick(); }
-    void HelpAbout1Click() { HelpButtonClick(); }
     void MI_miniClick();
     void MI_normalClick();
     void Exit1Click();
@@ -128,8 +123,6 @@ private:
     // over the focus.
     void SPIconDblClick(const QString& activationToken = QString());
     void SPIconMinimize();
-    // Keys the window sees before its controls.
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The alarm's moment has come.
     void alarm();
@@ -206,5 +199,4 @@ private:
     // The session manager or a signal ends the program: no box may be shown
     // any more, what goes wrong is logged.
     bool m_unattended = false;
-    bool m_dialogsQueued = false;
 };

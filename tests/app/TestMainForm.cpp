@@ -88,8 +88,8 @@ private slots:
     void missingCatalogueGivesNoLanguage();
     void languageListSelectsSwitchesAndSpeaks();
     void voiceNeedsTheModulesExport();
-    void dialogsComeJustAfterTheFirstPaint_data();
-    void dialogsComeJustAfterTheFirstPaint();
+    void dialogsComeWithTheFirstCommand_data();
+    void dialogsComeWithTheFirstCommand();
     void whatComesBeforeTheFirstPaintFindsItsDialog_data();
     void whatComesBeforeTheFirstPaintFindsItsDialog();
     void languageListTellsTheChosenLanguage();
@@ -707,7 +707,7 @@ private:
 };
 } // namespace
 
-void TestMainForm::dialogsComeJustAfterTheFirstPaint_data()
+void TestMainForm::dialogsComeWithTheFirstCommand_data()
 {
     QTest::addColumn<bool>("firstRun");
     QTest::addColumn<bool>("graph");
@@ -716,7 +716,7 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint_data()
     QTest::newRow("first run, welcome") << true << false;
 }
 
-void TestMainForm::dialogsComeJustAfterTheFirstPaint()
+void TestMainForm::dialogsComeWithTheFirstCommand()
 {
     QFETCH(bool, firstRun);
     QFETCH(bool, graph);
@@ -731,32 +731,36 @@ void TestMainForm::dialogsComeJustAfterTheFirstPaint()
     PaintWatch watch(f.form.get());
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    QTRY_COMPARE(f.form->findChildren<QDialog*>().size(), 4);
-    QVERIFY(!watch.dialogsAtPaint.isEmpty());
+    QTRY_VERIFY(!watch.dialogsAtPaint.isEmpty());
     QCOMPARE(watch.dialogsAtPaint.first(), 0);
+    // The welcome dialog still comes once, at the first paint; otherwise
+    // painting builds nothing.
+    QTRY_COMPARE(f.fake.modal.shown, firstRun ? QStringList{"Welcome!"} : QStringList{});
+    QTest::qWait(20);
+    QCOMPARE(f.form->findChildren<QDialog*>().size(), firstRun ? 4 : 0);
+    QCOMPARE(f.control<LcdPanel>("PaintBox1")->bitmaps()->decoded(), graph);
+    if (graph)
+        QCOMPARE(f.control<LcdPanel>("PaintBox1")->image().pixelColor(60, 80).rgb() != 0, true);
+
+    f.control<QAction>("Settings1")->trigger();
     QStringList order;
     for (QDialog* d : f.form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         order << d->windowTitle();
     QCOMPARE(order, (QStringList{"Settings", "Alarm settings", "Alarm!", "Welcome!"}));
-    // The welcome dialog still comes once, at the first paint.
-    QTRY_COMPARE(f.fake.modal.shown, firstRun ? QStringList{"Welcome!"} : QStringList{});
-    QCOMPARE(f.control<LcdPanel>("PaintBox1")->bitmaps()->decoded(), graph);
-    if (graph)
-        QCOMPARE(f.control<LcdPanel>("PaintBox1")->image().pixelColor(60, 80).rgb() != 0, true);
 }
 
 void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("dialogs");
-    QTest::newRow("Ctrl+A") << "key Ctrl+A" << QStringList{"Alarm settings"};
-    QTest::newRow("Ctrl+S") << "key Ctrl+S" << QStringList{"Settings"};
+    QTest::newRow("alarm setup") << "action MenuItem3" << QStringList{"Alarm settings"};
+    QTest::newRow("settings") << "action Settings1" << QStringList{"Settings"};
     QTest::newRow("alarm due at start") << "tick" << QStringList{"Alarm!"};
 }
 
 void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
 {
-    // A key pressed or an alarm falling due in the first moments may come
+    // A command or an alarm falling due in the first moments may come
     // before the window has painted, so before its dialogs exist.
     QFETCH(QString, source);
     QFETCH(QStringList, dialogs);
@@ -773,9 +777,10 @@ void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
         runSource(*f.form, source);
     }
     QCOMPARE(f.fake.modal.shown, dialogs);
-    // The step after the first paint does not build them a second time.
+    // Neither the first paint nor a later command builds them a second time.
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.control<QAction>("HelpAbout1")->trigger();
     QTest::qWait(20);
     QCOMPARE(f.form->findChildren<QDialog*>().size(), 4);
 }
