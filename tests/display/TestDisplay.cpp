@@ -1060,6 +1060,12 @@ private slots:
                                      << "11:11:11" << false << 1;
         QTest::newRow("italic face, focused") << "10:01:07"
                                               << "10:01:10" << true << 2;
+        // Cut off at the box's edges, as a label cuts off what does not fit.
+        QTest::newRow("too big for the box") << "23:58:59"
+                                             << "23:59:00" << false << 3;
+        // Not laid out from single glyphs: drawn whole, as a label would.
+        QTest::newRow("another script's digits") << "١٢:٣٤"
+                                                 << "١٢:٣٥" << false << 3;
     }
 
     void repaintsOnlyWhatChangedAndLooksAsAWholePaint()
@@ -1069,9 +1075,12 @@ private slots:
         QFETCH(bool, focused);
         QFETCH(int, thirds);
         Box box;
-        if (QByteArray(QTest::currentDataTag()).startsWith("italic")) {
+        const QByteArray tag(QTest::currentDataTag());
+        if (tag.startsWith("italic") || tag.startsWith("too big")) {
             QFont f = box.time->font();
-            f.setItalic(true);
+            f.setItalic(tag.startsWith("italic"));
+            if (tag.startsWith("too big"))
+                f.setPointSize(40);
             box.time->setFont(f);
         }
         box.time->showTime(from);
@@ -1108,20 +1117,35 @@ private slots:
 
     void looksLikeAPlainLabel_data()
     {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("points");
         QTest::addColumn<bool>("framed");
         QTest::addColumn<bool>("disabled");
-        QTest::newRow("as shown") << false << false;
-        QTest::newRow("framed, indented") << true << false;
-        QTest::newRow("disabled") << false << true;
+        QTest::newRow("as shown") << "09:05:01" << 0 << false << false;
+        QTest::newRow("12-hour") << "11:59:59 PM" << 0 << false << false;
+        // Neighbours most faces kern: the layout must keep the font's own
+        // spacing, not the sum of single glyphs.
+        QTest::newRow("kerned pairs") << "AV To:Wa" << 0 << false << false;
+        QTest::newRow("another script's digits") << "١٢:٣٤" << 0 << false << false;
+        QTest::newRow("too big for the box") << "23:59:59" << 40 << false << false;
+        QTest::newRow("framed, indented") << "09:05:01" << 0 << true << false;
+        QTest::newRow("disabled") << "09:05:01" << 0 << false << true;
     }
 
     // The reference is a label that takes no focus: it draws plain text the
     // way a user sees it.
     void looksLikeAPlainLabel()
     {
+        QFETCH(QString, time);
+        QFETCH(int, points);
         QFETCH(bool, framed);
         QFETCH(bool, disabled);
         Box box;
+        if (points > 0) {
+            QFont f = box.time->font();
+            f.setPointSize(points);
+            box.time->setFont(f);
+        }
         QLabel plain(&box.window);
         plain.setGeometry(box.time->geometry());
         plain.setFont(box.time->font());
@@ -1134,9 +1158,14 @@ private slots:
             label->setEnabled(!disabled);
         }
         box.time->showTime(QStringLiteral("09:05:00"));
-        box.time->showTime(QStringLiteral("09:05:01"));
-        plain.setText(QStringLiteral("09:05:01"));
-        QCOMPARE(box.time->grab().toImage(), plain.grab().toImage());
+        box.time->showTime(time);
+        plain.setText(time);
+        // As the screen shows them: a label that paints its own background
+        // grabs without an alpha channel.
+        const auto shown = [](QLabel& label) {
+            return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(shown(*box.time), shown(plain));
         QCOMPARE(box.time->text(), plain.text());
     }
 
@@ -1199,6 +1228,64 @@ private slots:
                     !document->toPlainText().contains(time),
                     qPrintable(QStringLiteral("%1 was laid out in a text document").arg(time)));
         }
+    }
+
+    void backgroundIsTheWindows_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("plain window") << "";
+        QTest::newRow("patterned window") << "pattern";
+        QTest::newRow("panel that fills") << "panel";
+        QTest::newRow("widget below the time") << "below";
+    }
+
+    // However the window and what lies below the time are painted, the box
+    // shows there what would show without it.
+    void backgroundIsTheWindows()
+    {
+        QFETCH(QString, under);
+        Box box;
+        // Its focus line is not what is looked at here.
+        box.time->setFocusPolicy(Qt::NoFocus);
+        QWidget* below = nullptr;
+        if (under == QLatin1String("pattern")) {
+            QPalette palette = box.window.palette();
+            palette.setBrush(QPalette::Window, QBrush(Qt::darkCyan, Qt::Dense4Pattern));
+            box.window.setPalette(palette);
+        } else if (under == QLatin1String("panel") || under == QLatin1String("below")) {
+            below = new QWidget(&box.window);
+            below->setGeometry(0, 50, 193, 60);
+            below->setAutoFillBackground(true);
+            QPalette palette = below->palette();
+            palette.setColor(below->backgroundRole(), Qt::darkRed);
+            below->setPalette(palette);
+            if (under == QLatin1String("panel")) {
+                box.time->setParent(below);
+                box.time->move(4, 10);
+            } else {
+                below->stackUnder(box.time);
+            }
+        }
+        box.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+        box.time->showTime(QStringLiteral("12:00:00"));
+        box.time->showTime(QStringLiteral("12:00:01"));
+        QTest::qWait(20);
+        const QRect area(box.time->mapTo(&box.window, QPoint()), box.time->size());
+        const auto screen = [&] {
+            return box.window.screen()
+                ->grabWindow(box.window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage shown = screen();
+        box.time->setText(QString());
+        box.time->repaint();
+        const QImage empty = screen();
+        box.time->hide();
+        box.window.repaint();
+        QCOMPARE(screen(), empty);
+        QVERIFY(shown != empty);
     }
 
     void sameTextDrawsNothing()
