@@ -48,6 +48,20 @@ void preferX11()
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
+// Under X the toolkit sends window contents through shared memory and waits
+// for the server to report each copy done: a second wake-up for every new
+// time, for a window so small that a plain copy costs the server less. Set
+// before the application object, which reads it; a user's own setting stays.
+// Returns whether it was set here, so that it can be taken back before any
+// program started from this one inherits it.
+bool plainWindowCopies()
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        return false;
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return true;
+}
+
 // Where a folder of the program's own lies, in the build tree and installed.
 QStringList programDirs(const QStringList& relatives)
 {
@@ -207,7 +221,10 @@ int main(int argc, char** argv)
     if (commandLine.speak() && !commandLine.show())
         return speakAndEnd(argc, argv);
 
+    const bool plainCopiesSetHere = plainWindowCopies();
     QApplication app(argc, argv);
+    if (plainCopiesSetHere)
+        qunsetenv("QT_XCB_NO_MITSHM");
     nameApplication();
     UiLanguage language;
     showDesktopLanguage(language);
