@@ -20,11 +20,16 @@ Environment knobs (defaults in brackets):
                       with and without a running clock [10]
   BENCH_SUSPENDED_SPEAKS  runs each of Alt+S, a click on Speak and espeak-ng, by
                       turns, on a sink suspended before each run [15]
+  BENCH_TICK_WARMUP   seconds each program runs under callgrind before its
+                      instructions are counted [65]
+  BENCH_TICK_SECONDS  seconds of idle whose instructions are counted [40]
   BENCH_ONLY          some parts only, by comma: "speech" (Alt+S and click on a
                       running sink), "suspended" (the same on a suspended sink),
                       "speak_command" (the "polyhora --speak" figures),
                       "idle" (idle CPU, wakeups and lag, text display and panel),
-                      "startup" (first frame, map and memory, BENCH_RUNS each)
+                      "startup" (first frame, map and memory, BENCH_RUNS each),
+                      "server" (client and X server CPU, each program on an X
+                      server of its own), "ticks" (instructions per tick)
 
 run.sh also provides "sleepsink", a null sink the server suspends after 1 s
 without a stream (bench/sleeping-sink.sh).
@@ -35,10 +40,12 @@ import os
 import platform
 import re
 import shlex
+import shutil
 import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -53,6 +60,8 @@ PEER_SPEAKS = knob("BENCH_PEER_SPEAKS", 15)
 LAG_SECONDS = knob("BENCH_LAG_SECONDS", 30)
 COMMAND_SPEAKS = knob("BENCH_COMMAND_SPEAKS", 10)
 SUSPENDED_SPEAKS = knob("BENCH_SUSPENDED_SPEAKS", 15)
+TICK_WARMUP = knob("BENCH_TICK_WARMUP", 65)
+TICK_SECONDS = knob("BENCH_TICK_SECONDS", 40)
 SLEEPING_SINK = "sleepsink"
 SETTLE_MS = 1500
 MAIN_TITLE = "Polyhora"
@@ -186,6 +195,198 @@ def cpu_sample(pid):
 
 
 STARTERS = [("polyhora", start_polyhora), ("floor", start_floor), ("xclock", start_peer_clock)]
+
+
+def end(process, seconds):
+    """Stops a process started here, by its own pid, killing it if need be."""
+    process.terminate()
+    try:
+        process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def task_run_ns(pid):
+    """Run time of all threads of a process, in ns."""
+    return cpu_sample(pid)[0]
+
+
+class Private:
+    """What a second Polyhora needs beside the first: a settings folder and a
+    session bus of its own (the bus is what keeps one copy per session)."""
+
+    def __init__(self, graph):
+        self.folder = tempfile.mkdtemp(prefix="polyhora-bench-")
+        config = os.path.join(self.folder, "config")
+        key = os.path.join(config, "Quellmark")
+        os.makedirs(key)
+        with open(os.path.join(key, "registry.reg"), "wb") as f:
+            f.write(b'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox]\r\n'
+                    b'"SelLang"="2"\r\n"GraphStat"="%d"\r\n' % (1 if graph else 0))
+        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], capture_output=True, text=True,
+                             check=True).stdout.split()
+        self.bus_pid = int(out[1])
+        self.env = {"XDG_CONFIG_HOME": config, "DBUS_SESSION_BUS_ADDRESS": out[0]}
+
+    def stop(self):
+        try:
+            os.kill(self.bus_pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class OwnServer:
+    """An X server of one program's own (Xvfb, as the harness starts it), so
+    that the server's work for that program can be measured beside it."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.display = ":" + numbers.readline().strip()
+        self.pid = self.process.pid
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def own_server_programs(programs):
+    """(name, command, cwd, graph) of each program measured on its own server."""
+    return [("polyhora_text", [programs.tool("polyhora")], programs.modules, False),
+            ("polyhora_panel", [programs.tool("polyhora")], programs.modules, True),
+            ("floor", [programs.tool("bench_qt_floor")], None, None),
+            ("xclock", PEER_CLOCK, None, None)]
+
+
+def measure_with_own_servers(programs, results):
+    """Idle CPU of each program and of its own X server, all four pairs side by
+    side: Polyhora with its text display and with its panel, the Qt floor and
+    xclock. No window manager: it does nothing while a clock idles."""
+    started = []
+    try:
+        for name, command, cwd, graph in own_server_programs(programs):
+            server = OwnServer()
+            env = dict(os.environ, DISPLAY=server.display)
+            private = None
+            if graph is not None:
+                private = Private(graph)
+                env.update(private.env)
+            process = subprocess.Popen(command, cwd=cwd, env=env, stderr=subprocess.DEVNULL)
+            started.append((name, server, process, private))
+        time.sleep(3)
+        windows = max(1, IDLE_SECONDS // 10)
+        length = IDLE_SECONDS / windows
+        log("client + X server: %d s in %d windows, %s side by side, each on its own X server"
+            % (IDLE_SECONDS, windows, ", ".join(name for name, *_ in started)))
+        pids = {name: (process.pid, server.pid) for name, server, process, _ in started}
+        samples = {name: [(task_run_ns(c), task_run_ns(x))] for name, (c, x) in pids.items()}
+        for _ in range(windows):
+            time.sleep(length)
+            for name, (c, x) in pids.items():
+                samples[name].append((task_run_ns(c), task_run_ns(x)))
+        for name, series in samples.items():
+            per_min = 60 / length / 1e6
+            client = [(b[0] - a[0]) * per_min for a, b in zip(series, series[1:])]
+            server = [(b[1] - a[1]) * per_min for a, b in zip(series, series[1:])]
+            both = [c + x for c, x in zip(client, server)]
+            log("%s: client %s, X server %s ms/min" % (
+                name, ["%.1f" % c for c in client], ["%.1f" % x for x in server]))
+            results["own_server_" + name] = {"client": client, "server": server, "both": both}
+    finally:
+        for name, server, process, private in started:
+            end(process, 10)
+            server.stop()
+            if private:
+                private.stop()
+
+
+def callgrind_total(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith(("summary:", "totals:")):
+                return int(line.split()[1])
+    return 0
+
+
+def measure_instructions(programs, results):
+    """Instructions of one idle tick (a tick a second, so of one idle second):
+    each program under callgrind, counting only from BENCH_TICK_WARMUP s after
+    its start (glyphs and layouts cached by then), for BENCH_TICK_SECONDS.
+    Side by side on the harness's X server."""
+    folder = tempfile.mkdtemp(prefix="polyhora-callgrind-")
+    started = []
+    try:
+        for name, command, cwd, graph in own_server_programs(programs):
+            env = dict(os.environ)
+            private = None
+            if graph is not None:
+                private = Private(graph)
+                env.update(private.env)
+            out = os.path.join(folder, name + ".out")
+            process = subprocess.Popen(
+                ["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                 "--callgrind-out-file=" + out] + command,
+                cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            started.append((name, process, private, out))
+        log("instructions per tick: %s under callgrind, counted %d s to %d s after start"
+            % (", ".join(name for name, *_ in started), TICK_WARMUP, TICK_WARMUP + TICK_SECONDS))
+        time.sleep(TICK_WARMUP)
+        for _, process, _, _ in started:
+            subprocess.run(["callgrind_control", "-i", "on", str(process.pid)],
+                           capture_output=True)
+        time.sleep(TICK_SECONDS)
+        for _, process, _, _ in started:
+            subprocess.run(["callgrind_control", "-d", str(process.pid)], capture_output=True)
+        time.sleep(2)
+        for name, process, _, out in started:
+            total = callgrind_total(out + ".1")
+            log("%s: %d instructions in %d s" % (name, total, TICK_SECONDS))
+            results["tick_instructions_" + name] = total / TICK_SECONDS
+    finally:
+        for _, process, private, _ in started:
+            end(process, 20)
+            if private:
+                private.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def server_rows(r):
+    """Client + X server CPU, each program on its own server."""
+    rows = []
+    for display in ("text", "panel"):
+        mine = r["own_server_polyhora_" + display]
+        peers = [r["own_server_floor"], r["own_server_xclock"]]
+        rows.append(("Client + X server CPU per minute, %s display (ms)" % display,
+                     spread(mine["both"]), *[spread(p["both"]) for p in peers],
+                     "%s of xclock, %s of the floor" % (
+                         ratio(median(mine["both"]), median(peers[1]["both"])),
+                         ratio(median(mine["both"]), median(peers[0]["both"])))))
+        rows.append(("  of which the X server, %s display (ms)" % display,
+                     spread(mine["server"]), *[spread(p["server"]) for p in peers], ""))
+    return rows
+
+
+def tick_rows(r):
+    """Instructions per idle tick."""
+    def count(name):
+        value = r.get("tick_instructions_" + name)
+        return "%.0f k" % (value / 1000) if value else "-"
+
+    rows = []
+    for display in ("text", "panel"):
+        mine = r.get("tick_instructions_polyhora_" + display, float("nan"))
+        rows.append(("Instructions per idle tick, %s display (callgrind)" % display,
+                     count("polyhora_" + display), count("floor"), count("xclock"),
+                     "%s of the floor" % ratio(mine, r.get("tick_instructions_floor",
+                                                           float("nan")))))
+    return rows
 
 
 def measure_startup(programs, results):
@@ -579,7 +780,8 @@ def table(r):
         wake = [r["%s_%s_wakeups" % (n, display)] for n in ("polyhora", "floor", "xclock")]
         rows.append(("Idle CPU per minute, %s display (ms)" % display,
                      *[spread(c) for c in cpu],
-                     "%s of xclock" % ratio(median(cpu[0]), median(cpu[2]))))
+                     "%s of the floor, %s of xclock" % (ratio(median(cpu[0]), median(cpu[1])),
+                                                        ratio(median(cpu[0]), median(cpu[2])))))
         rows.append(("Idle wakeups per second, %s display" % display,
                      *[spread(w) for w in wake], ""))
         rows.append(("Display lag at the X server, %s display: median / p90 / worst (ms)"
@@ -595,6 +797,7 @@ def table(r):
                      r["xlag_polyhora_%s" % display].get("late_ms", "-"), "",
                      r["xlag_xclock_%s" % display].get("late_ms", "-"),
                      "stall %.1f ms" % xlag("polyhora", display, "stall_ms")))
+    rows += server_rows(r) + tick_rows(r)
     for source, name in (("qt", "toolkit timer"), ("timerfd", "kernel timer")):
         a = r["aim_%s" % source]
         rows.append(("Tick aim, %s: median / p90 / worst after the second (ms)" % name,
@@ -652,6 +855,14 @@ def main():
             for display in ("text", "panel"):
                 measure_idle(programs, results, display)
             tables.append(idle_table(results))
+        if "server" in only:
+            measure_with_own_servers(programs, results)
+            tables.append("\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row)
+                                                   for row in server_rows(results)]))
+        if "ticks" in only:
+            measure_instructions(programs, results)
+            tables.append("\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row)
+                                                   for row in tick_rows(results)]))
         if "speak_command" in only:
             write_settings()
             measure_speak_command(programs, results)
@@ -670,6 +881,8 @@ def main():
     measure_startup(programs, results)
     measure_idle(programs, results, "text")
     measure_idle(programs, results, "panel")
+    measure_with_own_servers(programs, results)
+    measure_instructions(programs, results)
     polyhora = start_polyhora(programs)
     try:
         measure_speech(programs, results, polyhora)
