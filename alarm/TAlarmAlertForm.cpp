@@ -67,6 +67,17 @@ QPushButton* TAlarmAlertForm::okButton() const
     return m_ui->ButtonBox->button(QDialogButtonBox::Ok);
 }
 
+QString TAlarmAlertForm::message() const
+{
+    return m_ui->Label1->text();
+}
+
+void TAlarmAlertForm::confirm()
+{
+    if (isVisible())
+        okButton()->click();
+}
+
 void TAlarmAlertForm::showEvent(QShowEvent* event)
 {
     ModalDialog::showEvent(event);

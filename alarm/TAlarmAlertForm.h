@@ -31,6 +31,10 @@ public:
     void AlarmTimerTimer();
 
     QPushButton* okButton() const;
+    // What the alert says: "Your alarm time has arrived!".
+    QString message() const;
+    // Confirms the alarm as OK does, from elsewhere (a desktop notice).
+    void confirm();
 
     // Repeats the signal while the alert is up.
     QTimer* AlarmTimer = nullptr;

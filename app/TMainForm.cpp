@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -333,13 +334,27 @@ void TMainForm::createDialogs()
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
     // The panel's indicators follow the new settings at once.
     connect(m_alarmForm, &TAlarmForm::applied, this, handler(&TMainForm::FormPaint));
-    m_alarmTrigger = std::make_unique<AlarmTrigger>(*m_alarmAlertForm, [this] {
-        // A window manager that refuses to hand over the focus marks the
-        // window as wanting attention instead.
-        raise();
-        activateWindow();
-        QApplication::alert(this);
-    });
+    m_alarmTrigger = std::make_unique<AlarmTrigger>(
+        *m_alarmAlertForm,
+        [this] {
+            // A window manager that refuses to hand over the focus marks the
+            // window as wanting attention instead.
+            raise();
+            activateWindow();
+            QApplication::alert(this);
+        },
+        AlarmNotice{m_services.notifications, [this] { return isOutOfSight(); }});
+}
+
+bool TMainForm::isOutOfSight() const
+{
+    // Hidden in the tray, minimized, or unmapped on another workspace.
+    const QWindow* handle = windowHandle();
+    if (!isVisible() || isMinimized() || !handle || !handle->isExposed())
+        return true;
+    // A Wayland compositor minimizes without telling: only the focus shows
+    // that the window is in sight.
+    return !m_services.windowSystem.reportsMinimize && !isActiveWindow();
 }
 
 // ---- Creation, paint and close ----

@@ -139,6 +139,9 @@ private:
     void showDate(const QString& dayText);
     void hideDate();
 
+    // Whether the window is where the user cannot see it when the alarm
+    // rings.
+    bool isOutOfSight() const;
     void createTrayIcon();
     void buildMenus();
     void connectCommands();

@@ -9,6 +9,7 @@
 #include "platform/WindowFonts.h"
 #include "platform/linux/CanberraSound.h"
 #include "platform/linux/DesktopHelpViewer.h"
+#include "platform/linux/DesktopNotifications.h"
 #include "platform/linux/DlModuleLoader.h"
 #include "platform/linux/EventFdWake.h"
 #include "platform/linux/JournalLog.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv)
     // language catalogue.
     XdgAutostart autostart(XdgAutostart::defaultPath(), QCoreApplication::applicationFilePath(),
                            QDir::currentPath());
+    DesktopNotifications notifications;
 
     Services services;
     services.clock = &clock;
@@ -277,6 +279,7 @@ int main(int argc, char** argv)
     services.files = &files;
     services.modal = &modal;
     services.autostart = &autostart;
+    services.notifications = &notifications;
     services.windowSystem = WindowSystem::ofPlatform(QGuiApplication::platformName());
     services.makeUiWake = [] { return std::make_unique<EventFdWake>(); };
     services.makeTickSource = [] { return std::make_unique<TimerFdTickSource>(); };

@@ -13,6 +13,7 @@ class HelpViewer;
 class MessageBoxes;
 class ModalRunner;
 class ModuleLoader;
+class Notifications;
 class QWidget;
 class Registry;
 class ShellIcon;
@@ -33,6 +34,9 @@ struct Services
     FileChooser* files = nullptr;
     // How every dialog of the program is run modally.
     ModalRunner* modal = nullptr;
+    // The desktop's notifications (the alarm's, while the window is out of
+    // sight).
+    Notifications* notifications = nullptr;
     // Whether the clock starts with the desktop session.
     Autostart* autostart = nullptr;
     // What the windowing system lets the windows do.

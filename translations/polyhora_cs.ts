@@ -314,6 +314,10 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>Press OK to confirm the alarm.</source>
         <translation>Stiskněte OK pro potvrzení budíku.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

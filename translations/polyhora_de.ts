@@ -314,6 +314,10 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>Press OK to confirm the alarm.</source>
         <translation>Bestätigen Sie den Wecker mit OK.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <source>Press OK to confirm the alarm.</source>
         <translation>Pulse Aceptar para confirmar la alarma.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

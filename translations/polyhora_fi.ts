@@ -314,6 +314,10 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>Press OK to confirm the alarm.</source>
         <translation>Kuittaa herätys painamalla OK.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>Press OK to confirm the alarm.</source>
         <translation>Appuyez sur OK pour confirmer l&apos;alarme.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>Press OK to confirm the alarm.</source>
         <translation>Az ébresztőt az OK gombbal nyugtázhatja.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

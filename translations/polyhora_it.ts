@@ -314,6 +314,10 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>Press OK to confirm the alarm.</source>
         <translation>Premi OK per confermare la sveglia.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

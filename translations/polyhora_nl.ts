@@ -314,6 +314,10 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>Press OK to confirm the alarm.</source>
         <translation>Druk op OK om de wekker te bevestigen.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

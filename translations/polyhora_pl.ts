@@ -314,6 +314,10 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>Press OK to confirm the alarm.</source>
         <translation>Naciśnij OK, aby potwierdzić budzik.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

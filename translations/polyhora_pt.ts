@@ -314,6 +314,10 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>Press OK to confirm the alarm.</source>
         <translation>Prima OK para confirmar o alarme.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>Press OK to confirm the alarm.</source>
         <translation>Нажмите ОК для подтверждения.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>Press OK to confirm the alarm.</source>
         <translation>Tryck på OK för att bekräfta alarmet.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -314,6 +314,10 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>Press OK to confirm the alarm.</source>
         <translation>Alarmı onaylamak için Tamam&apos;a basın.</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmForm</name>

@@ -7,6 +7,7 @@
 #include "settings_store/ClockSettings.h"
 #include "tests/doubles/FakeClock.h"
 #include "tests/doubles/FakeModalRunner.h"
+#include "tests/doubles/FakeNotifications.h"
 #include "tests/doubles/FakeSound.h"
 
 #include <QLabel>
@@ -277,3 +278,70 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
 }
 
 QTEST_MAIN(TestAlarmAlert)
+
+void TestAlarmAlert::desktopNoticeOnlyOutOfSight_data()
+{
+    QTest::addColumn<bool>("outOfSight");
+    QTest::newRow("window out of sight") << true;
+    QTest::newRow("window in sight") << false;
+}
+
+void TestAlarmAlert::desktopNoticeOnlyOutOfSight()
+{
+    QFETCH(bool, outOfSight);
+    ClockSettings settings;
+    FakeSound sound;
+    FakeModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
+    FakeNotifications notices;
+    AlarmFlags flags;
+    bool broughtForward = false;
+    // Asked before the window comes forward, which puts it in sight.
+    AlarmTrigger trigger(
+        alert, [&] { broughtForward = true; },
+        AlarmNotice{&notices, [&] { return outOfSight && !broughtForward; }});
+    bool showingWhileUp = false;
+    modal.script = [&](QDialog& d) {
+        d.show();
+        showingWhileUp = notices.showing;
+        d.accept();
+        return d.result();
+    };
+    trigger.Alarm(flags);
+    QCOMPARE(showingWhileUp, outOfSight);
+    QCOMPARE(notices.shown,
+             outOfSight ? QStringList{"Alarm!|Your alarm time has arrived!|Stop"} : QStringList{});
+    // Withdrawn with the alert's OK.
+    QCOMPARE(notices.withdrawn, outOfSight ? 1 : 0);
+    QVERIFY(!notices.showing);
+    QVERIFY(broughtForward);
+}
+
+void TestAlarmAlert::stopInTheNoticeConfirmsTheAlarm()
+{
+    ClockSettings settings;
+    settings.AlarmInt = 1;
+    FakeSound sound;
+    ExecModalRunner modal;
+    TAlarmAlertForm alert(settings, sound, modal);
+    FakeNotifications notices;
+    AlarmFlags flags;
+    AlarmTrigger trigger(alert, {}, AlarmNotice{&notices, [] { return true; }});
+    // The user presses Stop in the desktop's notice while the alert stands.
+    QTimer::singleShot(1500, [&] { notices.choose(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &alert, [&] { alert.okButton()->click(); });
+    guard.start(10000);
+    trigger.Alarm(flags);
+    QVERIFY2(guard.isActive(), "Stop did not close the alert");
+    QCOMPARE(alert.result(), int(QDialog::Accepted));
+    QVERIFY(!alert.AlarmTimer->isActive());
+    QVERIFY(flags.AlarmDone);
+    QCOMPARE(notices.withdrawn, 1);
+    // The first signal and one a second later; none after the Stop.
+    const qsizetype given = sound.played.size();
+    QVERIFY2(given >= 1 && given <= 3, qPrintable(QString::number(given)));
+    QTest::qWait(1200);
+    QCOMPARE(sound.played.size(), given);
+}

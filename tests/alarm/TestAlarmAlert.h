@@ -12,6 +12,11 @@ private slots:
     void signalReadsSettingsEachTime();
     void repeatsUntilConfirmed();
     void okClosesRealModalRun();
+    void desktopNoticeOnlyOutOfSight_data();
+    void desktopNoticeOnlyOutOfSight();
+    // Before the application's end is tried: that leaves no nested loop
+    // running for the rest of the process.
+    void stopInTheNoticeConfirmsTheAlarm();
     void applicationEndClosesTheAlert();
     void noSecondAlarmInItsMinute();
 };
