@@ -65,8 +65,10 @@ harness_wm_manages() {
     return $found
 }
 
-harness_start() {
-    HARNESS_DIR=$(mktemp -d /tmp/polyhora-e2e.XXXXXX)
+# The test's own folder, runtime folder, settings and home, removed with
+# everything started when the test ends.
+harness_private_dirs() { # mktemp-template
+    HARNESS_DIR=$(mktemp -d "$1")
     trap harness_stop EXIT
     trap 'exit 130' INT TERM
     export XDG_RUNTIME_DIR="$HARNESS_DIR/run"
@@ -75,6 +77,10 @@ harness_start() {
     mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+}
+
+harness_start() {
+    harness_private_dirs /tmp/polyhora-e2e.XXXXXX
 
     # The server takes the first free display itself and writes its number
     # once it accepts clients, so tests running side by side never race for

@@ -9,15 +9,8 @@
 wl_skip() { harness_log "SKIP: $*"; exit 77; }
 
 wl_start() { # weston | kwin | kwin-xwayland
-    HARNESS_DIR=$(mktemp -d /tmp/polyhora-wl.XXXXXX)
-    trap harness_stop EXIT
-    trap 'exit 130' INT TERM
-    export XDG_RUNTIME_DIR="$HARNESS_DIR/run"
-    export XDG_CONFIG_HOME="$HARNESS_DIR/config"
-    export HOME="$HARNESS_DIR/home"
-    mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_QPA_PLATFORM
+    harness_private_dirs /tmp/polyhora-wl.XXXXXX
+    unset DISPLAY QT_QPA_PLATFORM
     unset QT_QPA_PLATFORMTHEME XDG_SESSION_TYPE
     harness_session_bus || wl_skip "no private session bus (dbus-daemon)"
     local socket="polyhora-wl-$$"
@@ -97,7 +90,7 @@ for (var i = 0; i < cs.length; i++) { var c = cs[i];
       c.frameGeometry.x + ' ' + c.frameGeometry.y); }" | sed -n 's/.*js: state //p' | tail -n1
 }
 
-kwin_window_do() { # caption action (minimize | close | activate-other)
+kwin_window_do() { # caption action (minimize | close)
     local js
     case "$2" in
     minimize) js="c.minimized = true;" ;;
