@@ -11,7 +11,7 @@ AlarmTrigger::AlarmTrigger(TAlarmAlertForm& alert, std::function<void()> bringFo
     : m_alert(alert), m_bringForward(std::move(bringForward)), m_notice(std::move(notice))
 {}
 
-void AlarmTrigger::Alarm(AlarmFlags& flags)
+void AlarmTrigger::ring(AlarmFlags& flags)
 {
     flags.AlarmShowing = true;
     m_alert.AlarmTimer->start();

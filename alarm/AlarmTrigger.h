@@ -27,7 +27,7 @@ public:
     // Shows the alert and returns once it is confirmed. The flags keep the
     // ticks that run meanwhile, and those of the rest of the minute, from
     // raising it again.
-    void Alarm(AlarmFlags& flags);
+    void ring(AlarmFlags& flags);
 
 private:
     TAlarmAlertForm& m_alert;

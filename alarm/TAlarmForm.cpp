@@ -100,7 +100,7 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
 
 TAlarmForm::~TAlarmForm() = default;
 
-bool TAlarmForm::AlarmButtonClick(LiveSettings& settings)
+bool TAlarmForm::runSetup(LiveSettings& settings)
 {
     fill(settings.values());
     if (runModal() != QDialog::Accepted)

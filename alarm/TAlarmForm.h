@@ -26,9 +26,9 @@ public:
                QWidget* parent = nullptr);
     ~TAlarmForm() override;
 
-    // The main window's AlarmButtonClick: fills the dialog, shows it and,
+    // The whole of the Alarm setup command: fills the dialog, shows it and,
     // when it is closed with OK, writes the values back. True after OK.
-    bool AlarmButtonClick(LiveSettings& settings);
+    bool runSetup(LiveSettings& settings);
     // Puts the settings into the controls.
     void fill(const ClockSettings& settings);
     // Takes the controls' values, each with its own range check, into the

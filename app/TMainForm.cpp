@@ -218,7 +218,7 @@ void TMainForm::connectCommands()
     connect(m_timer1, &TickTimer::timeout, this,
             [this](const QDateTime& now) { guarded([&] { tickAt(now); }); });
     connect(&m_ticker, &ClockTicker::announcementDue, this, &TMainForm::AnnounceButtonClick);
-    connect(&m_ticker, &ClockTicker::alarmDue, this, &TMainForm::alarm);
+    connect(&m_ticker, &ClockTicker::alarmDue, this, &TMainForm::Alarm);
     connect(m_ui->AlarmButton, &QToolButton::clicked, this, handler(&TMainForm::AlarmButtonClick));
     connect(m_ui->SetupButton, &QToolButton::clicked, this, handler(&TMainForm::SetupButtonClick));
     connect(m_ui->HelpButton, &QToolButton::clicked, this, handler(&TMainForm::HelpButtonClick));
@@ -328,7 +328,7 @@ void TMainForm::createDialogs()
     connect(m_settingsForm, &TSettingsForm::panelRepaintNeeded, this,
             handler(&TMainForm::FormPaint));
     connect(m_settingsForm, &TSettingsForm::dispFontChanged, this,
-            [this] { guarded([this] { m_modes->SetDispFont(); }); });
+            [this] { guarded([this] { m_modes->setDisplayFont(); }); });
     m_alarmForm = new TAlarmForm(*m_services.messages, *m_services.files, modal, this);
     m_alarmAlertForm = new TAlarmAlertForm(settings.values(), *m_services.sound, modal, this);
     m_infoForm = new TInfoForm(m_options.webAddress, *m_services.help, this);
@@ -379,7 +379,7 @@ void TMainForm::FormCreate()
     loadSettings();
     if (FirstRun)
         guarded([this] { selectFirstRunLanguage(); });
-    guarded([this] { m_modes->SetDispFont(); });
+    guarded([this] { m_modes->setDisplayFont(); });
     guarded([&] {
         SelLangName = selectedLanguageText();
         // A catalogue that could not be read has been told about; loading a
@@ -584,11 +584,11 @@ void TMainForm::tickAt(const QDateTime& now)
     m_ticker.tick(now);
 }
 
-void TMainForm::alarm()
+void TMainForm::Alarm()
 {
     // An alarm due at start may come before the first paint.
     createDialogs();
-    m_alarmTrigger->Alarm(m_ticker.alarmFlags());
+    m_alarmTrigger->ring(m_ticker.alarmFlags());
 }
 
 // ---- Commands ----
@@ -613,7 +613,7 @@ void TMainForm::AlarmButtonClick()
     // The rate and volume are offered only when the module can take them.
     const LoadedModule* module = m_langModule->langModule();
     m_alarmForm->setRateVolumeAvailable(module && module->symbol("SetRateVolume"));
-    if (m_alarmForm->AlarmButtonClick(settings)) {
+    if (m_alarmForm->runSetup(settings)) {
         // An alarm set for this very minute is tested at once.
         Timer1Timer();
     }
@@ -658,12 +658,12 @@ void TMainForm::HelpButtonClick()
 
 void TMainForm::MI_miniClick()
 {
-    m_modes->MakeSmall();
+    m_modes->makeCompact();
 }
 
 void TMainForm::MI_normalClick()
 {
-    m_modes->MakeNormal([this] {
+    m_modes->makeNormal([this] {
         // Not a choice by the user: the module stays as it is.
         const QSignalBlocker block(m_ui->LangCombo);
         selectLanguage(settings.values().SelLang);

@@ -125,7 +125,7 @@ private:
     void SPIconMinimize();
 
     // The alarm's moment has come.
-    void alarm();
+    void Alarm();
 
     // What the alarm dialog applied, shown in the text display's labels.
     void showAlarmLabel(bool alarmOn);

@@ -24,7 +24,7 @@ DisplayModes::DisplayModes(const MainDisplayWidgets& widgets, LiveSettings& sett
 
 DisplayModes::~DisplayModes() = default;
 
-void DisplayModes::SetDispFont()
+void DisplayModes::setDisplayFont()
 {
     const ClockSettings& settings = m_settings.values();
     const TextDisplay::DispFontSizes sizes = TextDisplay::dispFontSizes(settings.DispFontSize);
@@ -180,14 +180,14 @@ void DisplayModes::describeTime(const ClockReading& reading)
 void DisplayModes::applyStartupMode()
 {
     if (m_settings.values().MiniStat) {
-        MakeSmall();
+        makeCompact();
     } else {
         m_w.MI_mini->setEnabled(true);
         m_w.MI_normal->setEnabled(false);
     }
 }
 
-void DisplayModes::MakeSmall()
+void DisplayModes::makeCompact()
 {
     m_w.PaintBox1->hide();
     m_w.Panel1->hide();
@@ -205,7 +205,7 @@ void DisplayModes::MakeSmall()
     m_w.MI_normal->setEnabled(true);
 }
 
-void DisplayModes::MakeNormal(const std::function<void()>& reselectLanguage)
+void DisplayModes::makeNormal(const std::function<void()>& reselectLanguage)
 {
     m_w.window->setFixedSize(NormalClientSize);
     m_w.window->setWindowTitle(QStringLiteral("Polyhora"));

@@ -56,7 +56,7 @@ public:
                  QObject* parent = nullptr);
     ~DisplayModes() override;
 
-    void SetDispFont();
+    void setDisplayFont();
 
     // Start-up: hides only what the chosen display does not use.
     void hideUnusedDisplay(bool graphStat);
@@ -84,8 +84,8 @@ public:
 
     // Start-up: compact mode when stored, otherwise the normal menu states.
     void applyStartupMode();
-    void MakeSmall();
-    void MakeNormal(const std::function<void()>& reselectLanguage);
+    void makeCompact();
+    void makeNormal(const std::function<void()>& reselectLanguage);
 
     bool stayOnTop() const { return m_stayOnTop; }
 

@@ -104,7 +104,7 @@ void TestAlarmAlert::alarmSteps()
         return d.result();
     };
 
-    trigger.Alarm(flags);
+    trigger.ring(flags);
 
     QCOMPARE(log, QStringList({QStringLiteral("forward"), QStringLiteral("shown")}));
     QVERIFY(!alert.AlarmTimer->isActive());
@@ -139,7 +139,7 @@ void TestAlarmAlert::signalReadsSettingsEachTime()
         return d.result();
     };
 
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QCOMPARE(sound.played, QStringList({"beep", "wave:a.wav", "wave:b.wav", "beep"}));
 
     modal.script = [&](QDialog& d) {
@@ -148,7 +148,7 @@ void TestAlarmAlert::signalReadsSettingsEachTime()
         d.accept();
         return d.result();
     };
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QCOMPARE(sound.played.size(), 5);
 }
 
@@ -168,7 +168,7 @@ void TestAlarmAlert::repeatsUntilConfirmed()
         return d.result();
     };
 
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QVERIFY(!alert.isVisible());
     const qsizetype rung = sound.played.size();
     QVERIFY(rung >= 3);
@@ -197,7 +197,7 @@ void TestAlarmAlert::okClosesRealModalRun()
     // Should the keys go astray, the test ends the run instead of hanging.
     QTimer::singleShot(10000, &alert, [&] { alert.done(QDialog::Rejected); });
 
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QVERIFY(escapeIgnored);
     QVERIFY(closeIgnored);
     QCOMPARE(alert.result(), int(QDialog::Accepted));
@@ -243,7 +243,7 @@ void TestAlarmAlert::noSecondAlarmInItsMinute()
     // A main window reduced to what the alarm needs from the tick.
     QObject::connect(&ticker, &ClockTicker::alarmDue, [&] {
         ++alarms;
-        trigger.Alarm(flags);
+        trigger.ring(flags);
     });
     // While the alert stands, the ticks go on and raise nothing more.
     modal.script = [&](QDialog& d) {
@@ -307,7 +307,7 @@ void TestAlarmAlert::desktopNoticeOnlyOutOfSight()
         d.accept();
         return d.result();
     };
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QCOMPARE(showingWhileUp, outOfSight);
     QCOMPARE(notices.shown,
              outOfSight ? QStringList{"Alarm!|Your alarm time has arrived!|Stop"} : QStringList{});
@@ -333,7 +333,7 @@ void TestAlarmAlert::stopInTheNoticeConfirmsTheAlarm()
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, &alert, [&] { alert.okButton()->click(); });
     guard.start(10000);
-    trigger.Alarm(flags);
+    trigger.ring(flags);
     QVERIFY2(guard.isActive(), "Stop did not close the alert");
     QCOMPARE(alert.result(), int(QDialog::Accepted));
     QVERIFY(!alert.AlarmTimer->isActive());

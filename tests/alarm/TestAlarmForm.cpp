@@ -72,7 +72,7 @@ struct Fixture
     bool click()
     {
         live.fill([this](ClockSettings& v) { v = settings; });
-        const bool accepted = form.AlarmButtonClick(live);
+        const bool accepted = form.runSetup(live);
         settings = live.values();
         return accepted;
     }

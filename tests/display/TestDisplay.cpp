@@ -718,7 +718,7 @@ private slots:
         const QPoint place = f.window->pos();
         int reselected = 0;
 
-        f.modes->MakeSmall();
+        f.modes->makeCompact();
         QCOMPARE(f.visible(), (QStringList{"MiniTime", "MiniAnnButton"}));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Clock"));
         QCOMPARE(f.modes->stayOnTop(), onTop);
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(f.window->pos(), place);
         QCOMPARE(reselected, 0);
 
-        f.modes->MakeNormal([&] { ++reselected; });
+        f.modes->makeNormal([&] { ++reselected; });
         QCOMPARE(f.visible(), normalVisible);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Polyhora"));
         QVERIFY(!f.modes->stayOnTop());
@@ -825,14 +825,14 @@ private slots:
         f.settings.set(&ClockSettings::OnTop, true);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.modes->MakeSmall();
+        f.modes->makeCompact();
         QVERIFY(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         f.settings.set(&ClockSettings::OnTop, false);
-        f.modes->MakeNormal({});
+        f.modes->makeNormal({});
         QVERIFY(!f.modes->stayOnTop());
         QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
         // Turned off before entering: compact mode does not stay on top either.
-        f.modes->MakeSmall();
+        f.modes->makeCompact();
         QVERIFY(!(f.window->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     }
 
@@ -959,7 +959,7 @@ private slots:
         const QFont dateText = f.w.DateTextLabel->font();
         const QFont mini = f.w.MiniTime->font();
         f.settings.set(&ClockSettings::DispFontSize, size);
-        f.modes->SetDispFont();
+        f.modes->setDisplayFont();
         QCOMPARE(f.w.TimeLabel->font().pointSize(), size);
         QVERIFY(f.w.TimeLabel->font().bold());
         QCOMPARE(f.w.DateLabel->font().pointSize(), date);
