@@ -20,3 +20,20 @@ void FocusKeeper::setEnabled(QWidget* control, bool enabled)
     if (!window->focusWidget() && control->isVisible())
         control->setFocus(Qt::OtherFocusReason);
 }
+
+bool FocusKeeper::moveOn(bool next)
+{
+    QWidget* kept = m_kept;
+    if (!kept || kept->window()->focusWidget())
+        return false;
+    QWidget* window = kept->window();
+    for (QWidget* w = next ? kept->nextInFocusChain() : kept->previousInFocusChain(); w != kept;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(window)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}

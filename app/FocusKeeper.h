@@ -12,6 +12,10 @@ class FocusKeeper final
 {
 public:
     void setEnabled(QWidget* control, bool enabled);
+    // Tab or Shift+Tab while the focus is put away: goes on from the place of
+    // the control that had it, as if it still had it. False when no focus
+    // is put away (Qt's own Tab then goes on from the focused control).
+    bool moveOn(bool next);
 
 private:
     QPointer<QWidget> m_kept;

@@ -721,6 +721,13 @@ quint64 TMainForm::speakFromCommand()
     return m_closed ? 0 : m_speech->request(SpeakWorker::Kind::Time);
 }
 
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    // While speaking, the Speak controls have put their focus away: Tab goes
+    // on from where it was, not from the first control.
+    return m_focusKeeper.moveOn(next) || QWidget::focusNextPrevChild(next);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The session manager's word to end comes as a quit while the window is

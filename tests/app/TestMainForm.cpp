@@ -893,6 +893,13 @@ void TestMainForm::speakingLeavesTheFocus_data()
     QTest::newRow("another control") << "SetupButton"
                                      << ""
                                      << "SetupButton";
+    // Tab and Shift+Tab meanwhile go on from where the focus was.
+    QTest::newRow("Tab from the language list") << "LangCombo"
+                                                << "<Tab>"
+                                                << "TimeLabel";
+    QTest::newRow("Shift+Tab from Speak") << "AnnounceButton"
+                                          << "<Backtab>"
+                                          << "TimeLabel";
 }
 
 void TestMainForm::speakingLeavesTheFocus()
@@ -918,7 +925,11 @@ void TestMainForm::speakingLeavesTheFocus()
     QWidget* during = f.form->focusWidget();
     QVERIFY2(during == nullptr || during == start,
              qPrintable(during ? during->objectName() : QString()));
-    if (!movedTo.isEmpty())
+    if (movedTo == QLatin1String("<Tab>"))
+        QTest::keyClick(f.form.get(), Qt::Key_Tab);
+    else if (movedTo == QLatin1String("<Backtab>"))
+        QTest::keyClick(f.form.get(), Qt::Key_Tab, Qt::ShiftModifier);
+    else if (!movedTo.isEmpty())
         f.form->findChild<QWidget*>(movedTo)->setFocus();
     g_holdSpeech = false;
     QTRY_VERIFY(f.control<QPushButton>("AnnounceButton")->isEnabled());
