@@ -22,6 +22,9 @@ TInfoForm::TInfoForm(const QString& webAddress, HelpViewer& help, QWidget* paren
     m_ui->StaticText1->setFont(WindowFonts::sansSerif(13, true));
     m_ui->WebLabel->setFont(WindowFonts::sansSerif(11, true));
     WebLinkAccessible::install(m_ui->WebLabel, webAddress);
+    // A screen reader reads the dialog's texts when it opens, but not the
+    // link between them: the sentence that ends in the address says it.
+    m_ui->StaticText2->setAccessibleName(m_ui->StaticText2->text() + QLatin1Char(' ') + webAddress);
     // The link's own target is not trusted: the shown address is what opens.
     connect(m_ui->WebLabel, &QLabel::linkActivated, this,
             [&help, webAddress] { help.openAddress(webAddress); });

@@ -73,6 +73,16 @@ void TestInfoForm::theAddressIsOneLinkForAssistiveTools()
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(help.addresses, QStringList{address});
+
+    // Read as the dialog opens, the texts around the link say the address in
+    // its place: "... website at <address> At the website ...".
+    const auto name = [&form](const char* label) {
+        return QAccessible::queryAccessibleInterface(form.findChild<QLabel*>(label))
+            ->text(QAccessible::Name);
+    };
+    QVERIFY2(name("StaticText2").endsWith(QStringLiteral(" at ") + address),
+             qPrintable(name("StaticText2")));
+    QVERIFY(name("StaticText3").startsWith(QStringLiteral("At the website")));
 }
 
 QTEST_MAIN(TestInfoForm)
