@@ -1,5 +1,7 @@
 #include "app/TMainForm.h"
 
+#include "app/SpokenNotice.h"
+
 #include "ui_TMainForm.h"
 
 #include "alarm/AlarmTrigger.h"
@@ -678,6 +680,11 @@ void TMainForm::Exit1Click()
 void TMainForm::SPIconMinimize()
 {
     settings.set(&ClockSettings::TrayStat, true);
+    // The window is gone from the screen and from the taskbar: a screen
+    // reader user is told where it went.
+    if (!m_hiddenNotice)
+        m_hiddenNotice = new SpokenNotice(this);
+    m_hiddenNotice->say(tr("Polyhora is hidden in the notification area"));
 }
 
 void TMainForm::SPIconDblClick(const QString& activationToken)
@@ -685,8 +692,25 @@ void TMainForm::SPIconDblClick(const QString& activationToken)
     m_shell->restoreApplication();
     if (isVisible() && isEnabled())
         WindowActivation::raiseAndActivate(*this, activationToken);
-    setFocus();
+    giveFocusBack();
     settings.set(&ClockSettings::TrayStat, false);
+}
+
+void TMainForm::giveFocusBack()
+{
+    // The keyboard focus goes back to the control that had it when the
+    // window was hidden, or to Speak: the window alone is nowhere a screen
+    // reader can tell, and the next key press would land on no control.
+    QWidget* speak = settings.values().MiniStat ? static_cast<QWidget*>(m_ui->MiniAnnButton)
+                                                : m_ui->AnnounceButton;
+    for (QWidget* control : {focusWidget(), speak}) {
+        if (control && control != this && control->isVisibleTo(this) && control->isEnabled() &&
+            control->focusPolicy() != Qt::NoFocus) {
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    setFocus();
 }
 
 void TMainForm::restoreFromCommand(const QString& activationToken)

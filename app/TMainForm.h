@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class SpokenNotice;
 class AlarmTrigger;
 class LanguageModuleHost;
 class SpeakWorker;
@@ -123,6 +124,7 @@ private:
     // The token, where a launcher gave one, lets a Wayland desktop hand
     // over the focus.
     void SPIconDblClick(const QString& activationToken = QString());
+    void giveFocusBack();
     void SPIconMinimize();
 
     // The alarm's moment has come.
@@ -199,6 +201,7 @@ private:
     SpeakWorker* m_speech = nullptr;
     // Speaking disables the list and the Speak button; the focus stays put.
     FocusKeeper m_focusKeeper;
+    SpokenNotice* m_hiddenNotice = nullptr;
     bool m_closed = false;
     // The session manager or a signal ends the program: no box may be shown
     // any more, what goes wrong is logged.

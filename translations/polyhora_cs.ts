@@ -603,6 +603,10 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>No language loaded</source>
         <translation>Není načten žádný jazyk</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora je skrytá v oznamovací oblasti</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

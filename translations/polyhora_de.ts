@@ -603,6 +603,10 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>No language loaded</source>
         <translation>Keine Sprache geladen</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora ist im Benachrichtigungsfeld ausgeblendet</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

@@ -603,6 +603,10 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <source>No language loaded</source>
         <translation>Ningún idioma cargado</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora está oculto en el área de notificación</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

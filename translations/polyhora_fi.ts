@@ -603,6 +603,10 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>No language loaded</source>
         <translation>Kieltä ei ole ladattu</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora on piilotettu ilmoitusalueelle</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

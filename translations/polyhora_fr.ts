@@ -603,6 +603,10 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>No language loaded</source>
         <translation>Aucune langue chargée</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora est masqué dans la zone de notification</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

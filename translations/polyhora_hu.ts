@@ -603,6 +603,10 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>No language loaded</source>
         <translation>Nincs betöltött nyelv</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>A Polyhora el van rejtve az értesítési területen</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

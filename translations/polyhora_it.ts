@@ -603,6 +603,10 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>No language loaded</source>
         <translation>Nessuna lingua caricata</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora è nascosto nell&apos;area di notifica</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

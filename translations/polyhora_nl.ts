@@ -603,6 +603,10 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>No language loaded</source>
         <translation>Geen taal geladen</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora is verborgen in het systeemvak</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

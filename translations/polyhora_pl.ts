@@ -603,6 +603,10 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>No language loaded</source>
         <translation>Nie wczytano żadnego języka</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora jest ukryta w obszarze powiadomień</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

@@ -603,6 +603,10 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>No language loaded</source>
         <translation>Nenhum idioma carregado</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>O Polyhora está oculto na área de notificação</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

@@ -603,6 +603,10 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>No language loaded</source>
         <translation>Язык не загружен</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora скрыта в области уведомлений</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

@@ -603,6 +603,10 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>No language loaded</source>
         <translation>Inget språk inläst</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora är dold i meddelandefältet</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

@@ -603,6 +603,10 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>No language loaded</source>
         <translation>Dil yüklenmedi</translation>
     </message>
+    <message>
+        <source>Polyhora is hidden in the notification area</source>
+        <translation>Polyhora bildirim alanında gizli</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsForm</name>

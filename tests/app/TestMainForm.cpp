@@ -79,6 +79,8 @@ private slots:
     void closeStoresEverySetting();
     void wrongTypeIsReportedAndTheRestStillLoads();
     void minimizeAndRestoreKeepTrayStat();
+    void restoreGivesTheFocusBack_data();
+    void restoreGivesTheFocusBack();
     void trayMenuOpensOnlyWhileHidden();
     void storedTrayStatHidesAtFirstPaintOnlyWithThePanel_data();
     void storedTrayStatHidesAtFirstPaintOnlyWithThePanel();
@@ -413,6 +415,14 @@ void TestMainForm::minimizeAndRestoreKeepTrayStat()
     shell.minimizeApplication();
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("1"));
     QVERIFY(!shell.windowVisible);
+    // Where the window went is told to screen readers, which speak a
+    // notification that appears.
+    auto* notice = f.form->findChild<QWidget*>(QStringLiteral("SpokenNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QCOMPARE(told->text(QAccessible::Name),
+             QStringLiteral("Polyhora is hidden in the notification area"));
     emit shell.mouseDoubleClicked(Qt::LeftButton);
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
     QVERIFY(shell.windowVisible);
@@ -423,6 +433,43 @@ void TestMainForm::minimizeAndRestoreKeepTrayStat()
     shell.restoreAppWindow();
     emit shell.mouseDoubleClicked(Qt::RightButton);
     QCOMPARE(f.stored("TrayStat"), QStringLiteral("0"));
+}
+
+void TestMainForm::restoreGivesTheFocusBack_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("byCommand");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the control that had it") << "LangCombo" << false << false << "LangCombo";
+    QTest::newRow("no control had it: Speak") << "" << false << false << "AnnounceButton";
+    QTest::newRow("compact: its Speak") << "" << true << false << "MiniAnnButton";
+    QTest::newRow("by a later start or --show") << "HelpButton" << false << true << "HelpButton";
+}
+
+void TestMainForm::restoreGivesTheFocusBack()
+{
+    // Brought back from the tray, the window has a control with the focus,
+    // which a screen reader says.
+    QFETCH(QString, focused);
+    QFETCH(bool, compact);
+    QFETCH(bool, byCommand);
+    QFETCH(QString, after);
+    Fixture f;
+    f.fake.registry.putString(Key, "MiniStat", compact ? "1" : "0");
+    f.create();
+    f.form->show();
+    if (focused.isEmpty())
+        f.form->setFocus();
+    else
+        f.form->findChild<QWidget*>(focused)->setFocus();
+    f.fake.shell->minimizeApplication();
+    if (byCommand)
+        f.form->restoreFromCommand();
+    else
+        emit f.fake.shell->mouseDoubleClicked(Qt::LeftButton);
+    QWidget* now = f.form->focusWidget();
+    QCOMPARE(now ? now->objectName() : QString(), after);
 }
 
 void TestMainForm::trayMenuOpensOnlyWhileHidden()
