@@ -8,6 +8,11 @@ CommandLine::CommandLine()
                         "CommandLine",
                         "Say the time now in the selected language. The running clock "
                         "says it; without one, it is said once and no window opens.")),
+      m_speakDateOption(QStringLiteral("speak-date"),
+                        QCoreApplication::translate(
+                            "CommandLine",
+                            "Say today's date in the selected language, as --speak says the "
+                            "time.")),
       m_showOption(QStringLiteral("show"),
                    QCoreApplication::translate(
                        "CommandLine", "Bring the running clock to the front, or start it.")),
@@ -22,6 +27,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_helpOption);
     m_parser.addOption(m_versionOption);
     m_parser.addOption(m_speakOption);
+    m_parser.addOption(m_speakDateOption);
     m_parser.addOption(m_showOption);
 }
 
@@ -49,6 +55,7 @@ void CommandLine::parse(const QStringList& arguments)
         return;
     }
     m_speak = m_parser.isSet(m_speakOption);
+    m_speakDate = m_parser.isSet(m_speakDateOption);
     m_show = m_parser.isSet(m_showOption);
 }
 

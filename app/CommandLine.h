@@ -23,6 +23,7 @@ public:
 
     Status status() const { return m_status; }
     bool speak() const { return m_speak; }
+    bool speakDate() const { return m_speakDate; }
     bool show() const { return m_show; }
     // Why the command line was refused, one sentence.
     const QString& error() const { return m_error; }
@@ -33,11 +34,13 @@ public:
 private:
     QCommandLineParser m_parser;
     QCommandLineOption m_speakOption;
+    QCommandLineOption m_speakDateOption;
     QCommandLineOption m_showOption;
     QCommandLineOption m_helpOption;
     QCommandLineOption m_versionOption;
     Status m_status = Status::Run;
     bool m_speak = false;
+    bool m_speakDate = false;
     bool m_show = false;
     QString m_error;
 };

@@ -47,13 +47,22 @@ QString noLanguage(const QString& why)
 
 } // namespace
 
+QString SpeakOnce::soundServerMissing(What what)
+{
+    return what == What::Date
+               ? QCoreApplication::translate(
+                     "SpeakOnce", "No sound server is running, so the date cannot be spoken.")
+               : QCoreApplication::translate(
+                     "SpeakOnce", "No sound server is running, so the time cannot be spoken.");
+}
+
 SpeakOnce::SpeakOnce(Registry& registry, ModuleLoader& modules, std::function<bool()> soundServerUp,
                      std::chrono::milliseconds limit)
     : m_registry(registry), m_modules(modules), m_soundServerUp(std::move(soundServerUp)),
       m_limit(limit)
 {}
 
-SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
+SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir, What what)
 {
     KeptMessages messages;
     QStringList languages;
@@ -82,12 +91,17 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
                        "SpeakOnce", "none is chosen in the clock's language list"))};
     auto host = std::make_unique<LanguageModuleHost>(m_modules, messages);
     host->load(selLangName);
-    const ::SpeakProc speak = host->speakProc();
-    if (!speak)
+    const LanguageModuleHost::Loaded language = host->loaded();
+    if (!language.speak)
         return {1, noLanguage(messages.first)};
+    const ::SpeakProc speak = what == What::Date ? language.speakDate : language.speak;
+    if (!speak)
+        return {1, LanguageModuleHost::cannotSayTheDate()};
     if (m_soundServerUp && !m_soundServerUp())
-        return {1, QCoreApplication::translate(
-                       "SpeakOnce", "No sound server is running, so the time cannot be spoken.")};
+        return {1, soundServerMissing(what)};
+    const ::SetRateVolumeProc setRateVolume = language.setRateVolume;
+    const int rate = settings.SpeechRate;
+    const int volume = settings.SpeechVolume;
 
     struct Done
     {
@@ -96,7 +110,9 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir)
         bool finished = false;
     };
     auto done = std::make_shared<Done>();
-    std::thread worker([speak, done] {
+    std::thread worker([speak, setRateVolume, rate, volume, done] {
+        if (setRateVolume)
+            setRateVolume(rate, volume);
         speak();
         const std::lock_guard lock(done->mutex);
         done->finished = true;

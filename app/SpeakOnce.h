@@ -7,12 +7,18 @@
 class ModuleLoader;
 class Registry;
 
-// Says the time once without a window: the module of the stored language,
-// loaded as the clock loads it, speaks on a thread of its own. Nothing is
-// stored.
+// Says the time or the date once without a window: the module of the
+// stored language, loaded as the clock loads it, speaks on a thread of its
+// own, at the stored rate and volume. Nothing is stored.
 class SpeakOnce final
 {
 public:
+    enum class What
+    {
+        Time,
+        Date
+    };
+
     struct Result
     {
         int exitStatus = 0;
@@ -28,7 +34,10 @@ public:
 
     // The catalogue is read from `catalogueDir`, as the clock reads it from
     // its working folder.
-    Result run(const QString& catalogueDir);
+    Result run(const QString& catalogueDir, What what = What::Time);
+
+    // Why nothing can be said without a sound server.
+    static QString soundServerMissing(What what);
 
 private:
     Registry& m_registry;

@@ -116,9 +116,12 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
                 emit phraseEnded(phrase, true);
             });
     connect(m_speech, &SpeakWorker::noLanguage, this,
-            [this](SpeakWorker::Kind, SpeakWorker::Phrase phrase) {
+            [this](SpeakWorker::Kind kind, SpeakWorker::Phrase phrase) {
                 // The box must neither hold up the window nor wait.
-                m_services.messages->errorNoWait(tr("No language loaded"));
+                const bool speaks = m_langModule->speakProc() != nullptr;
+                m_services.messages->errorNoWait(kind == SpeakWorker::Kind::Date && speaks
+                                                     ? LanguageModuleHost::cannotSayTheDate()
+                                                     : tr("No language loaded"));
                 if (phrase != 0)
                     emit phraseEnded(phrase, false);
             });
@@ -192,6 +195,10 @@ void TMainForm::buildMenus()
 {
     m_mainPopupMenu = new QMenu(this);
     m_mainPopupMenu->setObjectName(QStringLiteral("MainPopupMenu"));
+    // The date first, as speaking comes first in the tray's menu; the
+    // window's own items keep their order below it.
+    m_mainPopupMenu->addAction(m_ui->SpeakDate1);
+    m_mainPopupMenu->addSeparator()->setObjectName(QStringLiteral("MenuItem7"));
     m_mainPopupMenu->addAction(m_ui->MenuItem3);
     m_mainPopupMenu->addAction(m_ui->MenuItem4);
     m_mainPopupMenu->addAction(m_ui->MenuItem5);
@@ -207,6 +214,7 @@ void TMainForm::buildMenus()
     m_popupMenu = std::make_unique<QMenu>();
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu"));
     m_popupMenu->addAction(m_ui->Speak1);
+    m_popupMenu->addAction(m_ui->SpeakDate1);
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     m_popupMenu->addAction(m_ui->Alarmsetup1);
     m_popupMenu->addAction(m_ui->Settings1);
@@ -240,6 +248,7 @@ void TMainForm::connectCommands()
     connect(m_ui->MI_mini, &QAction::triggered, this, handler(&TMainForm::MI_miniClick));
     connect(m_ui->MI_normal, &QAction::triggered, this, handler(&TMainForm::MI_normalClick));
     connect(m_ui->Speak1, &QAction::triggered, this, handler(&TMainForm::AnnounceButtonClick));
+    connect(m_ui->SpeakDate1, &QAction::triggered, this, handler(&TMainForm::SpeakDateClick));
     connect(m_ui->Exit1, &QAction::triggered, this, handler(&TMainForm::Exit1Click));
 
     // The window's menu: right-click, the menu key, or Shift+F10.
@@ -290,6 +299,11 @@ void TMainForm::followSettings()
     settings.onChange(&ClockSettings::EuroStat, this, describe);
     settings.onChange(&ClockSettings::DateStat, this, describe);
     settings.onChange(&ClockSettings::GraphStat, this, describe);
+    const auto voice = [this] {
+        m_speech->setRateVolume(settings.values().SpeechRate, settings.values().SpeechVolume);
+    };
+    settings.onChange(&ClockSettings::SpeechRate, this, voice);
+    settings.onChange(&ClockSettings::SpeechVolume, this, voice);
 }
 
 void TMainForm::setUpKeyboardPaths()
@@ -390,6 +404,7 @@ void TMainForm::FormCreate()
         if (catalogueRead)
             m_langModule->load(SelLangName);
     });
+    followLanguageModule();
     m_ticker.startupSample(m_services.clock->now());
     m_modes->hideUnusedDisplay(settings.values().GraphStat);
     m_modes->setInitialTexts(m_ticker.reading());
@@ -607,14 +622,14 @@ void TMainForm::LangComboChange()
     SelLangName = selectedLanguageText();
     // A phrase being spoken keeps the old module until it ends.
     m_langModule->switchTo(SelLangName);
+    followLanguageModule();
 }
 
 void TMainForm::AlarmButtonClick()
 {
     createDialogs();
     // The rate and volume are offered only when the module can take them.
-    const LoadedModule* module = m_langModule->langModule();
-    m_alarmForm->setRateVolumeAvailable(module && module->symbol("SetRateVolume"));
+    m_alarmForm->setRateVolumeAvailable(m_langModule->loaded().setRateVolume != nullptr);
     if (m_alarmForm->runSetup(settings)) {
         // An alarm set for this very minute is tested at once.
         Timer1Timer();
@@ -750,6 +765,32 @@ bool TMainForm::focusNextPrevChild(bool next)
     // While speaking, the Speak controls have put their focus away: Tab goes
     // on from where it was, not from the first control.
     return m_focusKeeper.moveOn(next) || QWidget::focusNextPrevChild(next);
+}
+
+quint64 TMainForm::speakDateFromCommand(QString* whyNot)
+{
+    const LanguageModuleHost::Loaded language = m_langModule->loaded();
+    if (m_closed || !language.speak || !language.speakDate) {
+        if (whyNot)
+            *whyNot =
+                language.speak ? LanguageModuleHost::cannotSayTheDate() : tr("No language loaded");
+        return 0;
+    }
+    return m_speech->request(SpeakWorker::Kind::Date);
+}
+
+void TMainForm::SpeakDateClick()
+{
+    if (!m_closed)
+        m_speech->request(SpeakWorker::Kind::Date);
+}
+
+void TMainForm::followLanguageModule()
+{
+    // Disabled rather than hidden: the item says the clock can do this, the
+    // language chosen cannot.
+    m_ui->SpeakDate1->setEnabled(m_langModule->loaded().speakDate != nullptr);
+    m_speech->setRateVolume(settings.values().SpeechRate, settings.values().SpeechVolume);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

@@ -76,6 +76,10 @@ public:
     // say it (phraseEnded tells when it has); 0 when nothing will, as
     // without a language, whose usual message is shown all the same.
     quint64 speakFromCommand();
+    // The same for today's date. 0 when nothing will say it; then, and only
+    // then, `whyNot` says why (no language, or a module without the date)
+    // and no box is shown.
+    quint64 speakDateFromCommand(QString* whyNot);
 
     // Ends the speaking for good, waiting for a phrase being spoken as the
     // close does (the close has done it already). False when a module is
@@ -114,6 +118,8 @@ private:
 
     // Commands, each connected to its controls, actions and keys.
     void AnnounceButtonClick();
+    // "Speak the date", in both menus.
+    void SpeakDateClick();
     void AlarmButtonClick();
     void SetupButtonClick();
     void HelpButtonClick();
@@ -137,6 +143,8 @@ private:
     // Speaking locks the language list and the Speak button.
     void setLangComboEnabled(bool enabled);
     void setAnnounceButtonEnabled(bool enabled);
+    // What the module loaded now can do: the date items, and its voice.
+    void followLanguageModule();
 
     // The text display's date, as the display settings dialog applied it.
     void showDate(const QString& dayText);

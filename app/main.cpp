@@ -36,6 +36,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -146,22 +147,14 @@ constexpr std::chrono::seconds SpeakLimit(10);
 // is said itself.
 constexpr std::chrono::seconds HeardLimit = 2 * SpeakLimit;
 
-// --speak alone: the running copy speaks, or this process speaks once with
-// no window.
-int speakAndEnd(int argc, char** argv)
+// One phrase for --speak or --speak-date: the running copy says it, or
+// this process says it once with no window.
+int sayOnce(SpeakOnce::What what)
 {
-    QCoreApplication core(argc, argv);
-    nameApplication();
-    UiLanguage language;
-    showDesktopLanguage(language);
-    const bool soundServerUp = PulseServerProbe::reachable();
-    if (!soundServerUp) {
-        printError(QCoreApplication::translate(
-            "SpeakOnce", "No sound server is running, so the time cannot be spoken."));
-        return 1;
-    }
+    const QString method =
+        what == SpeakOnce::What::Date ? QStringLiteral("SpeakDate") : QStringLiteral("Speak");
     QString why;
-    switch (SessionInstance::speakRunning(QStringLiteral("Speak"), HeardLimit, &why)) {
+    switch (SessionInstance::speakRunning(method, HeardLimit, &why)) {
     case SessionInstance::Call::Done:
         return 0;
     case SessionInstance::Call::Failed:
@@ -178,8 +171,8 @@ int speakAndEnd(int argc, char** argv)
     RegistryFile registry(RegistryFile::defaultPath());
     DlModuleLoader modules(moduleDirs());
     SpeakOnce once(
-        registry, modules, [soundServerUp] { return soundServerUp; }, SpeakLimit);
-    const SpeakOnce::Result result = once.run(QDir::currentPath());
+        registry, modules, [] { return true; }, SpeakLimit);
+    const SpeakOnce::Result result = once.run(QDir::currentPath(), what);
     if (!result.message.isEmpty())
         printError(result.message);
     if (result.abandoned) {
@@ -188,6 +181,30 @@ int speakAndEnd(int argc, char** argv)
         std::_Exit(result.exitStatus);
     }
     return result.exitStatus;
+}
+
+// --speak or --speak-date (or both: the time, then the date) without
+// --show.
+int speakAndEnd(int argc, char** argv, const CommandLine& commandLine)
+{
+    QCoreApplication core(argc, argv);
+    nameApplication();
+    UiLanguage language;
+    showDesktopLanguage(language);
+    std::vector<SpeakOnce::What> asked;
+    if (commandLine.speak())
+        asked.push_back(SpeakOnce::What::Time);
+    if (commandLine.speakDate())
+        asked.push_back(SpeakOnce::What::Date);
+    if (!PulseServerProbe::reachable()) {
+        printError(SpeakOnce::soundServerMissing(asked.front()));
+        return 1;
+    }
+    for (const SpeakOnce::What what : asked) {
+        if (const int status = sayOnce(what); status != 0)
+            return status;
+    }
+    return 0;
 }
 
 // A copy runs already: it shows itself (and speaks, if asked); this one ends.
@@ -199,6 +216,8 @@ int handOver(const CommandLine& commandLine, const QVariantMap& platformData)
     SessionInstance::Call call = SessionInstance::activateRunning(platformData, &why);
     if (call == SessionInstance::Call::Done && commandLine.speak())
         call = SessionInstance::speakRunning(QStringLiteral("Speak"), HeardLimit, &why);
+    if (call == SessionInstance::Call::Done && commandLine.speakDate())
+        call = SessionInstance::speakRunning(QStringLiteral("SpeakDate"), HeardLimit, &why);
     if (call == SessionInstance::Call::Failed || call == SessionInstance::Call::NoAnswer) {
         printError(why);
         return 1;
@@ -219,8 +238,8 @@ int main(int argc, char** argv)
     commandLine.parse(argumentsOf(argc, argv));
     if (commandLine.status() != CommandLine::Status::Run)
         return printAndEnd(argc, argv);
-    if (commandLine.speak() && !commandLine.show())
-        return speakAndEnd(argc, argv);
+    if ((commandLine.speak() || commandLine.speakDate()) && !commandLine.show())
+        return speakAndEnd(argc, argv, commandLine);
 
     const bool plainCopiesSetHere = plainWindowCopies();
     QApplication app(argc, argv);
@@ -303,11 +322,24 @@ int main(int argc, char** argv)
     });
     instance.setAction(QStringLiteral("speak"),
                        [&mainForm](const QString&) { return mainForm.speakFromCommand() != 0; });
-    // Speak's callers are told when their phrase has been heard.
+    instance.setAction(QStringLiteral("speak-date"), [&mainForm](const QString&) {
+        return mainForm.speakDateFromCommand(nullptr) != 0;
+    });
+    // Speak's and SpeakDate's callers are told when their phrase has been
+    // heard.
     instance.onSpeak = [&mainForm] { return mainForm.speakFromCommand(); };
+    instance.onSpeakDate = [&mainForm](QString* whyNot) {
+        return mainForm.speakDateFromCommand(whyNot);
+    };
     QObject::connect(&mainForm, &TMainForm::phraseEnded, &instance, &SessionInstance::phraseEnded);
     if (commandLine.speak())
         QTimer::singleShot(0, &mainForm, [&mainForm] { mainForm.speakFromCommand(); });
+    if (commandLine.speakDate())
+        QTimer::singleShot(0, &mainForm, [&mainForm] {
+            QString whyNot;
+            if (mainForm.speakDateFromCommand(&whyNot) == 0)
+                printError(whyNot);
+        });
 
     // A session that ends, or a polite kill, still keeps the user's settings.
     // A failure goes to the log, never into a box nor thrown: the session

@@ -4,7 +4,10 @@
 #include <memory>
 
 extern "C" {
+// Speak and SpeakDate.
 using SpeakProc = void (*)();
+// SetRateVolume: percent of the module's normal rate and volume.
+using SetRateVolumeProc = void (*)(int ratePercent, int volumePercent);
 }
 
 // One loaded dynamic library; unloaded when the object goes.

@@ -28,6 +28,8 @@ void LanguageModuleHost::load(const QString& selLangName)
     }
     next.speak = reinterpret_cast<::SpeakProc>(next.module->symbol("Speak"));
     next.speakDate = reinterpret_cast<::SpeakProc>(next.module->symbol("SpeakDate"));
+    next.setRateVolume =
+        reinterpret_cast<::SetRateVolumeProc>(next.module->symbol("SetRateVolume"));
     const bool speaks = next.speak != nullptr;
     replace(std::move(next));
     if (!speaks)
@@ -44,6 +46,12 @@ void LanguageModuleHost::switchTo(const QString& selLangName)
 void LanguageModuleHost::unload()
 {
     replace({});
+}
+
+QString LanguageModuleHost::cannotSayTheDate()
+{
+    return QCoreApplication::translate("LanguageModuleHost",
+                                       "This language module cannot say the date.");
 }
 
 LanguageModuleHost::Loaded LanguageModuleHost::loaded() const

@@ -21,8 +21,9 @@ public:
     struct Loaded
     {
         std::shared_ptr<LoadedModule> module;
-        ::SpeakProc speak = nullptr;     // the time; null without the export
-        ::SpeakProc speakDate = nullptr; // the date; an optional export
+        ::SpeakProc speak = nullptr;                 // the time; null without the export
+        ::SpeakProc speakDate = nullptr;             // the date; an optional export
+        ::SetRateVolumeProc setRateVolume = nullptr; // optional too
     };
 
     LanguageModuleHost(ModuleLoader& loader, MessageBoxes& messages);
@@ -47,6 +48,10 @@ public:
 
     // Any thread: the module loaded now, with its exports.
     Loaded loaded() const;
+
+    // Why the date cannot be said when a module is loaded without
+    // SpeakDate, in words a user understands.
+    static QString cannotSayTheDate();
 
 private:
     // Any thread may read it under the mutex; only the user-interface thread

@@ -26,6 +26,8 @@ struct SpeakWorker::State
     bool busy = false; // a phrase has been taken and has not ended
     bool stopping = false;
     bool ended = false;
+    int ratePercent = 100;
+    int volumePercent = 100;
     // The module of the phrase being spoken, then those of phrases that have
     // ended, until the user-interface thread lets them go.
     std::shared_ptr<LoadedModule> inUse;
@@ -129,6 +131,13 @@ bool SpeakWorker::idle() const
     return !m_state->busy && m_state->waiting.empty();
 }
 
+void SpeakWorker::setRateVolume(int ratePercent, int volumePercent)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->ratePercent = ratePercent;
+    m_state->volumePercent = volumePercent;
+}
+
 bool SpeakWorker::stop(std::chrono::milliseconds wait)
 {
     if (m_stopped)
@@ -187,7 +196,13 @@ void SpeakWorker::speakPhrases(const std::shared_ptr<State>& state)
         }
         State::tell(state,
                     [next](SpeakWorker& w) { emit w.phraseStarted(next.kind, next.phrase); });
+        const int rate = state->ratePercent;
+        const int volume = state->volumePercent;
         lock.unlock();
+        // On this thread, right before the phrase: the module never sees
+        // the two calls overlap, and one loaded again gets them too.
+        if (language.setRateVolume)
+            language.setRateVolume(rate, volume);
         speak();
         lock.lock();
         state->busy = false;

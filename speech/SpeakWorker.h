@@ -68,6 +68,11 @@ public:
     // over may still be on its way.
     bool idle() const;
 
+    // How every later phrase is said, in percent of the module's normal
+    // rate and volume; handed to a module that takes them (SetRateVolume)
+    // right before each of its phrases. 100 and 100 until set.
+    void setRateVolume(int ratePercent, int volumePercent);
+
 signals:
     // Just before and just after the module speaks the phrase.
     void phraseStarted(SpeakWorker::Kind kind, SpeakWorker::Phrase phrase);

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Použití: %1 [volby]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Ohlásit dnešní datum ve zvoleném jazyce, tak jako --speak ohlásí čas.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Chyba v %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Tento jazykový modul neumí ohlásit datum.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>The running clock did not say the time.</source>
         <translation>Běžící hodiny čas neřekly.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Běžící hodiny skončily dřív, než řekly datum.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Běžící hodiny datum neřekly.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Ohlášení neskončilo včas.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Neběží žádný zvukový server, proto nelze datum ohlásit.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora je skrytá v oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Ohlásit &amp;datum</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Das heutige Datum in der gewählten Sprache ansagen, so wie --speak die Uhrzeit ansagt.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Fehler in %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Dieses Sprachmodul kann das Datum nicht ansagen.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>The running clock did not say the time.</source>
         <translation>Die laufende Uhr hat die Uhrzeit nicht gesagt.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Die laufende Uhr wurde beendet, bevor sie das Datum gesagt hat.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Die laufende Uhr hat das Datum nicht gesagt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Die Ansage wurde nicht rechtzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Es läuft kein Soundserver, daher kann das Datum nicht angesagt werden.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora ist im Benachrichtigungsfeld ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>&amp;Datum ansagen</translation>
     </message>
 </context>
 <context>

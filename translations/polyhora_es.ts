@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opciones]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Decir la fecha de hoy en el idioma elegido, como --speak dice la hora.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Error en %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Este módulo de idioma no puede decir la fecha.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
         <source>The running clock did not say the time.</source>
         <translation>El reloj en ejecución no ha dicho la hora.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>El reloj en ejecución se cerró antes de decir la fecha.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>El reloj en ejecución no ha dicho la fecha.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>La locución no terminó a tiempo.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>No hay ningún servidor de sonido en ejecución, así que no se puede decir la fecha.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora está oculto en el área de notificación</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Decir la &amp;fecha</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Käyttö: %1 [valitsimet]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Sano tämän päivän päivämäärä valitulla kielellä, kuten --speak sanoo ajan.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Virhe tiedostossa %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Tämä kielimoduuli ei osaa sanoa päivämäärää.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>The running clock did not say the time.</source>
         <translation>Käynnissä oleva kello ei kertonut aikaa.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Käynnissä ollut kello sulkeutui ennen kuin se kertoi päivämäärän.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Käynnissä oleva kello ei kertonut päivämäärää.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Puhe ei päättynyt ajoissa.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Äänipalvelin ei ole käynnissä, joten päivämäärää ei voi sanoa.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora on piilotettu ilmoitusalueelle</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Sano &amp;päivämäärä</translation>
     </message>
 </context>
 <context>

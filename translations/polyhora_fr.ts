@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Utilisation : %1 [options]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Annoncer la date du jour dans la langue choisie, comme --speak annonce l&apos;heure.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Erreur dans %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Ce module de langue ne peut pas annoncer la date.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>The running clock did not say the time.</source>
         <translation>L&apos;horloge en cours d&apos;exécution n&apos;a pas dit l&apos;heure.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>L&apos;horloge en cours d&apos;exécution s&apos;est fermée avant d&apos;avoir dit la date.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>L&apos;horloge en cours d&apos;exécution n&apos;a pas dit la date.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>L&apos;annonce ne s&apos;est pas terminée à temps.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Aucun serveur de son n&apos;est lancé ; la date ne peut pas être annoncée.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora est masqué dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Annoncer la &amp;date</translation>
     </message>
 </context>
 <context>

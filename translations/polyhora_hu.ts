@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Használat: %1 [kapcsolók]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>A mai dátum bemondása a választott nyelven, ahogy a --speak bemondja az időt.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Hiba a következőben: %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Ez a nyelvi modul nem tudja bemondani a dátumot.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>The running clock did not say the time.</source>
         <translation>A futó óra nem mondta ki az időt.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>A futó óra bezárult, mielőtt kimondta volna a dátumot.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>A futó óra nem mondta ki a dátumot.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>A bemondás nem ért véget időben.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Nem fut hangkiszolgáló, ezért a dátum nem mondható be.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>A Polyhora el van rejtve az értesítési területen</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>&amp;Dátum bemondása</translation>
     </message>
 </context>
 <context>

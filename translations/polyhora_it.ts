@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opzioni]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Pronuncia la data di oggi nella lingua scelta, come --speak pronuncia l&apos;orario.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Errore in %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Questo modulo di lingua non può pronunciare la data.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>The running clock did not say the time.</source>
         <translation>L&apos;orologio in esecuzione non ha detto l&apos;ora.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>L&apos;orologio in esecuzione si è chiuso prima di dire la data.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>L&apos;orologio in esecuzione non ha detto la data.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>La pronuncia non è terminata in tempo.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Nessun server audio in esecuzione, quindi la data non può essere pronunciata.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora è nascosto nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Pronuncia la &amp;data</translation>
     </message>
 </context>
 <context>

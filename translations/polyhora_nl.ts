@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Gebruik: %1 [opties]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>De datum van vandaag uitspreken in de gekozen taal, zoals --speak de tijd uitspreekt.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Fout in %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Deze taalmodule kan de datum niet uitspreken.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>The running clock did not say the time.</source>
         <translation>De draaiende klok heeft de tijd niet gezegd.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>De draaiende klok werd afgesloten voordat hij de datum zei.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>De draaiende klok heeft de datum niet gezegd.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Het uitspreken was niet op tijd klaar.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Er draait geen geluidsserver, dus de datum kan niet worden uitgesproken.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora is verborgen in het systeemvak</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>De &amp;datum uitspreken</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Użycie: %1 [opcje]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Wypowiedz dzisiejszą datę w wybranym języku, tak jak --speak wypowiada godzinę.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Błąd w %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Ten moduł języka nie potrafi podać daty.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>The running clock did not say the time.</source>
         <translation>Uruchomiony zegar nie podał godziny.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Uruchomiony zegar zakończył działanie, zanim podał datę.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Uruchomiony zegar nie podał daty.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Wypowiadanie nie zakończyło się na czas.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Nie działa żaden serwer dźwięku, więc nie można wypowiedzieć daty.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora jest ukryta w obszarze powiadomień</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Powiedz &amp;datę</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Utilização: %1 [opções]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Dizer a data de hoje no idioma escolhido, como --speak diz as horas.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Erro em %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Este módulo de idioma não consegue dizer a data.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>The running clock did not say the time.</source>
         <translation>O relógio em execução não disse as horas.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>O relógio em execução terminou antes de dizer a data.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>O relógio em execução não disse a data.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>A locução não terminou a tempo.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Não está a correr nenhum servidor de som, por isso não é possível dizer a data.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>O Polyhora está oculto na área de notificação</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Dizer a &amp;data</translation>
     </message>
 </context>
 <context>

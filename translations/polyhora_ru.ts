@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Использование: %1 [параметры]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Произнести сегодняшнюю дату на выбранном языке, как --speak произносит время.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Ошибка в %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Этот языковой модуль не может произнести дату.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>The running clock did not say the time.</source>
         <translation>Запущенные часы не назвали время.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Запущенные часы завершили работу, не успев назвать дату.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Запущенные часы не назвали дату.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Произнесение не завершилось вовремя.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Звуковой сервер не запущен, поэтому дату нельзя произнести.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora скрыта в области уведомлений</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Произнести &amp;дату</translation>
     </message>
 </context>
 <context>

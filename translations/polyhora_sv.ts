@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Användning: %1 [flaggor]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Säg dagens datum på det valda språket, så som --speak säger tiden.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>Fel i %1</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Den här språkmodulen kan inte säga datumet.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>The running clock did not say the time.</source>
         <translation>Klockan som körs sa inte vad klockan är.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Klockan som körs avslutades innan den sa datumet.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Klockan som körs sa inte datumet.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Uppläsningen blev inte klar i tid.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Ingen ljudserver körs, så datumet kan inte sägas.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora är dold i meddelandefältet</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>Säg &amp;datumet</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Usage: %1 [options]</source>
         <translation>Kullanım: %1 [seçenekler]</translation>
     </message>
+    <message>
+        <source>Say today&apos;s date in the selected language, as --speak says the time.</source>
+        <translation>Bugünün tarihini seçili dilde söyle; --speak saati nasıl söylüyorsa öyle.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtons</name>
@@ -109,6 +113,10 @@
     <message>
         <source>Error in %1</source>
         <translation>%1 içinde hata</translation>
+    </message>
+    <message>
+        <source>This language module cannot say the date.</source>
+        <translation>Bu dil modülü tarihi söyleyemez.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +261,14 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>The running clock did not say the time.</source>
         <translation>Çalışan saat, saati söylemedi.</translation>
     </message>
+    <message>
+        <source>The running clock ended before it said the date.</source>
+        <translation>Çalışan saat, tarihi söylemeden kapandı.</translation>
+    </message>
+    <message>
+        <source>The running clock did not say the date.</source>
+        <translation>Çalışan saat, tarihi söylemedi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -298,6 +314,10 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>Speaking did not finish in time.</source>
         <translation>Söyleme zamanında bitmedi.</translation>
+    </message>
+    <message>
+        <source>No sound server is running, so the date cannot be spoken.</source>
+        <translation>Çalışan bir ses sunucusu yok, bu yüzden tarih söylenemiyor.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,10 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     <message>
         <source>Polyhora is hidden in the notification area</source>
         <translation>Polyhora bildirim alanında gizli</translation>
+    </message>
+    <message>
+        <source>Speak the &amp;date</source>
+        <translation>&amp;Tarihi söyle</translation>
     </message>
 </context>
 <context>

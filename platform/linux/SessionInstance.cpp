@@ -133,12 +133,15 @@ SessionInstance::Call SessionInstance::speakRunning(const QString& method,
     if (receiver.m_heard && *receiver.m_heard)
         return Call::Done;
     if (error) {
+        const bool date = method == QLatin1String("SpeakDate");
         if (receiver.m_heard)
             *error = tr("No language loaded");
         else if (ended)
-            *error = tr("The running clock ended before it said the time.");
+            *error = date ? tr("The running clock ended before it said the date.")
+                          : tr("The running clock ended before it said the time.");
         else
-            *error = tr("The running clock did not say the time.");
+            *error = date ? tr("The running clock did not say the date.")
+                          : tr("The running clock did not say the time.");
     }
     return Call::Failed;
 }
@@ -217,11 +220,22 @@ void SessionInstance::Speak()
         runCalled(QStringLiteral("speak"), QString());
         return;
     }
-    const quint64 phrase = onSpeak();
+    answerSpeakCall(onSpeak(), tr("No language loaded"));
+}
+
+void SessionInstance::SpeakDate()
+{
+    QString whyNot = tr("No language loaded");
+    const quint64 phrase = onSpeakDate ? onSpeakDate(&whyNot) : 0;
+    answerSpeakCall(phrase, whyNot);
+}
+
+void SessionInstance::answerSpeakCall(quint64 phrase, const QString& whyNot)
+{
     if (!calledFromDBus())
         return;
     if (phrase == 0)
-        sendErrorReply(QString::fromLatin1(NoLanguageError), tr("No language loaded"));
+        sendErrorReply(QString::fromLatin1(NoLanguageError), whyNot);
     else
         m_callers[phrase].insert(message().service());
 }

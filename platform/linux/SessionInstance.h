@@ -15,8 +15,9 @@
 // on the D-Bus session bus. The copy that owns the name answers Show and
 // Speak (for scripts) and the desktop's org.freedesktop.Application calls
 // (for launchers, which also start it by D-Bus activation), all at once; a
-// later start hands its request over and ends. A caller of Speak is sent the
-// signal Spoken(b said) once the phrase that answers its call has ended.
+// later start hands its request over and ends. A caller of Speak or
+// SpeakDate is sent the signal Spoken(b said) once the phrase that answers
+// its call has ended.
 class SessionInstance final : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -65,7 +66,7 @@ public:
     // at most AnswerTimeout for its answer; on NoAnswer and Failed, `error`
     // says why in words a user understands.
     static Call callRunning(const QString& method, QString* error);
-    // The same for a method that speaks (Speak): then waits, at most
+    // The same for a method that speaks (Speak, SpeakDate): then waits, at most
     // `heardWithin`, for the signal that its phrase has been heard.
     static Call speakRunning(const QString& method, std::chrono::milliseconds heardWithin,
                              QString* error);
@@ -92,6 +93,9 @@ public:
     // the caller is then told so at once. Without it, Speak runs the action
     // "speak".
     std::function<quint64()> onSpeak;
+    // What SpeakDate does, as onSpeak; when it returns 0 it says why in
+    // `whyNot`, which the caller is answered with.
+    std::function<quint64(QString* whyNot)> onSpeakDate;
     // The running copy's phrase `phrase` has ended, heard or (`said` false)
     // not said: the callers it answers are sent Spoken.
     void phraseEnded(quint64 phrase, bool said);
@@ -99,12 +103,17 @@ public:
 public Q_SLOTS:
     Q_SCRIPTABLE void Show();
     Q_SCRIPTABLE void Speak();
+    Q_SCRIPTABLE void SpeakDate();
 
 private Q_SLOTS:
     // A later start's end of Spoken.
     void spoken(bool said);
 
 private:
+    // Answers a call of Speak or SpeakDate that `phrase` will say, or with
+    // `whyNot` when it is 0.
+    void answerSpeakCall(quint64 phrase, const QString& whyNot);
+
     QMap<QString, Action> m_actions;
     bool m_registered = false;
     // Unique bus names of the callers of each phrase not yet ended.

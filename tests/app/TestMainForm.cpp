@@ -89,7 +89,7 @@ private slots:
     void exitWhileHiddenStoresTrayStat();
     void missingCatalogueGivesNoLanguage();
     void languageListSelectsSwitchesAndSpeaks();
-    void voiceNeedsTheModulesExport();
+    void optionalExportsFollowTheModule();
     void dialogsComeWithTheFirstCommand_data();
     void dialogsComeWithTheFirstCommand();
     void whatComesBeforeTheFirstPaintFindsItsDialog_data();
@@ -488,8 +488,8 @@ void TestMainForm::trayMenuOpensOnlyWhileHidden()
     QStringList items;
     for (QAction* a : shell.poppedMenu->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(items, (QStringList{"Speak!", "-", "Alarm setup...", "Settings...", "Help/About...",
-                                 "-", "Exit"}));
+    QCOMPARE(items, (QStringList{"Speak!", "Speak the &date", "-", "Alarm setup...", "Settings...",
+                                 "Help/About...", "-", "Exit"}));
     // Settings from the hidden clock leave it hidden.
     f.control<QAction>("Settings1")->trigger();
     QCOMPARE(f.fake.modal.shown, QStringList{"Settings"});
@@ -618,9 +618,28 @@ void countingSpeak()
 }
 } // namespace
 
-// A module with only Speak speaks as before; the rate and volume fields
-// are then disabled, and enabled again for a module that takes them.
-void TestMainForm::voiceNeedsTheModulesExport()
+std::atomic<int> g_dates{0};
+void countingSpeakDate()
+{
+    ++g_dates;
+}
+// What the module's SetRateVolume was last given, and how many phrases of
+// the module had been said by then.
+std::atomic<int> g_rate{0};
+std::atomic<int> g_volume{0};
+std::atomic<int> g_saidBeforeVoice{-1};
+void recordingRateVolume(int rate, int volume)
+{
+    g_rate = rate;
+    g_volume = volume;
+    g_saidBeforeVoice = g_spoken + g_dates;
+}
+
+// A module with only Speak speaks as before; the rate and volume fields and
+// both "Speak the date" items are then disabled, and a command for the date
+// says why. A module with the exports gets them all, and the stored rate
+// and volume right before each of its phrases.
+void TestMainForm::optionalExportsFollowTheModule()
 {
     QTemporaryDir dir;
     QFile cat(dir.filePath("LANG.DAT"));
@@ -636,10 +655,13 @@ void TestMainForm::voiceNeedsTheModulesExport()
     QDir::setCurrent(dir.path());
     Fixture f;
     f.fake.registry.putString(Key, "SelLang", "1");
+    f.fake.registry.putString(Key, "SpeechRate", "250");
+    f.fake.registry.putString(Key, "SpeechVolume", "40");
     f.fake.modules.add("Older.DLL", countingSpeak);
     f.fake.modules.add("Engli.DLL", countingSpeak);
+    f.fake.modules.addExport("Engli.DLL", "SpeakDate", reinterpret_cast<void*>(&countingSpeakDate));
     f.fake.modules.addExport("Engli.DLL", "SetRateVolume",
-                             reinterpret_cast<void*>(+[](int, int) {}));
+                             reinterpret_cast<void*>(&recordingRateVolume));
     f.create();
     QDir::setCurrent(before);
     QCOMPARE(f.fake.messages.all().join(QLatin1Char('|')), QString());
@@ -654,15 +676,39 @@ void TestMainForm::voiceNeedsTheModulesExport()
         f.control<QAction>("MenuItem3")->trigger();
         return usable;
     };
+    auto* date = f.control<QAction>("SpeakDate1");
+    QStringList menus;
+    for (const QObject* o : date->associatedObjects())
+        if (qobject_cast<const QMenu*>(o))
+            menus << o->objectName();
+    menus.sort();
+    QCOMPARE(menus, (QStringList{"MainPopupMenu", "PopupMenu"}));
+
+    // Speak alone.
     QVERIFY(!rateUsable());
+    QVERIFY(!date->isEnabled());
+    QString why;
+    QCOMPARE(f.form->speakDateFromCommand(&why), 0u);
+    QCOMPARE(why, QStringLiteral("This language module cannot say the date."));
     g_spoken = 0;
+    g_dates = 0;
     f.control<QPushButton>("AnnounceButton")->click();
     QTRY_COMPARE(g_spoken.load(), 1);
+    QVERIFY(f.fake.messages.all().isEmpty());
 
+    // All three.
     QComboBox* list = f.control<QComboBox>("LangCombo");
     list->setCurrentIndex(0);
     emit list->activated(0);
     QVERIFY(rateUsable());
+    QVERIFY(date->isEnabled());
+    date->trigger();
+    QTRY_COMPARE(g_dates.load(), 1);
+    QCOMPARE(g_rate.load(), 250);
+    QCOMPARE(g_volume.load(), 40);
+    QCOMPARE(g_saidBeforeVoice.load(), 1); // set before the date was said
+    QVERIFY(f.form->speakDateFromCommand(&why) != 0);
+    QTRY_COMPARE(g_dates.load(), 2);
     f.form->FormClose();
 }
 

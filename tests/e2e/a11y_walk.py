@@ -203,8 +203,9 @@ def menu_walk(what, target):
     menu = focus["acc"].parent
     dump("window menu", menu)
     items = [menu.getChildAtIndex(i).name for i in range(menu.childCount)]
-    check([i for i in items if i] == ["Alarm setup...", "Settings...", "Help/About...",
-                                      "Make display minimized", "Make display normal"],
+    check([i for i in items if i] == ["Speak the date", "Alarm setup...", "Settings...",
+                                      "Help/About...", "Make display minimized",
+                                      "Make display normal"],
           "window menu items: %r" % items)
     for _ in range(8):
         if focused_is("menu item", target):

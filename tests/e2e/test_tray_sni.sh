@@ -72,7 +72,7 @@ status=$(host prop Status)
 echo "sni: ToolTip '$tip', Title '$title', IconPixmap $pixmaps, Status $status"
 
 menu=$(host menu | tr '\n' '|') || harness_fail "no exported menu"
-[ "$menu" = "Speak!|-|Alarm setup...|Settings...|Help/About...|-|Exit|" ] ||
+[ "$menu" = "Speak!|Speak the date|-|Alarm setup...|Settings...|Help/About...|-|Exit|" ] ||
     harness_fail "exported menu '$menu'"
 echo "sni: exported menu $menu"
 

@@ -67,7 +67,7 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml >"
 # Both carry every translation of packaging/po, the actions' names too.
 for code in $(cat "$here/../../packaging/po/LINGUAS"); do
     grep -q "^Comment\[$code\]=" "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop" &&
-        [ "$(grep -c "^Name\[$code\]=" "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop")" -eq 2 ] ||
+        [ "$(grep -c "^Name\[$code\]=" "$work/root/usr/share/applications/org.polyhora.Polyhora.desktop")" -eq 3 ] ||
         fail "desktop entry lacks its $code translation"
     grep -q "<summary xml:lang=\"$code\">" "$work/root/usr/share/metainfo/"*.metainfo.xml ||
         fail "metainfo lacks its $code translation"

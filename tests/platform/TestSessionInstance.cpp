@@ -42,6 +42,7 @@ private slots:
     void callsRunTheirAction_data();
     void callsRunTheirAction();
     void laterStartHandsOverItsToken();
+    void speakDateAnswersWithWhyNot();
     void olderCopyIsShownThroughItsOwnInterface();
 
 private:
@@ -178,6 +179,26 @@ void TestSessionInstance::callsRunTheirAction()
     QCOMPARE(m_ran, ran.isEmpty() ? QStringList{} : QStringList{ran});
     if (!ran.isEmpty())
         QCOMPARE(m_tokens, QStringList{token});
+}
+
+// SpeakDate answers at once: with the phrase to come, or with the reason
+// nothing will say the date, which a later start prints.
+void TestSessionInstance::speakDateAnswersWithWhyNot()
+{
+    quint64 next = 0;
+    m_instance->onSpeakDate = [&next](QString* whyNot) {
+        if (next == 0)
+            *whyNot = QStringLiteral("This language module cannot say the date.");
+        return next;
+    };
+    QCOMPARE(m_instance->claim(), SessionInstance::Claim::Owned);
+    QDBusMessage reply = callFromPeer(OwnInterface, QStringLiteral("SpeakDate"), {});
+    QCOMPARE(reply.errorName(), QStringLiteral("org.polyhora.Polyhora.Error.NoLanguage"));
+    QCOMPARE(reply.errorMessage(), QStringLiteral("This language module cannot say the date."));
+    next = 3;
+    reply = callFromPeer(OwnInterface, QStringLiteral("SpeakDate"), {});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QVERIFY(m_ran.isEmpty());
 }
 
 void TestSessionInstance::laterStartHandsOverItsToken()
