@@ -15,6 +15,7 @@
 #include "dialogs/TSettingsForm.h"
 #include "display/DisplayIcons.h"
 #include "display/DisplayModes.h"
+#include "display/FitOnShow.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
 #include "platform/Clock.h"
@@ -639,13 +640,13 @@ void TMainForm::AlarmButtonClick()
 void TMainForm::showAlarmLabel(bool alarmOn)
 {
     m_ui->AlarmLabel->setText(TextDisplay::alarmText(alarmOn));
-    m_ui->AlarmLabel->adjustSize();
+    FitOnShow::fit(m_ui->AlarmLabel);
 }
 
 void TMainForm::showAnnounceLabel(bool announceOn)
 {
     m_ui->AnnounceLabel->setText(TextDisplay::announceText(announceOn));
-    m_ui->AnnounceLabel->adjustSize();
+    FitOnShow::fit(m_ui->AnnounceLabel);
 }
 
 void TMainForm::SetupButtonClick()
@@ -657,7 +658,7 @@ void TMainForm::SetupButtonClick()
 void TMainForm::showDate(const QString& dayText)
 {
     m_ui->DateLabel->setText(dayText);
-    m_ui->DateLabel->adjustSize();
+    FitOnShow::fit(m_ui->DateLabel);
     m_ui->DateLabel->show();
     m_ui->DateTextLabel->show();
 }

@@ -10,6 +10,9 @@
 // frame is the earliest report whose picture is not of one colour (a window's
 // background alone) and agrees with it in at least 95% of its pixels (a
 // clock's hands or seconds may move in between).
+// A window named TITLE that exists already (a dialog made before and hidden)
+// is watched from the start, so PROGRAM may also be a command that has a
+// running program show a window again (xdotool key ...).
 // Prints "pid P map_ms M frame_ms F" and then waits for the program to end,
 // exiting with its status, so that the caller can stop it by its pid.
 
@@ -94,6 +97,25 @@ bool named(Display* dpy, Window window, const std::string& title)
     return same;
 }
 
+// Every window below `parent` named title, at any depth (a window manager
+// keeps a shown window in a frame of its own).
+void findNamed(Display* dpy, Window parent, const std::string& title, std::vector<Window>& found)
+{
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        if (named(dpy, children[i], title))
+            found.push_back(children[i]);
+        findNamed(dpy, children[i], title, found);
+    }
+    if (children)
+        XFree(children);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +140,13 @@ int main(int argc, char** argv)
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
+    std::map<Window, Damage> damages;
+    std::vector<Window> existing;
+    findNamed(dpy, root, title, existing);
+    for (Window w : existing) {
+        XSelectInput(dpy, w, StructureNotifyMask);
+        damages[w] = XDamageCreate(dpy, w, XDamageReportNonEmpty);
+    }
     XSync(dpy, False);
 
     const Clock::time_point start = Clock::now();
@@ -130,7 +159,6 @@ int main(int argc, char** argv)
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
 
-    std::map<Window, Damage> damages;
     Window window = 0;
     double mapMs = -1;
     std::vector<Picture> pictures;

@@ -4,6 +4,7 @@
 
 #include "clock/ClockReading.h"
 #include "clock/ClockTicker.h"
+#include "display/FitOnShow.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
@@ -40,9 +41,9 @@ void DisplayModes::setDisplayFont()
         f.setPointSize(sizes.labels);
         label->setFont(f);
     }
-    m_w.DateLabel->adjustSize();
-    m_w.AlarmLabel->adjustSize();
-    m_w.AnnounceLabel->adjustSize();
+    FitOnShow::fit(m_w.DateLabel);
+    FitOnShow::fit(m_w.AlarmLabel);
+    FitOnShow::fit(m_w.AnnounceLabel);
 }
 
 void DisplayModes::hideUnusedDisplay(bool graphStat)
@@ -65,8 +66,8 @@ void DisplayModes::applyDisplayChoice(bool graphStat)
 void DisplayModes::setInitialTexts(const ClockReading& reading)
 {
     showTimeText(m_clock.timeToStr(QTime(reading.Hour, reading.Minute, reading.Second)));
-    m_w.MiniTime->setText(QStringLiteral("0:00"));
-    m_w.MiniTime->adjustSize();
+    m_w.MiniTime->showTime(QStringLiteral("0:00"));
+    FitOnShow::fit(m_w.MiniTime);
     if (m_settings.values().DateStat) {
         showDateText(reading);
     } else {
@@ -80,9 +81,9 @@ void DisplayModes::setIndicatorTexts()
 {
     const ClockSettings& settings = m_settings.values();
     m_w.AlarmLabel->setText(TextDisplay::alarmText(settings.AlarmStat));
-    m_w.AlarmLabel->adjustSize();
+    FitOnShow::fit(m_w.AlarmLabel);
     m_w.AnnounceLabel->setText(TextDisplay::announceText(settings.AnnStat));
-    m_w.AnnounceLabel->adjustSize();
+    FitOnShow::fit(m_w.AnnounceLabel);
 }
 
 void DisplayModes::showTimeText(const QString& timeText)
@@ -93,13 +94,13 @@ void DisplayModes::showTimeText(const QString& timeText)
 void DisplayModes::showMiniTime(const ClockReading& reading, bool euro)
 {
     m_w.MiniTime->showTime(TextDisplay::miniTimeText(reading.Hour, reading.Minute, euro));
-    m_w.MiniTime->adjustSize();
+    FitOnShow::fit(m_w.MiniTime);
 }
 
 void DisplayModes::showDateText(const ClockReading& reading)
 {
     m_w.DateLabel->setText(TextDisplay::twoCharNumber(reading.Day));
-    m_w.DateLabel->adjustSize();
+    FitOnShow::fit(m_w.DateLabel);
 }
 
 void DisplayModes::followClock(const ClockTicker& ticker)

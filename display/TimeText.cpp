@@ -32,6 +32,13 @@ void TimeText::showTime(const QString& text)
 {
     if (text == this->text())
         return;
+    if (!isVisible()) {
+        // Laid out when it is next painted: the compact window and the
+        // panel keep their time box hidden, and it need not load its font.
+        takeText(text);
+        m_placedValid = false;
+        return;
+    }
     Placed to = place(text);
     const QRect dirty = changedBetween(placedNow(), to);
     // The label would repaint its whole box for a new text; only the
@@ -40,7 +47,7 @@ void TimeText::showTime(const QString& text)
     // a request queued for later would only add a pass of the event loop.
     const bool blocked = testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
-    setText(text);
+    takeText(text);
     setAttribute(Qt::WA_UpdatesDisabled, blocked);
     m_placedSetting = settingFor(text);
     m_placed = std::move(to);
@@ -48,6 +55,39 @@ void TimeText::showTime(const QString& text)
     followBackground();
     if (!dirty.isEmpty())
         repaint(dirty);
+}
+
+void TimeText::takeText(const QString& text)
+{
+    asLabelWithoutFocus([&] { setText(text); });
+}
+
+template <class F> void TimeText::asLabelWithoutFocus(F&& f)
+{
+    // A label that takes the focus keeps its text in a document of its own,
+    // which it lays out at once in its font (also when polished, hidden or
+    // not); this one draws its text itself and needs none, so the label
+    // handles its text as one that takes no focus.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    f();
+    setFocusPolicy(policy);
+}
+
+bool TimeText::event(QEvent* event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    bool handled = false;
+    asLabelWithoutFocus([&] { handled = QLabel::event(event); });
+    return handled;
+}
+
+void TimeText::focusInEvent(QFocusEvent* event)
+{
+    // Not the label's, which would make the document: the focus line is the
+    // style sheet's, drawn with the frame.
+    QWidget::focusInEvent(event);
 }
 
 QRect TimeText::changedRect(const QString& from, const QString& to)

@@ -31,6 +31,8 @@ public:
     QRect changedRect(const QString& from, const QString& to);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -60,6 +62,8 @@ private:
         bool operator==(const Setting&) const = default;
     };
 
+    void takeText(const QString& text);
+    template <class F> void asLabelWithoutFocus(F&& f);
     Setting settingFor(const QString& text) const;
     Placed place(const QString& text);
     // The shown text's placement, kept from one tick to the next.

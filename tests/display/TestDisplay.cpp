@@ -3,6 +3,7 @@
 #include "display/DisplayBitmaps.h"
 #include "display/DisplayIcons.h"
 #include "display/DisplayModes.h"
+#include "display/FitOnShow.h"
 #include "display/LcdPanel.h"
 #include "display/TextDisplay.h"
 #include "display/TimeText.h"
@@ -686,6 +687,44 @@ class TestDisplayModes final : public QObject
     Q_OBJECT
 
 private slots:
+    void labelsFitTheirTextOnceShown_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("hidden itself") << "hidden";
+        QTest::newRow("in a hidden panel") << "panel";
+    }
+
+    // A self-sizing label fits the text it was last given by the time it is
+    // on the screen, whether it was visible, hidden, or behind a hidden panel
+    // when the text came.
+    void labelsFitTheirTextOnceShown()
+    {
+        QFETCH(QString, where);
+        QWidget window;
+        window.resize(200, 100);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 200, 100);
+        // Placed as a form places it, so the toolkit does not size it itself.
+        auto* label = new QLabel(QStringLiteral("1"), panel);
+        label->setGeometry(152, 5, 26, 29);
+        label->setFont(TextDisplay::displayFont(QStringLiteral("MS Sans Serif"), 18));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (where == QLatin1String("hidden"))
+            label->hide();
+        else if (where == QLatin1String("panel"))
+            panel->hide();
+        for (const char* day : {"23", "31"}) {
+            label->setText(QString::fromLatin1(day));
+            FitOnShow::fit(label);
+        }
+        label->show();
+        panel->show();
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() > QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('1')));
+    }
+
     void modeSwitches_data()
     {
         QTest::addColumn<bool>("graph");
@@ -1207,13 +1246,15 @@ private slots:
     }
 
     // A label that takes the focus keeps a text document; laying the time
-    // out in it once a second was most of the idle clock's work.
+    // out in it once a second was most of the idle clock's work, and making
+    // it at the start loaded the fonts of hidden time boxes.
     void newTimeBuildsNoTextDocument()
     {
         Box box;
         box.time->showTime(QStringLiteral("09:05:00"));
         box.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box.window));
+        QCOMPARE(box.time->findChildren<QTextDocument*>(), QList<QTextDocument*>());
         box.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box.window));
         box.time->setFocus(Qt::TabFocusReason);
