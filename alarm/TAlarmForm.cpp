@@ -91,6 +91,10 @@ TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& 
     connect(ui.HourEdit, &QLineEdit::textChanged, this, &TAlarmForm::HourEditChange);
     connect(ui.MinEdit, &QLineEdit::textChanged, this, &TAlarmForm::MinEditChange);
     connect(ui.AnnEdit, &QLineEdit::textChanged, this, &TAlarmForm::AnnEditChange);
+    // The units beside the interval fields agree with the numbers shown.
+    connect(ui.AnnEdit, &QLineEdit::textChanged, this, &TAlarmForm::showUnits);
+    connect(ui.AlarmIntEdit, &QLineEdit::textChanged, this, &TAlarmForm::showUnits);
+    showUnits();
     connect(ui.MinUpDown, &UpDown::clicked, this, &TAlarmForm::MinUpDownClick);
     connect(ui.BrButton, &QPushButton::clicked, this, &TAlarmForm::BrButtonClick);
     ui.MinEdit->installEventFilter(this);
@@ -311,6 +315,16 @@ void TAlarmForm::checkField(QLineEdit* edit, int low, int high)
         m_messages.error(tr("Numeric value out of range!"));
         edit->clear();
     }
+}
+
+void TAlarmForm::showUnits()
+{
+    // Text that is no number counts as 0, as an emptied field does.
+    const auto number = [](const QLineEdit* edit) { return readNumber(edit->text()).value; };
+    //: The unit after the announcement interval's field; it agrees with the number in the field
+    m_ui->AnnMinLabel->setText(tr("min&utes", nullptr, number(m_ui->AnnEdit)));
+    //: The unit after the alarm signal interval's field; it agrees with the number in the field
+    m_ui->SecLabel->setText(tr("seconds", nullptr, number(m_ui->AlarmIntEdit)));
 }
 
 void TAlarmForm::makeMinuteTwoDigits()

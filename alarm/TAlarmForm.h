@@ -62,6 +62,9 @@ private:
     // the field then. The empty field passes.
     void checkField(QLineEdit* edit, int low, int high);
     void makeMinuteTwoDigits();
+    // Writes the units beside the interval fields in the form their numbers
+    // ask for (one form in English, three in Russian or Polish).
+    void showUnits();
 
     std::unique_ptr<Ui::TAlarmForm> m_ui;
     MessageBoxes& m_messages;

@@ -375,11 +375,16 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Ohlásit čas &amp;každých</translation>
+        <translation>Ohlašovat &amp;čas v intervalu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;ut</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;uty</numerusform>
+            <numerusform>min&amp;ut</numerusform>
+            <numerusform>min&amp;ut</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +410,14 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
         <source>Alarm &amp;signal interval</source>
         <translation>Interval &amp;signálu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>sekund</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>sekunda</numerusform>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -377,9 +377,13 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>Announce &amp;time every</source>
         <translation>&amp;Zeit ansagen alle</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>Min&amp;uten</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>Min&amp;ute</numerusform>
+            <numerusform>Min&amp;uten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
         <source>Alarm &amp;signal interval</source>
         <translation>A&amp;bstand der Signale</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>Sekunden</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>Sekunde</numerusform>
+            <numerusform>Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -359,7 +359,7 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>M&amp;inute</source>
-        <translation>M&amp;inuutti</translation>
+        <translation>Min&amp;uutti</translation>
     </message>
     <message>
         <source>A&amp;M</source>
@@ -375,11 +375,15 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Ilmoita aika &amp;välein</translation>
+        <translation>&amp;Ilmoita aika</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;uutin</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>minuutin &amp;välein</numerusform>
+            <numerusform>minuutin &amp;välein</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
         <source>Alarm &amp;signal interval</source>
         <translation>M&amp;erkkien väli</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>sekuntia</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>sekunti</numerusform>
+            <numerusform>sekuntia</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -377,9 +377,13 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>Announce &amp;time every</source>
         <translation>Annoncer &amp;toutes les</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;utes</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;ute</numerusform>
+            <numerusform>min&amp;utes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Le fichier est laissé tel quel : les paramètres modifiés maintenant ne seront
         <source>Alarm &amp;signal interval</source>
         <translation>Intervalle du &amp;signal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>secondes</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

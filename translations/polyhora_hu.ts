@@ -375,11 +375,14 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Idő bemondása m&amp;inden</translation>
+        <translation>&amp;Időbemondás</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>percbe&amp;n</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>perce&amp;nként</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +408,12 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Jelzések közötti idő</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>másodperc</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>másodperc</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

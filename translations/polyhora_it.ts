@@ -377,9 +377,13 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>Announce &amp;time every</source>
         <translation>Annuncia l&apos;ora o&amp;gni</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;uti</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;uto</numerusform>
+            <numerusform>min&amp;uti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
         <source>Alarm &amp;signal interval</source>
         <translation>Intervallo del &amp;segnale</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>secondi</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>secondo</numerusform>
+            <numerusform>secondi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -377,9 +377,13 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>Announce &amp;time every</source>
         <translation>&amp;Tijd melden elke</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>mi&amp;nuten</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>mi&amp;nuut</numerusform>
+            <numerusform>mi&amp;nuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Signaalinterval</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>seconden</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>seconde</numerusform>
+            <numerusform>seconden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -377,9 +377,14 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>Announce &amp;time every</source>
         <translation>Podawaj godzinę &amp;co</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;ut</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;utę</numerusform>
+            <numerusform>min&amp;uty</numerusform>
+            <numerusform>min&amp;ut</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +410,14 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
         <source>Alarm &amp;signal interval</source>
         <translation>Odstęp &amp;sygnałów</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>sekund</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>sekunda</numerusform>
+            <numerusform>sekundy</numerusform>
+            <numerusform>sekund</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

@@ -377,9 +377,13 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>Announce &amp;time every</source>
         <translation>&amp;Dizer as horas a cada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;utos</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;uto</numerusform>
+            <numerusform>min&amp;utos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
         <source>Alarm &amp;signal interval</source>
         <translation>Intervalo do &amp;sinal</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>segundos</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

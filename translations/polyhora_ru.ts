@@ -375,11 +375,16 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Говорить &amp;время каждые</translation>
+        <translation>Объявлять &amp;время раз в</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>м&amp;инут</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>м&amp;инуту</numerusform>
+            <numerusform>м&amp;инуты</numerusform>
+            <numerusform>м&amp;инут</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +410,14 @@ The file is left as it is: settings changed now will not be saved.</source>
         <source>Alarm &amp;signal interval</source>
         <translation>Интервал &amp;сигнала</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>секунд</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>
@@ -767,7 +777,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     <message numerus="yes">
         <source>announce every %n minutes</source>
         <translation>
-            <numerusform>объявление каждую %n минуту</numerusform>
+            <numerusform>объявление каждые %n минуту</numerusform>
             <numerusform>объявление каждые %n минуты</numerusform>
             <numerusform>объявление каждые %n минут</numerusform>
         </translation>

@@ -375,11 +375,15 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Säg tiden &amp;var</translation>
+        <translation>Sä&amp;g tiden med</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>min&amp;uter</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>min&amp;uts intervall</numerusform>
+            <numerusform>min&amp;uters intervall</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +409,13 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>Alarm &amp;signal interval</source>
         <translation>&amp;Signalintervall</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>sekunder</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>sekund</numerusform>
+            <numerusform>sekunder</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>
@@ -768,7 +776,7 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
         <source>announce every %n minutes</source>
         <translation>
             <numerusform>tidsutrop varje minut</numerusform>
-            <numerusform>tidsutrop var %n:e minut</numerusform>
+            <numerusform>tidsutrop med %n minuters intervall</numerusform>
         </translation>
     </message>
 </context>

@@ -377,9 +377,12 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>Announce &amp;time every</source>
         <translation>Saat anonsu, &amp;her</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>min&amp;utes</source>
-        <translation>dakikada &amp;bir</translation>
+        <extracomment>The unit after the announcement interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>dakikada &amp;bir</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -405,9 +408,12 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
         <source>Alarm &amp;signal interval</source>
         <translation>Sinyal a&amp;ralığı</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>saniye</translation>
+        <extracomment>The unit after the alarm signal interval&apos;s field; it agrees with the number in the field</extracomment>
+        <translation>
+            <numerusform>saniye</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hour</source>

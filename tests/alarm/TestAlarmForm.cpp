@@ -9,11 +9,13 @@
 #include "tests/doubles/FakeFileChooser.h"
 #include "tests/doubles/FakeMessageBoxes.h"
 #include "tests/doubles/FakeModalRunner.h"
+#include "translations/UiLanguage.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -232,6 +234,47 @@ void TestAlarmForm::upDownArrows()
     QVERIFY(!hourUpDown->isEnabled());
     f.get<QCheckBox>("AlarmCheck")->click();
     QVERIFY(hourUpDown->isEnabled());
+}
+
+void TestAlarmForm::unitsFollowTheNumbers()
+{
+    // Russian has three forms; each change of a field, by the arrows, by
+    // typing or by filling, picks the form its number asks for.
+    UiLanguage language;
+    language.install(QStringLiteral("ru"));
+    Fixture f;
+    QLineEdit* period = f.edit("AnnEdit");
+    auto* minutes = f.get<QLabel>("AnnMinLabel");
+    auto* seconds = f.get<QLabel>("SecLabel");
+    QCOMPARE(minutes->text(), QString::fromUtf8("м&инут"));
+    QCOMPARE(seconds->text(), QString::fromUtf8("секунд"));
+    period->clear();
+    QTest::keyClicks(period, "21");
+    QCOMPARE(minutes->text(), QString::fromUtf8("м&инуту"));
+    QTest::keyClick(period, Qt::Key_Up);
+    QCOMPARE(minutes->text(), QString::fromUtf8("м&инуты"));
+    period->clear();
+    QCOMPARE(minutes->text(), QString::fromUtf8("м&инут"));
+    f.settings.AnnMin = 1;
+    f.settings.AlarmInt = 2;
+    f.form.fill(f.settings);
+    QCOMPARE(minutes->text(), QString::fromUtf8("м&инуту"));
+    QCOMPARE(seconds->text(), QString::fromUtf8("секунды"));
+    QTest::mouseClick(f.upDown("AlmIntUpDown")->downButton(), Qt::LeftButton);
+    QCOMPARE(seconds->text(), QString::fromUtf8("секунда"));
+    // The label still leads to its field.
+    QCOMPARE(minutes->buddy(), period);
+
+    // English says what it always said, whatever the number.
+    language.install(QString());
+    Fixture english;
+    for (int n : {1, 2}) {
+        english.settings.AnnMin = n;
+        english.settings.AlarmInt = n;
+        english.form.fill(english.settings);
+        QCOMPARE(english.get<QLabel>("AnnMinLabel")->text(), QStringLiteral("min&utes"));
+        QCOMPARE(english.get<QLabel>("SecLabel")->text(), QStringLiteral("seconds"));
+    }
 }
 
 void TestAlarmForm::minuteTwoDigits()

@@ -11,6 +11,7 @@ private slots:
     void fieldCheck_data();
     void fieldCheck();
     void upDownArrows();
+    void unitsFollowTheNumbers();
     void minuteTwoDigits();
     void fillControls();
     void hourForms_data();

@@ -284,6 +284,19 @@ void TestTextFits::everyWindow()
             found << dialog->windowTitle() + QStringLiteral(": ") + fault;
         dialog->hide();
     }
+    // The units after the interval fields take another form for another
+    // number (1, 2 to 4, 5 and up in Russian); 60 was shown above.
+    for (int n : {1, 2}) {
+        ClockSettings few = s;
+        few.AnnMin = n;
+        few.AlarmInt = n;
+        alarmForm->fill(few);
+        alarmForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(alarmForm));
+        for (const QString& fault : faults(alarmForm, {}))
+            found << alarmForm->windowTitle() + QStringLiteral(" (%1): ").arg(n) + fault;
+        alarmForm->hide();
+    }
     QApplication::setFont(before);
     for (const QString& fault : found)
         qWarning("%s", qPrintable(fault));

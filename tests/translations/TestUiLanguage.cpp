@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,8 @@ private slots:
     void environmentReachesTheChoice_data();
     void environmentReachesTheChoice();
     void installsAndRemovesTheTranslation();
+    void numbersTakeTheirLanguagesForm_data();
+    void numbersTakeTheirLanguagesForm();
 };
 
 void TestUiLanguage::choosesFromTheDesktopsLanguages_data()
@@ -156,6 +159,91 @@ void TestUiLanguage::installsAndRemovesTheTranslation()
     // Qt's own buttons follow (qt6-translations-l10n).
     language.install(QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+}
+
+void TestUiLanguage::numbersTakeTheirLanguagesForm_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* language, const char* context, const char* source, int n,
+                        const char* shown) {
+        QTest::addRow("%s, %s, %d", language, source, n)
+            << QString::fromLatin1(language) << QString::fromLatin1(context)
+            << QString::fromLatin1(source) << n << QString::fromUtf8(shown);
+    };
+    const char* minutes = "min&utes";
+    const char* seconds = "seconds";
+    const char* every = "announce every %n minutes";
+    // English keeps its one text for every number.
+    for (int n : {0, 1, 2, 5}) {
+        row("en", "TAlarmForm", minutes, n, "min&utes");
+        row("en", "TAlarmForm", seconds, n, "seconds");
+    }
+    row("en", "TextDisplay", every, 15, "announce every 15 minutes");
+    // Three forms, chosen by the last digits: 1 and 21 alike, 11 to 14 apart.
+    for (auto [n, shown] : {std::pair{0, "м&инут"},
+                            {1, "м&инуту"},
+                            {3, "м&инуты"},
+                            {5, "м&инут"},
+                            {11, "м&инут"},
+                            {12, "м&инут"},
+                            {21, "м&инуту"},
+                            {22, "м&инуты"}})
+        row("ru", "TAlarmForm", minutes, n, shown);
+    for (auto [n, shown] :
+         {std::pair{1, "секунда"}, {4, "секунды"}, {14, "секунд"}, {31, "секунда"}})
+        row("ru", "TAlarmForm", seconds, n, shown);
+    for (auto [n, shown] : {std::pair{21, "объявление каждые 21 минуту"},
+                            {24, "объявление каждые 24 минуты"},
+                            {25, "объявление каждые 25 минут"}})
+        row("ru", "TextDisplay", every, n, shown);
+    // Polish: only 1 itself takes the first form; 22 is few, 12 and 21 many.
+    for (auto [n, shown] : {std::pair{1, "min&utę"},
+                            {2, "min&uty"},
+                            {5, "min&ut"},
+                            {12, "min&ut"},
+                            {21, "min&ut"},
+                            {22, "min&uty"}})
+        row("pl", "TAlarmForm", minutes, n, shown);
+    for (auto [n, shown] : {std::pair{1, "sekunda"}, {13, "sekund"}, {23, "sekundy"}})
+        row("pl", "TAlarmForm", seconds, n, shown);
+    row("pl", "TextDisplay", every, 22, "komunikat co 22 minuty");
+    // Czech: 1, 2 to 4, the rest; after "v intervalu" the minutes are genitive.
+    for (auto [n, shown] : {std::pair{1, "min&uty"}, {2, "min&ut"}, {5, "min&ut"}})
+        row("cs", "TAlarmForm", minutes, n, shown);
+    for (auto [n, shown] : {std::pair{1, "sekunda"}, {3, "sekundy"}, {21, "sekund"}})
+        row("cs", "TAlarmForm", seconds, n, shown);
+    // Two forms; French counts 0 with 1.
+    row("de", "TAlarmForm", minutes, 1, "Min&ute");
+    row("de", "TAlarmForm", minutes, 2, "Min&uten");
+    row("fr", "TAlarmForm", seconds, 0, "seconde");
+    row("fr", "TAlarmForm", seconds, 1, "seconde");
+    row("fr", "TAlarmForm", seconds, 2, "secondes");
+    row("fi", "TAlarmForm", seconds, 1, "sekunti");
+    row("fi", "TAlarmForm", seconds, 2, "sekuntia");
+    row("sv", "TAlarmForm", minutes, 1, "min&uts intervall");
+    row("sv", "TAlarmForm", minutes, 5, "min&uters intervall");
+    row("sv", "TextDisplay", every, 15, "tidsutrop med 15 minuters intervall");
+    // One form after any number.
+    row("hu", "TAlarmForm", minutes, 1, "perce&nként");
+    row("hu", "TAlarmForm", minutes, 5, "perce&nként");
+    row("tr", "TAlarmForm", seconds, 5, "saniye");
+}
+
+void TestUiLanguage::numbersTakeTheirLanguagesForm()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, n);
+    QFETCH(QString, shown);
+    UiLanguage ui;
+    ui.install(language);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, n),
+             shown);
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every text the sources show has a finished translation in every .ts file,
-# and the .ts files hold nothing the sources no longer show: lupdate over a
-# copy of them changes nothing. Usage: check_translations.sh <lupdate> <source dir>
+# a text with a number has as many forms as its language counts, and the .ts
+# files hold nothing the sources no longer show: lupdate over a copy of them
+# changes nothing. Usage: check_translations.sh <lupdate> <source dir>
 set -euo pipefail
 lupdate=$1
 src=$2
@@ -18,6 +19,13 @@ for ts in "$work"/polyhora_*.ts; do
     if grep -q 'type="unfinished"' "$ts"; then
         echo "$name: texts without a translation (make translations, then translate):"
         grep -B2 'type="unfinished"' "$ts" | grep '<source>' | sed 's/^ */  /'
+        status=1
+    elif grep -q '<numerusform></numerusform>\|<translation></translation>' "$ts"; then
+        # lupdate gives a number's missing forms empty and finished: Qt
+        # would show nothing for such a number.
+        echo "$name: empty translations or forms of a number:"
+        grep -B6 '<numerusform></numerusform>\|<translation></translation>' "$ts" |
+            grep '<source>' | sed 's/^ */  /'
         status=1
     elif ! cmp -s "$ts" "$src/translations/$name"; then
         echo "$name: not as lupdate leaves it (run make translations):"
