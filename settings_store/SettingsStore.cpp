@@ -75,7 +75,7 @@ struct Setting
 // Every stored value, in the order the store writes them. The load reads
 // OnTop after the window position, as it always has: the hooks, and the
 // value named by a wrong-type error, follow the load order.
-constexpr std::array<Setting, 25> Settings = {{
+constexpr auto Settings = std::to_array<Setting>({
     {"AlarmStat", &ClockSettings::AlarmStat, 1},
     {"AnnStat", &ClockSettings::AnnStat, 2},
     {"DateStat", &ClockSettings::DateStat, 3},
@@ -105,7 +105,7 @@ constexpr std::array<Setting, 25> Settings = {{
     {"QuietTo", &ClockSettings::QuietTo, 23, Range{0, 1439, 7 * 60}},
     {"SpeechRate", &ClockSettings::SpeechRate, 24, Range{50, 300, 100}},
     {"SpeechVolume", &ClockSettings::SpeechVolume, 25, Range{10, 200, 100}},
-}};
+});
 
 constexpr char folded(char c)
 {

@@ -1,30 +1,17 @@
 #include "speech/ModuleLanguages.h"
 
+#include "modules/BuiltLanguages.h"
+
 #include "speech/LanguageModuleHost.h"
 #include "translations/UiLanguage.h"
 
 #include <iterator>
 
-namespace {
-struct Entry
-{
-    const char* moduleFile;
-    const char* code;
-};
-// ISO 639-1 codes, as the desktop's language names them.
-constexpr Entry Table[] = {
-    {"Czech.DLL", "cs"}, {"Dutch.DLL", "nl"}, {"Engli.DLL", "en"}, {"Finni.DLL", "fi"},
-    {"Frenc.DLL", "fr"}, {"Germa.DLL", "de"}, {"Hunga.DLL", "hu"}, {"Itali.DLL", "it"},
-    {"Polis.DLL", "pl"}, {"Portu.DLL", "pt"}, {"Russi.DLL", "ru"}, {"Spani.DLL", "es"},
-    {"Swedi.DLL", "sv"}, {"Turki.DLL", "tr"},
-};
-} // namespace
-
 QString ModuleLanguages::codeOf(const QString& moduleFileName)
 {
-    for (const Entry& e : Table) {
-        if (moduleFileName.compare(QLatin1String(e.moduleFile), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(e.code);
+    for (const BuiltLanguage& language : BuiltLanguages) {
+        if (moduleFileName.compare(QLatin1String(language.moduleFile), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(language.code);
     }
     return {};
 }

@@ -5,8 +5,8 @@
 
 // Which language each shipped module speaks, by its file name: the catalogue
 // names a module by its shown name only, and a shown name may be in any
-// language, so the first run finds the desktop's language through this table.
-// A new module adds its line in ModuleLanguages.cpp (docs/language-modules.md).
+// language, so the first run finds the desktop's language through the codes
+// the build's language list gives (modules/CMakeLists.txt).
 class ModuleLanguages final
 {
 public:

@@ -356,12 +356,7 @@ void TestMainForm::closeStoresEverySetting()
     f.fake.registry.putString(Key, "WaveFileName", "/tmp/a \"b\".wav");
     f.create();
     f.form->close();
-    const QStringList expected{
-        "AlarmStat", "AnnStat",    "DateStat",     "GraphStat",    "EuroStat",
-        "MiniStat",  "TrayStat",   "OnTop",        "WindowTop",    "WindowLeft",
-        "TimerInt",  "AlarmInt",   "SelLang",      "AlarmHour",    "AlarmMin",
-        "AnnMin",    "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize",
-        "QuietStat", "QuietFrom",  "QuietTo",      "SpeechRate",   "SpeechVolume"};
+    const QStringList expected = SettingsStore::storedNames();
     QCOMPARE(f.fake.registry.writes, expected);
     QCOMPARE(f.fake.registry.text(Key, "AnnMin"), QStringLiteral("15"));
     QCOMPARE(f.fake.registry.text(Key, "WaveFileName"), QStringLiteral("/tmp/a \"b\".wav"));

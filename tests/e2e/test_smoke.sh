@@ -28,7 +28,10 @@ reg="$XDG_CONFIG_HOME/Quellmark/registry.reg"
 [ -f "$reg" ] || harness_fail "no settings file"
 names=$(sed -n '/^\[HKEY_CURRENT_USER\\Software\\Quellmark\\Horavox\]/,/^\[/p' "$reg" |
     sed -n 's/^"\([A-Za-z]*\)"="[^"]*"$/\1/p' | tr '\n' ' ')
-expected="AlarmStat AnnStat DateStat GraphStat EuroStat MiniStat TrayStat OnTop WindowTop WindowLeft TimerInt AlarmInt SelLang AlarmHour AlarmMin AnnMin AlarmSound WaveFileName DispFontName DispFontSize QuietStat QuietFrom QuietTo SpeechRate SpeechVolume "
+# Every value, in the order of a settings file as the program writes it.
+golden="$(dirname "$0")/../settings_store/golden/defaults.reg"
+expected=$(sed -n 's/^"\([A-Za-z]*\)"="[^"]*"$/\1/p' "$golden" | tr '\n' ' ')
+[ -n "$expected" ] || harness_fail "no names in $golden"
 [ "$names" = "$expected" ] || harness_fail "stored values: '$names'"
 grep -q '^"WindowTop"="100"' "$reg" || harness_fail "WindowTop not 100"
 echo "smoke: ok"

@@ -47,11 +47,7 @@ namespace {
 
 const QString Key = QStringLiteral("\\Software\\Quellmark\\Horavox");
 
-const QStringList ValueNames = {"AlarmStat",  "AnnStat",      "DateStat",     "GraphStat",
-                                "EuroStat",   "MiniStat",     "TrayStat",     "OnTop",
-                                "WindowTop",  "WindowLeft",   "TimerInt",     "AlarmInt",
-                                "SelLang",    "AlarmHour",    "AlarmMin",     "AnnMin",
-                                "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize"};
+const QStringList ValueNames = SettingsStore::storedNames();
 
 QByteArray readAll(const QString& path)
 {

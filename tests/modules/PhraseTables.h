@@ -1,19 +1,6 @@
 #pragma once
 
-#include "modules/phrases/CzechPhrase.h"
-#include "modules/phrases/DutchPhrase.h"
-#include "modules/phrases/EnglishPhrase.h"
-#include "modules/phrases/FinnishPhrase.h"
-#include "modules/phrases/FrenchPhrase.h"
-#include "modules/phrases/GermanPhrase.h"
-#include "modules/phrases/HungarianPhrase.h"
-#include "modules/phrases/ItalianPhrase.h"
-#include "modules/phrases/PolishPhrase.h"
-#include "modules/phrases/PortuguesePhrase.h"
-#include "modules/phrases/RussianPhrase.h"
-#include "modules/phrases/SpanishPhrase.h"
-#include "modules/phrases/SwedishPhrase.h"
-#include "modules/phrases/TurkishPhrase.h"
+#include "modules/BuiltPhrases.h"
 
 #include <QSet>
 #include <QString>
@@ -23,29 +10,8 @@
 
 // The phrase functions of every language, in catalogue order, for the tests
 // that run over all of them.
-struct LanguagePhrases
-{
-    const char* name;
-    SpokenTime (*time)(int hour, int minute);
-    SpokenTime (*date)(int weekday, int day, int month);
-};
-
-inline constexpr LanguagePhrases AllLanguages[] = {
-    {"English", &englishTime, &englishDate},
-    {"German", &germanTime, &germanDate},
-    {"French", &frenchTime, &frenchDate},
-    {"Spanish", &spanishTime, &spanishDate},
-    {"Italian", &italianTime, &italianDate},
-    {"Dutch", &dutchTime, &dutchDate},
-    {"Portuguese", &portugueseTime, &portugueseDate},
-    {"Polish", &polishTime, &polishDate},
-    {"Czech", &czechTime, &czechDate},
-    {"Russian", &russianTime, &russianDate},
-    {"Swedish", &swedishTime, &swedishDate},
-    {"Finnish", &finnishTime, &finnishDate},
-    {"Hungarian", &hungarianTime, &hungarianDate},
-    {"Turkish", &turkishTime, &turkishDate},
-};
+using LanguagePhrases = BuiltPhrase;
+inline constexpr const auto& AllLanguages = BuiltPhrases;
 
 // One row per language, its index into AllLanguages in column "language".
 inline void addLanguageRows()

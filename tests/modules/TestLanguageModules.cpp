@@ -1,3 +1,4 @@
+#include "modules/BuiltLanguages.h"
 #include "platform/linux/DlModuleLoader.h"
 
 #include <QDir>
@@ -16,9 +17,13 @@
 
 namespace {
 
-const QStringList Languages = {"English", "German",     "French",    "Spanish", "Italian",
-                               "Dutch",   "Portuguese", "Polish",    "Czech",   "Russian",
-                               "Swedish", "Finnish",    "Hungarian", "Turkish"};
+// Every language the build makes a module for, in catalogue order.
+const QStringList Languages = [] {
+    QStringList names;
+    for (const BuiltLanguage& language : BuiltLanguages)
+        names << QString::fromLatin1(language.name);
+    return names;
+}();
 
 QString moduleDir()
 {

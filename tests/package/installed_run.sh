@@ -2,7 +2,8 @@
 # installed_run.sh CONFIG_DIR
 # The installed clock on a fresh account, started from an unrelated folder:
 # it runs in its program folder, finds its catalogue and modules without an
-# error box, lists fourteen languages, and stores its settings on close.
+# error box, lists every language of its catalogue, and stores its settings
+# on close.
 set -u
 config=$1
 . "$(dirname "$0")/../e2e/harness.sh"
@@ -39,5 +40,7 @@ harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "program did not end 
 reg="$XDG_CONFIG_HOME/Quellmark/registry.reg"
 [ -f "$reg" ] || harness_fail "no settings file"
 last=$(sed -n 's/^"SelLang"="\(-\?[0-9]*\)"$/\1/p' "$reg")
-[ "$last" = 13 ] || harness_fail "SelLang is '$last' after choosing the last language, not 13: the list should hold 14"
+languages=$(grep -c . /usr/lib/polyhora/LANG.DAT)
+[ "$last" = $((languages - 1)) ] ||
+    harness_fail "SelLang is '$last' after choosing the last language, not $((languages - 1)): the list should hold the catalogue's $languages"
 echo "installed program: ok"

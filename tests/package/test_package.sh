@@ -92,7 +92,15 @@ for f in /usr/bin/polyhora /usr/lib/polyhora/polyhora /usr/lib/polyhora/LANG.DAT
     /usr/share/icons/hicolor/48x48/apps/polyhora.png; do
     grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done
-[ "$(grep -c '^/usr/lib/polyhora/.*\.DLL$' "$work/files")" -eq 14 ] || fail "not 14 language modules"
+# A module for each line of the catalogue, and no other.
+languages=$(grep -c . /usr/lib/polyhora/LANG.DAT)
+[ "$languages" -gt 0 ] || fail "an empty LANG.DAT"
+[ "$(grep -c '^/usr/lib/polyhora/.*\.DLL$' "$work/files")" -eq "$languages" ] ||
+    fail "not one language module for each of the $languages lines of LANG.DAT"
+while IFS= read -r line; do
+    module=$(printf '%s' "$line" | tr -d '\r' | cut -c21-29)
+    grep -qx "/usr/lib/polyhora/$module" "$work/files" || fail "LANG.DAT names $module, not installed"
+done </usr/lib/polyhora/LANG.DAT
 
 config=$work/config
 bash "$here/../e2e/with-pulse.sh" bash "$here/installed_run.sh" "$config"
@@ -121,7 +129,7 @@ dpkg -P polyhora >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log" >&2; fail "dpk
 status=$(dpkg-query -W -f='${Status}' polyhora 2>/dev/null)
 case "$status" in "" | *not-installed) ;; *) fail "dpkg still holds the package: $status" ;; esac
 if [ $run -eq 0 ]; then
-    grep -q '^"SelLang"="13"' "$config/Quellmark/registry.reg" ||
+    grep -q "^\"SelLang\"=\"$((languages - 1))\"" "$config/Quellmark/registry.reg" ||
         fail "the user's settings did not outlive the package"
 fi
 log "ok"

@@ -1,11 +1,13 @@
 #include "platform/linux/RegistryFile.h"
 #include "settings_store/ClockSettings.h"
 #include "settings_store/SettingsStore.h"
+#include "tests/doubles/MemoryRegistry.h"
 #include "tests/doubles/ReadOnlyPath.h"
 #include "tests/doubles/StandInFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -29,6 +31,19 @@ namespace {
 // Spelled out: a namespace-level copy of the store's own constant could be
 // made before that constant is.
 const QString Settings = QStringLiteral("\\Software\\Quellmark\\Horavox");
+
+// The line a store writes for each value, by its stored name, as the file
+// holds it; the names come from the table of stored values.
+QMap<QString, QByteArray> storedLines(const ClockSettings& s = {}, const WindowPosition& p = {})
+{
+    MemoryRegistry written;
+    SettingsStore(written).store(s, p);
+    QMap<QString, QByteArray> lines;
+    for (const QString& name : SettingsStore::storedNames())
+        lines[name] = RegistryCodec::quote(name) + "=" +
+                      RegistryCodec::quote(written.text(SettingsStore::SettingsKey, name));
+    return lines;
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -378,18 +393,15 @@ void TestRegistryFile::formsOfTheFileAreKept()
     QVERIFY2(after.startsWith(expected.left(split)), after.toPercentEncoding().constData());
     QVERIFY2(after.endsWith(expected.mid(split)), after.toPercentEncoding().constData());
     const QByteArray added = after.mid(split, after.size() - expected.size());
+    // Every value the file did not hold, at its default, in store order.
+    const QMap<QString, QByteArray> defaults = storedLines();
     QByteArray wanted;
-    for (const char* line :
-         {"\"AnnStat\"=\"0\"", "\"DateStat\"=\"0\"", "\"GraphStat\"=\"0\"", "\"EuroStat\"=\"0\"",
-          "\"MiniStat\"=\"0\"", "\"TrayStat\"=\"0\"", "\"OnTop\"=\"1\"", "\"WindowTop\"=\"100\"",
-          "\"WindowLeft\"=\"100\"", "\"TimerInt\"=\"100\"", "\"AlarmInt\"=\"5\"",
-          "\"SelLang\"=\"0\"", "\"AnnMin\"=\"60\"", "\"AlarmSound\"=\"0\""})
-        wanted += line + QByteArray("\n");
-    if (!oddBytes)
-        wanted += "\"WaveFileName\"=\"\"\n";
-    wanted += "\"DispFontName\"=\"MS Sans Serif\"\n\"DispFontSize\"=\"24\"\n"
-              "\"QuietStat\"=\"0\"\n\"QuietFrom\"=\"1320\"\n\"QuietTo\"=\"420\"\n"
-              "\"SpeechRate\"=\"100\"\n\"SpeechVolume\"=\"100\"\n";
+    for (const QString& name : SettingsStore::storedNames()) {
+        const bool inFile = name == "AlarmStat" || name == "AlarmMin" || name == "AlarmHour" ||
+                            (oddBytes && name == "WaveFileName");
+        if (!inFile)
+            wanted += defaults[name] + "\n";
+    }
     QCOMPARE(added, plain(inForm(wanted, form)));
 
     ClockSettings back;
@@ -622,33 +634,14 @@ void TestRegistryFile::storeGivesEveryValueAsAStringInStoreOrder()
         QCOMPARE(e.value.type, static_cast<int>(RegType::String));
         lines << QString::fromUtf8(hive.segments[e.segment]).chopped(1);
     }
-    QCOMPARE(lines, QStringList({
-                        "\"AlarmStat\"=\"0\"",
-                        "\"AnnStat\"=\"0\"",
-                        "\"DateStat\"=\"0\"",
-                        "\"GraphStat\"=\"0\"",
-                        "\"EuroStat\"=\"1\"",
-                        "\"MiniStat\"=\"0\"",
-                        "\"TrayStat\"=\"0\"",
-                        "\"OnTop\"=\"1\"",
-                        "\"WindowTop\"=\"100\"",
-                        "\"WindowLeft\"=\"100\"",
-                        "\"TimerInt\"=\"100\"",
-                        "\"AlarmInt\"=\"5\"",
-                        "\"SelLang\"=\"-3\"",
-                        "\"AlarmHour\"=\"0\"",
-                        "\"AlarmMin\"=\"0\"",
-                        "\"AnnMin\"=\"60\"",
-                        "\"AlarmSound\"=\"0\"",
-                        QString::fromUtf8("\"WaveFileName\"=\"/home/é/a \\\"b\\\"\\\\c\\n.wav\""),
-                        "\"DispFontName\"=\"MS Sans Serif\"",
-                        "\"DispFontSize\"=\"24\"",
-                        "\"QuietStat\"=\"0\"",
-                        "\"QuietFrom\"=\"1320\"",
-                        "\"QuietTo\"=\"420\"",
-                        "\"SpeechRate\"=\"100\"",
-                        "\"SpeechVolume\"=\"100\"",
-                    }));
+    QStringList wanted;
+    const QMap<QString, QByteArray> written = storedLines(s, p);
+    for (const QString& name : SettingsStore::storedNames())
+        wanted << QString::fromUtf8(written[name]);
+    QCOMPARE(lines, wanted);
+    // The odd characters of the path are escaped as the format wants.
+    QVERIFY(lines.contains(
+        QString::fromUtf8("\"WaveFileName\"=\"/home/\u00e9/a \\\"b\\\"\\\\c\\n.wav\"")));
 
     ClockSettings back;
     WindowPosition backPos;

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,112 +20,60 @@ Q_DECLARE_METATYPE(RegValue)
 
 namespace {
 
-const QStringList StoreOrder = {
-    "AlarmStat", "AnnStat",    "DateStat",     "GraphStat",    "EuroStat",
-    "MiniStat",  "TrayStat",   "OnTop",        "WindowTop",    "WindowLeft",
-    "TimerInt",  "AlarmInt",   "SelLang",      "AlarmHour",    "AlarmMin",
-    "AnnMin",    "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize",
-    "QuietStat", "QuietFrom",  "QuietTo",      "SpeechRate",   "SpeechVolume"};
+// The names from the table of stored values; the order of a written file is
+// pinned by the golden files.
+const QStringList StoreOrder = SettingsStore::storedNames();
 
-const QStringList LoadOrder = {
-    "AlarmStat", "AnnStat",    "DateStat",     "GraphStat",    "EuroStat",
-    "MiniStat",  "TrayStat",   "WindowTop",    "WindowLeft",   "OnTop",
-    "TimerInt",  "AlarmInt",   "SelLang",      "AlarmHour",    "AlarmMin",
-    "AnnMin",    "AlarmSound", "WaveFileName", "DispFontName", "DispFontSize",
-    "QuietStat", "QuietFrom",  "QuietTo",      "SpeechRate",   "SpeechVolume"};
-
-// A numeric field by its stored name; booleans as 0 or 1.
-int64_t field(const ClockSettings& s, const WindowPosition& p, const QString& name)
-{
-    const QHash<QString, int64_t> fields = {{"AlarmHour", s.AlarmHour},
-                                            {"AlarmMin", s.AlarmMin},
-                                            {"AnnMin", s.AnnMin},
-                                            {"AlarmSound", s.AlarmSound},
-                                            {"DispFontSize", s.DispFontSize},
-                                            {"SelLang", s.SelLang},
-                                            {"TimerInt", s.TimerInt},
-                                            {"AlarmInt", s.AlarmInt},
-                                            {"AnnStat", s.AnnStat},
-                                            {"AlarmStat", s.AlarmStat},
-                                            {"DateStat", s.DateStat},
-                                            {"MiniStat", s.MiniStat},
-                                            {"OnTop", s.OnTop},
-                                            {"GraphStat", s.GraphStat},
-                                            {"EuroStat", s.EuroStat},
-                                            {"TrayStat", s.TrayStat},
-                                            {"WindowTop", p.WindowTop},
-                                            {"WindowLeft", p.WindowLeft},
-                                            {"QuietStat", s.QuietStat},
-                                            {"QuietFrom", s.QuietFrom},
-                                            {"QuietTo", s.QuietTo},
-                                            {"SpeechRate", s.SpeechRate},
-                                            {"SpeechVolume", s.SpeechVolume}};
-    return fields.value(name, -999999);
-}
+// The load reads OnTop after the window's place, as it always has.
+const QStringList LoadOrder = [] {
+    QStringList order = StoreOrder;
+    order.move(order.indexOf("OnTop"), order.indexOf("WindowLeft"));
+    return order;
+}();
 
 QString key(const QString& name)
 {
     return SettingsStore::SettingsKey + QLatin1Char('\\') + name;
 }
 
-// Every value by its stored name, in the text form it is stored in.
+// Every value by its stored name, in the text form the store writes it in.
 QMap<QString, QString> asStored(const ClockSettings& s, const WindowPosition& p)
 {
-    auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {{"AlarmStat", flag(s.AlarmStat)},
-            {"AnnStat", flag(s.AnnStat)},
-            {"DateStat", flag(s.DateStat)},
-            {"GraphStat", flag(s.GraphStat)},
-            {"EuroStat", flag(s.EuroStat)},
-            {"MiniStat", flag(s.MiniStat)},
-            {"TrayStat", flag(s.TrayStat)},
-            {"OnTop", flag(s.OnTop)},
-            {"WindowTop", QString::number(p.WindowTop)},
-            {"WindowLeft", QString::number(p.WindowLeft)},
-            {"TimerInt", QString::number(s.TimerInt)},
-            {"AlarmInt", QString::number(s.AlarmInt)},
-            {"SelLang", QString::number(s.SelLang)},
-            {"AlarmHour", QString::number(s.AlarmHour)},
-            {"AlarmMin", QString::number(s.AlarmMin)},
-            {"AnnMin", QString::number(s.AnnMin)},
-            {"AlarmSound", QString::number(s.AlarmSound)},
-            {"WaveFileName", s.WaveFileName},
-            {"DispFontName", s.DispFontName},
-            {"DispFontSize", QString::number(s.DispFontSize)},
-            {"QuietStat", flag(s.QuietStat)},
-            {"QuietFrom", QString::number(s.QuietFrom)},
-            {"QuietTo", QString::number(s.QuietTo)},
-            {"SpeechRate", QString::number(s.SpeechRate)},
-            {"SpeechVolume", QString::number(s.SpeechVolume)}};
+    MemoryRegistry written;
+    SettingsStore(written).store(s, p);
+    QMap<QString, QString> texts;
+    for (const QString& name : StoreOrder)
+        texts[name] = written.text(SettingsStore::SettingsKey, name);
+    return texts;
 }
 
-// What a user with no settings gets, written out here rather than taken from
-// the record so that a changed default shows.
-const QMap<QString, QString> Defaults = {{"AlarmStat", "0"},
-                                         {"AnnStat", "0"},
-                                         {"DateStat", "0"},
-                                         {"GraphStat", "0"},
-                                         {"EuroStat", "0"},
-                                         {"MiniStat", "0"},
-                                         {"TrayStat", "0"},
-                                         {"OnTop", "1"},
-                                         {"WindowTop", "100"},
-                                         {"WindowLeft", "100"},
-                                         {"TimerInt", "100"},
-                                         {"AlarmInt", "5"},
-                                         {"SelLang", "0"},
-                                         {"AlarmHour", "0"},
-                                         {"AlarmMin", "0"},
-                                         {"AnnMin", "60"},
-                                         {"AlarmSound", "0"},
-                                         {"WaveFileName", ""},
-                                         {"DispFontName", "MS Sans Serif"},
-                                         {"DispFontSize", "24"},
-                                         {"QuietStat", "0"},
-                                         {"QuietFrom", "1320"},
-                                         {"QuietTo", "420"},
-                                         {"SpeechRate", "100"},
-                                         {"SpeechVolume", "100"}};
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray golden(const char* name)
+{
+    const QByteArray bytes =
+        readAll(QStringLiteral(SETTINGS_GOLDEN_DIR) + QLatin1Char('/') + QLatin1String(name));
+    if (bytes.isEmpty())
+        qFatal("golden file %s is missing", name);
+    return bytes;
+}
+
+// What a user with no settings gets, read from the file a first run's close
+// writes rather than taken from the record, so that a changed default shows.
+const QMap<QString, QString> Defaults = [] {
+    QMap<QString, QString> values;
+    const QRegularExpression line(QStringLiteral("^\"([A-Za-z]+)\"=\"(.*)\"\r?$"));
+    for (const QByteArray& bytes : golden("defaults.reg").split('\n')) {
+        const QRegularExpressionMatch m = line.match(QString::fromLatin1(bytes));
+        if (m.hasMatch())
+            values[m.captured(1)] = m.captured(2);
+    }
+    return values;
+}();
 
 // Every value differs from its default, and the texts need quoting in the file.
 ClockSettings changedSettings()
@@ -152,21 +101,6 @@ ClockSettings changedSettings()
 }
 
 const WindowPosition ChangedPosition{-5, 1920};
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray golden(const char* name)
-{
-    const QByteArray bytes =
-        readAll(QStringLiteral(SETTINGS_GOLDEN_DIR) + QLatin1Char('/') + QLatin1String(name));
-    if (bytes.isEmpty())
-        qFatal("golden file %s is missing", name);
-    return bytes;
-}
 
 } // namespace
 
@@ -358,7 +292,7 @@ void TestSettingsStore::loadChecksAndConversions()
     ClockSettings s;
     WindowPosition p;
     store.load(s, p, {});
-    QCOMPARE(field(s, p, name), loaded);
+    QCOMPARE(asStored(s, p)[name].toLongLong(), loaded);
 
     store.store(s, p);
     QCOMPARE(registry.text(SettingsStore::SettingsKey, name), writtenBack);

@@ -1,5 +1,6 @@
 // Which language the windows speak: picked from the desktop's languages as
 // Qt reads them from the environment, English for English, C and the unknown.
+#include "modules/BuiltLanguages.h"
 #include "speech/ModuleLanguages.h"
 #include "translations/UiLanguage.h"
 
@@ -13,15 +14,21 @@
 
 namespace {
 
-// The catalogue's shipped entries, padded as the catalogue pads them.
+// The catalogue's shipped entries, padded as the catalogue pads them, in the
+// language list's order.
 QStringList shippedEntries()
 {
     QStringList entries;
-    for (const char* name :
-         {"Czech", "Dutch", "English", "Finnish", "French", "German", "Hungarian", "Italian",
-          "Polish", "Portuguese", "Russian", "Spanish", "Swedish", "Turkish"})
-        entries << QString::fromLatin1(name).leftJustified(20);
+    for (const BuiltLanguage& language : BuiltLanguages)
+        entries << QString::fromLatin1(language.name).leftJustified(20);
+    entries.sort();
     return entries;
+}
+
+// The position of a shipped language in that list.
+int shipped(const char* name)
+{
+    return int(shippedEntries().indexOf(QString::fromLatin1(name).leftJustified(20)));
 }
 
 // Run as a child under a set environment: what the program would choose.
@@ -79,13 +86,14 @@ void TestUiLanguage::firstRunEntry_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("desktop");
     QTest::addColumn<int>("entry");
-    const QStringList shipped = shippedEntries();
-    QTest::newRow("de") << shipped << QStringList{"de"} << 5;
-    QTest::newRow("fr") << shipped << QStringList{"fr-FR", "fr"} << 4;
-    QTest::newRow("pt_BR") << shipped << QStringList{"pt-BR"} << 9;
-    QTest::newRow("sv") << shipped << QStringList{"sv"} << 12;
-    QTest::newRow("unknown gives English") << shipped << QStringList{"xx"} << 2;
-    QTest::newRow("first known of several") << shipped << QStringList{"xx", "tr", "de"} << 13;
+    const QStringList all = shippedEntries();
+    QTest::newRow("de") << all << QStringList{"de"} << shipped("German");
+    QTest::newRow("fr") << all << QStringList{"fr-FR", "fr"} << shipped("French");
+    QTest::newRow("pt_BR") << all << QStringList{"pt-BR"} << shipped("Portuguese");
+    QTest::newRow("sv") << all << QStringList{"sv"} << shipped("Swedish");
+    QTest::newRow("unknown gives English") << all << QStringList{"xx"} << shipped("English");
+    QTest::newRow("first known of several")
+        << all << QStringList{"xx", "tr", "de"} << shipped("Turkish");
     // The shown name may be anything: the module's file decides.
     QTest::newRow("entry named in its own language")
         << QStringList{"Czech               ", "Deutsch             ", "Germany             "}
