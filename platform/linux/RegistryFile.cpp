@@ -224,8 +224,8 @@ bool RegistryFile::save(const RegistryCodec::Hive& hive) const
     if (exists) {
         const int fd = file.handle();
         // The owner first: a change of owner can clear the mode's set-id bits.
-        if ((::fchown(fd, info.st_uid, info.st_gid) != 0 ||
-             ::fchmod(fd, info.st_mode & 07777) != 0)) {
+        if (::fchown(fd, info.st_uid, info.st_gid) != 0 ||
+            ::fchmod(fd, info.st_mode & 07777) != 0) {
             const int error = errno;
             file.cancelWriting();
             file.commit();
