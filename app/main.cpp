@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/SpeakOnce.h"
 #include "app/TMainForm.h"
+#include "display/ButtonIconStyle.h"
 #include "display/DisplayIcons.h"
 #include "display/TextDisplay.h"
 #include "platform/ExecModalRunner.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QSessionManager>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
@@ -245,6 +247,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (plainCopiesSetHere)
         qunsetenv("QT_XCB_NO_MITSHM");
+    // The style chosen for the desktop or by -style, with the dialog buttons'
+    // pictures read without the image-format plugins.
+    QApplication::setStyle(
+        new ButtonIconStyle(QStyleFactory::create(QApplication::style()->name())));
     nameApplication();
     UiLanguage language;
     showDesktopLanguage(language);

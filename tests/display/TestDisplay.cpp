@@ -1,5 +1,6 @@
 #include "clock/ClockReading.h"
 #include "clock/ClockTicker.h"
+#include "display/ButtonIconStyle.h"
 #include "display/DisplayBitmaps.h"
 #include "display/DisplayIcons.h"
 #include "display/DisplayModes.h"
@@ -13,9 +14,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -687,6 +690,64 @@ class TestDisplayModes final : public QObject
     Q_OBJECT
 
 private slots:
+    void groupBoxesLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("titled") << "Alarm" << false;
+        QTest::newRow("untitled") << "" << false;
+        QTest::newRow("checkable") << "Quiet hours" << true;
+        QTest::newRow("checkable, untitled") << "" << true;
+    }
+
+    void groupBoxesLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        const auto drawn = [&](QStyle* style) {
+            QGroupBox box(title);
+            box.setStyle(style);
+            box.setCheckable(checkable);
+            box.resize(160, 90);
+            return box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ButtonIconStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(drawn(&ours), drawn(fusion.get()));
+    }
+
+    void buttonPicturesAreTheStylesOwn_data()
+    {
+        QTest::addColumn<int>("pixmap");
+        for (auto [pixmap, name] : {std::pair{QStyle::SP_DialogOkButton, "OK"},
+                                    {QStyle::SP_DialogCancelButton, "Cancel"},
+                                    {QStyle::SP_DialogHelpButton, "Help"},
+                                    {QStyle::SP_DialogOpenButton, "Open"},
+                                    {QStyle::SP_DialogSaveButton, "Save"},
+                                    {QStyle::SP_DialogCloseButton, "Close"},
+                                    {QStyle::SP_DialogResetButton, "Reset"},
+                                    {QStyle::SP_DialogDiscardButton, "Discard"},
+                                    {QStyle::SP_DialogYesButton, "left to the style"},
+                                    {QStyle::SP_MessageBoxWarning, "not a button"}})
+            QTest::newRow(name) << int(pixmap);
+    }
+
+    // The dialog buttons' pictures, read by the program's own way, are the
+    // ones the style would have shown, at every size it has them.
+    void buttonPicturesAreTheStylesOwn()
+    {
+        QFETCH(int, pixmap);
+        const auto sp = QStyle::StandardPixmap(pixmap);
+        std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+        ButtonIconStyle ours(QStyleFactory::create(QApplication::style()->name()));
+        const QIcon expected = plain->standardIcon(sp);
+        const QIcon shown = ours.standardIcon(sp);
+        QVERIFY(!expected.isNull());
+        for (int size : {16, 24, 32, 64})
+            QCOMPARE(shown.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     expected.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
     void labelsFitTheirTextOnceShown_data()
     {
         QTest::addColumn<QString>("where");

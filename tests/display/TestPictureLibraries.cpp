@@ -1,12 +1,17 @@
 // The program's pictures are all PNG: reading them must load no image-format
 // plugin (and with it no JPEG or SVG library) into the process. A process of
 // its own, so that nothing read before counts.
+#include "display/ButtonIconStyle.h"
 #include "display/DisplayBitmaps.h"
 #include "display/DisplayIcons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -24,6 +29,18 @@ QStringList imagePlugins()
     }
     return found;
 }
+class ButtonsWithPictures final : public QProxyStyle
+{
+public:
+    ButtonsWithPictures() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 } // namespace
 
 class TestPictureLibraries final : public QObject
@@ -46,6 +63,22 @@ private slots:
             QVERIFY(!bitmaps.image(entry).isNull());
             QVERIFY(!bitmaps.image2x(entry).isNull());
         }
+        QCOMPARE(imagePlugins(), QStringList());
+    }
+
+    // A dialog's standard buttons show their pictures without them: the
+    // style would read the same pictures with their format left to guess.
+    void dialogButtonsLoadNoImagePlugin()
+    {
+        // With pictures on the buttons, as desktops that show them have it.
+        QApplication::setStyle(new ButtonIconStyle(new ButtonsWithPictures));
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                 QDialogButtonBox::Help);
+        buttons.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&buttons));
+        QVERIFY(!buttons.grab().isNull());
+        for (QAbstractButton* button : buttons.buttons())
+            QVERIFY(!button->icon().isNull());
         QCOMPARE(imagePlugins(), QStringList());
     }
 
