@@ -8,12 +8,7 @@
 #include "speech/LanguageCatalogue.h"
 #include "speech/LanguageModuleHost.h"
 #include "speech/SortedLanguageList.h"
-
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include "speech/SpeakWorker.h"
 
 namespace {
 
@@ -89,9 +84,9 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir, What what)
     if (selLangName.isEmpty())
         return {1, noLanguage(QCoreApplication::translate(
                        "SpeakOnce", "none is chosen in the clock's language list"))};
-    auto host = std::make_unique<LanguageModuleHost>(m_modules, messages);
-    host->load(selLangName);
-    const LanguageModuleHost::Loaded language = host->loaded();
+    LanguageModuleHost host(m_modules, messages);
+    host.load(selLangName);
+    const LanguageModuleHost::Loaded language = host.loaded();
     if (!language.speak)
         return {1, noLanguage(messages.first)};
     const ::SpeakProc speak = what == What::Date ? language.speakDate : language.speak;
@@ -99,37 +94,13 @@ SpeakOnce::Result SpeakOnce::run(const QString& catalogueDir, What what)
         return {1, LanguageModuleHost::cannotSayTheDate()};
     if (m_soundServerUp && !m_soundServerUp())
         return {1, soundServerMissing(what)};
-    const ::SetRateVolumeProc setRateVolume = language.setRateVolume;
-    const int rate = settings.SpeechRate;
-    const int volume = settings.SpeechVolume;
 
-    struct Done
-    {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool finished = false;
-    };
-    auto done = std::make_shared<Done>();
-    std::thread worker([speak, setRateVolume, rate, volume, done] {
-        if (setRateVolume)
-            setRateVolume(rate, volume);
-        speak();
-        const std::lock_guard lock(done->mutex);
-        done->finished = true;
-        done->changed.notify_all();
-    });
-    std::unique_lock lock(done->mutex);
-    if (done->changed.wait_for(lock, m_limit, [&] { return done->finished; })) {
-        lock.unlock();
-        worker.join();
+    // No event loop runs here, so the worker has no bridge to tell anything
+    // through; a module still inside Speak past the limit is left loaded.
+    SpeakWorker worker(nullptr, host);
+    worker.setRateVolume(settings.SpeechRate, settings.SpeechVolume);
+    worker.request(what == What::Date ? SpeakWorker::Kind::Date : SpeakWorker::Kind::Time);
+    if (worker.finish(m_limit))
         return {};
-    }
-    lock.unlock();
-    // Unloading the module under a running Speak would crash: leave both.
-    // The host stays reachable, never destroyed: a static owner's destructor
-    // would unload the module at exit, under the thread still inside Speak.
-    worker.detach();
-    static auto* const abandoned = new std::vector<LanguageModuleHost*>;
-    abandoned->push_back(host.release());
     return {1, QCoreApplication::translate("SpeakOnce", "Speaking did not finish in time."), true};
 }

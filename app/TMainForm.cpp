@@ -101,7 +101,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
 
     m_bridge = std::make_unique<UiCallBridge>(m_services.makeUiWake());
     m_langModule = std::make_unique<LanguageModuleHost>(*m_services.modules, *m_services.messages);
-    m_speech = new SpeakWorker(*m_bridge, *m_langModule, this);
+    m_speech = new SpeakWorker(m_bridge.get(), *m_langModule, this);
     m_speech->setObjectName(QStringLiteral("SpeakWorker"));
     // The list and the Speak button follow the worker: off while a module
     // speaks, so that neither a second click nor a change of language lands

@@ -23,7 +23,8 @@ struct SpeakWorker::State
     std::condition_variable changed;
     std::deque<Waiting> waiting; // in the order of their first request
     Phrase last = 0;
-    bool busy = false; // a phrase has been taken and has not ended
+    bool busy = false;     // a phrase has been taken and has not ended
+    bool refusing = false; // requests are refused from now on
     bool stopping = false;
     bool ended = false;
     int ratePercent = 100;
@@ -82,10 +83,10 @@ std::vector<std::shared_ptr<LoadedModule>>& keptForGood()
 
 } // namespace
 
-SpeakWorker::SpeakWorker(UiCallBridge& bridge, const LanguageModuleHost& modules, QObject* parent)
+SpeakWorker::SpeakWorker(UiCallBridge* bridge, const LanguageModuleHost& modules, QObject* parent)
     : QObject(parent), m_state(std::make_shared<State>())
 {
-    m_state->bridge = &bridge;
+    m_state->bridge = bridge;
     m_state->modules = &modules;
     m_state->owner = this;
 }
@@ -101,7 +102,7 @@ SpeakWorker::Phrase SpeakWorker::request(Kind kind)
     Phrase phrase = 0;
     {
         const std::lock_guard lock(m_state->mutex);
-        if (m_state->stopping)
+        if (m_state->refusing)
             return 0;
         for (const State::Waiting& w : m_state->waiting) {
             if (w.kind == kind)
@@ -138,12 +139,28 @@ void SpeakWorker::setRateVolume(int ratePercent, int volumePercent)
     m_state->volumePercent = volumePercent;
 }
 
+bool SpeakWorker::finish(std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    {
+        std::unique_lock lock(m_state->mutex);
+        m_state->refusing = true;
+        if (m_thread.joinable())
+            m_state->changed.wait_until(lock, deadline,
+                                        [&] { return m_state->waiting.empty() && !m_state->busy; });
+    }
+    return stop(std::max(std::chrono::milliseconds(0),
+                         std::chrono::duration_cast<std::chrono::milliseconds>(
+                             deadline - std::chrono::steady_clock::now())));
+}
+
 bool SpeakWorker::stop(std::chrono::milliseconds wait)
 {
     if (m_stopped)
         return !m_abandoned;
     m_stopped = true;
     std::unique_lock lock(m_state->mutex);
+    m_state->refusing = true;
     m_state->stopping = true;
     m_state->waiting.clear();
     if (!m_thread.joinable())
@@ -189,6 +206,7 @@ void SpeakWorker::speakPhrases(const std::shared_ptr<State>& state)
         const ::SpeakProc speak = exportFor(language, next.kind);
         if (!speak) {
             state->busy = false;
+            state->changed.notify_all();
             state->spent.push_back(std::move(state->inUse));
             State::tell(state,
                         [next](SpeakWorker& w) { emit w.noLanguage(next.kind, next.phrase); });
@@ -206,6 +224,7 @@ void SpeakWorker::speakPhrases(const std::shared_ptr<State>& state)
         speak();
         lock.lock();
         state->busy = false;
+        state->changed.notify_all();
         state->spent.push_back(std::move(state->inUse));
         State::tell(state,
                     [next](SpeakWorker& w) { emit w.phraseFinished(next.kind, next.phrase); });

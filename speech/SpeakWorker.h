@@ -22,7 +22,9 @@ class UiCallBridge;
 // and with the date as well at most one of each follows.
 //
 // Made and used on the user-interface thread, where it also emits its
-// signals (handed over through the bridge, which must outlive it). A phrase
+// signals (handed over through the bridge, which must outlive it; without
+// one, as in a process with no event loop, only noLanguage is emitted). A
+// phrase
 // takes the module from the host when its turn comes and holds it until it
 // has ended, so that a language change meanwhile never unloads a module
 // under its Speak; the module is let go on the user-interface thread.
@@ -44,7 +46,7 @@ public:
     // stop() ran before.
     static constexpr std::chrono::milliseconds EndWait{1000};
 
-    SpeakWorker(UiCallBridge& bridge, const LanguageModuleHost& modules, QObject* parent = nullptr);
+    SpeakWorker(UiCallBridge* bridge, const LanguageModuleHost& modules, QObject* parent = nullptr);
     ~SpeakWorker() override;
     SpeakWorker(const SpeakWorker&) = delete;
     SpeakWorker& operator=(const SpeakWorker&) = delete;
@@ -62,6 +64,9 @@ public:
     // without unloading it (std::_Exit), since the end of the program would
     // run the module's teardown under its running Speak.
     bool stop(std::chrono::milliseconds wait);
+    // The same, but the waiting phrases are spoken first: refuses further
+    // requests, then waits up to `wait` in all for every phrase to end.
+    bool finish(std::chrono::milliseconds wait);
     // stop() left the thread inside a module.
     bool abandoned() const { return m_abandoned; }
     // Nothing is being spoken and nothing waits; what the thread has handed

@@ -93,7 +93,7 @@ struct Rig
     FakeMessageBoxes messages;
     UiCallBridge bridge{std::make_unique<EventFdWake>()};
     LanguageModuleHost host{loader, messages};
-    std::unique_ptr<SpeakWorker> worker = std::make_unique<SpeakWorker>(bridge, host);
+    std::unique_ptr<SpeakWorker> worker = std::make_unique<SpeakWorker>(&bridge, host);
     QStringList told;     // "start 1", "finish 1", "none 0"...
     bool toldOnUi = true; // every signal came on the user-interface thread
     QTimer watchdog;
@@ -175,7 +175,8 @@ void TestSpeakWorker::requestSequences_data()
     // module is inside Speak at its gate, and then for the watchdog on the
     // user-interface thread to fire ten times more; o opens the gate; c is
     // the close, waiting long enough for the phrase to end; s is the close
-    // with a module that hangs: it waits 50 ms.
+    // with a module that hangs: it waits 50 ms; f is the end of a process
+    // that speaks once, which lets the waiting phrases be said first.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("gateMs");
     QTest::addColumn<QList<Phrase>>("phrases"); // what each request returned
@@ -200,6 +201,8 @@ void TestSpeakWorker::requestSequences_data()
         << -1;
     QTest::newRow("close while speaking") << "t|ttct" << 400 << QList<Phrase>{1, 2, 2, 0} << "T"
                                           << QStringList{"start 1", "finish 1"} << 1;
+    QTest::newRow("finish while speaking")
+        << "t|ttft" << 400 << QList<Phrase>{1, 2, 2, 0} << "TT" << two << 1;
     QTest::newRow("close with the module stuck")
         << "t|ttst" << GateUntilOpened << QList<Phrase>{1, 2, 2, 0} << "T" << QStringList{"start 1"}
         << 0;
@@ -246,6 +249,10 @@ void TestSpeakWorker::requestSequences()
             break;
         case 'c':
             stopResult = rig.worker->stop(std::chrono::seconds(30));
+            QCOMPARE(gate.speaking(), 0);
+            break;
+        case 'f':
+            stopResult = rig.worker->finish(std::chrono::seconds(30));
             QCOMPARE(gate.speaking(), 0);
             break;
         case 's':
@@ -332,7 +339,7 @@ void TestSpeakWorker::noLanguage()
     FakeMessageBoxes messages;
     UiCallBridge bridge(std::make_unique<EventFdWake>());
     LanguageModuleHost host(loader, messages);
-    SpeakWorker worker(bridge, host);
+    SpeakWorker worker(&bridge, host);
     QStringList told;
     QObject::connect(&worker, &SpeakWorker::noLanguage, [&](Kind kind, Phrase phrase) {
         told << QStringLiteral("%1 %2").arg(kind == Kind::Date ? "date" : "time").arg(phrase);
