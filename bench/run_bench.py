@@ -498,7 +498,9 @@ SPEAK_BUTTON = (250, 144)
 def speak_ways(wid):
     """The user's two ways to have the window speak, as listener commands."""
     return {
-        "key": "xdotool key alt+s",
+        # Without --delay, xdotool waits its 12 ms between keystrokes and
+        # presses S about 6 ms after Alt: measured, that was in the figure.
+        "key": "xdotool key --delay 0 alt+s",
         "click": "xdotool mousemove --window %s %d %d click 1" % ((wid,) + SPEAK_BUTTON),
     }
 

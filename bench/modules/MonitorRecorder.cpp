@@ -108,6 +108,11 @@ void MonitorRecorder::onRead()
             };
             if (m_armed.load() && m_firstData.load() == 0 && count > 0)
                 m_firstData.store(at(0));
+            {
+                const std::lock_guard lock(m_captureMutex);
+                if (m_capturing)
+                    m_captured.insert(m_captured.end(), samples, samples + count);
+            }
             for (std::size_t i = 0; i < count; ++i) {
                 if (std::abs(samples[i]) < Threshold)
                     continue;
@@ -133,6 +138,20 @@ bool MonitorRecorder::waitForSilence(std::chrono::milliseconds quiet,
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
+}
+
+void MonitorRecorder::startCapture()
+{
+    const std::lock_guard lock(m_captureMutex);
+    m_captured.clear();
+    m_capturing = true;
+}
+
+std::vector<std::int16_t> MonitorRecorder::takeCapture()
+{
+    const std::lock_guard lock(m_captureMutex);
+    m_capturing = false;
+    return std::move(m_captured);
 }
 
 void MonitorRecorder::arm()

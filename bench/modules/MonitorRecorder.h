@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 struct pa_context;
 struct pa_stream;
@@ -53,6 +55,11 @@ public:
     // Time of the last loud sample heard.
     std::int64_t lastLoud() const { return m_lastLoud.load(); }
 
+    // Keeps every sample recorded from now on, until takeCapture().
+    void startCapture();
+    // The samples kept since startCapture(); keeps no more.
+    std::vector<std::int16_t> takeCapture();
+
 private:
     void onRead();
 
@@ -64,4 +71,7 @@ private:
     std::atomic<std::int64_t> m_firstData{0};
     std::atomic<std::int64_t> m_lastLoud{0};
     std::atomic<std::int64_t> m_lastData{0};
+    std::mutex m_captureMutex;
+    bool m_capturing = false; // guarded by m_captureMutex
+    std::vector<std::int16_t> m_captured;
 };

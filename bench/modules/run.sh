@@ -3,7 +3,8 @@
 # Builds the module benchmark and runs it against a private sound server:
 # first the English module beside the espeak-ng command on a running and on
 # a suspended sink, with its resident memory over many speaks, then one
-# table of figures for every language module beside the command.
+# table of figures for every language module beside the command, then what
+# a suspended sink loses of a phrase's start (POLYHORA_ONSET_RUNS runs, 15).
 # POLYHORA_BENCH_RUNS sets the runs per figure of the table too.
 set -euo pipefail
 
@@ -23,7 +24,7 @@ if [ -z "${POLYHORA_MODULE_BENCH_IN_PULSE:-}" ]; then
         fi
     done
     # Build messages go with the progress, so standard output is the figures alone.
-    cmake --build "$build" --target polyhora_bench_modules >&2
+    cmake --build "$build" --target polyhora_bench_modules polyhora_bench_sink_onset >&2
     POLYHORA_MODULE_BENCH_IN_PULSE=1 exec bash "$root/tests/e2e/with-pulse.sh" \
         bash "${BASH_SOURCE[0]}" "$build" "$@"
 fi
@@ -49,3 +50,20 @@ reader=$!
     --modules "$build/lib/polyhora" \
     --helper "$build/bench/modules/polyhora_bench_speak_once" \
     --sleeping-sink sleepsink --fast-sink fastsink "$@"
+
+# What a suspended sink loses of a phrase's start: on the null sink that
+# sleeps, on a pipe sink timed like a device (read from its pipe, as a device
+# gets it), and on a combine sink over another such pipe sink, which wakes in
+# two steps. Each sleeps after 1 s without a stream.
+mkfifo "$work/device" "$work/behind"
+for sink in device:"$work/device" behind:"$work/behind"; do
+    pactl load-module module-pipe-sink file="${sink#*:}" sink_name="${sink%%:*}" format=s16le \
+        rate=44100 channels=1 use_system_clock_for_timing=yes >/dev/null
+done
+pactl load-module module-combine-sink sink_name=combined slaves=behind >/dev/null
+echo
+"$build/bench/modules/polyhora_bench_sink_onset" --runs "${POLYHORA_ONSET_RUNS:-15}" \
+    --modules "$build/lib/polyhora" --helper "$build/bench/modules/polyhora_bench_speak_once" \
+    --sink sleepsink="null sink" \
+    --sink device="pipe sink timed as a device" --fifo "$work/device" \
+    --sink combined="combine sink over a pipe sink" --fifo "$work/behind"

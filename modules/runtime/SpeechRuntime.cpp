@@ -10,12 +10,14 @@
 
 namespace {
 
-// Silence before the phrase when the sink was suspended, so that an output
-// that wakes up late does not cut off the first word; a running sink gets
-// none. A suspended null sink was measured to play a new stream at most
-// 23 ms after the call of Speak (median 4 ms, 15 runs), and to drop nothing
-// of its start.
-constexpr std::chrono::milliseconds WakeUpLeadIn{25};
+// Silence before the phrase when the sink was suspended; a running sink gets
+// none. Lined up with the synthesised samples (bench/modules/SinkOnset), a
+// suspended null sink drops the first 4.2-4.4 ms of a new stream, so a
+// phrase without a lead-in loses that much of its start and one with 2 ms
+// loses 2.3-2.4 ms; with 5 ms nothing is lost. A pipe sink timed like a
+// device, and a combine sink over it, which wakes in two steps, lose nothing
+// even without one. Every millisecond here is one more before the first word.
+constexpr std::chrono::milliseconds WakeUpLeadIn{5};
 // Together with the synthesis this keeps a Speak without a working server
 // well under a second.
 constexpr std::chrono::milliseconds ConnectTimeout{600};
