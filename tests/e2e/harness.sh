@@ -77,6 +77,12 @@ harness_private_dirs() { # mktemp-template
     mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+    # The texts and formats the tests expect, whatever the developer's own
+    # language; a test that wants another sets it for its program alone.
+    local category
+    for category in $(compgen -e LC_); do unset "$category"; done
+    unset LANGUAGE
+    export LANG=C.UTF-8
 }
 
 harness_start() {
