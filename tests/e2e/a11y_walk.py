@@ -1,10 +1,13 @@
 """Walks the program's windows over AT-SPI as a screen reader sees them.
 
-Usage: a11y_walk.py main|welcome|alert [ready-file]
+Usage: a11y_walk.py main|welcome|alert|boxes [ready-file]
+(POLYHORA_DIR: the program's working folder, whose catalogue the language
+list shows)
 Keys go through xdotool to the active window; focus is followed through the
 focus events the program sends, as a screen reader follows it. Each window's
 accessible tree is printed as seen.
 """
+import os
 import re
 import subprocess
 import sys
@@ -17,6 +20,8 @@ TIME_RE = r"\d{1,2}:\d\d:\d\d"
 failures = []
 focus = {"acc": None}
 events = []
+alerts = []
+boxes_told = {"count": 0}
 
 
 def check(ok, what):
@@ -34,6 +39,8 @@ def on_event(e):
     events.append(desc)
     if e.type.startswith("object:state-changed:focused") and e.detail1 == 1:
         focus["acc"] = e.source
+    if e.type.startswith("window:activate") and desc[1] == "alert":
+        alerts.append(e.source)
 
 
 def pump(seconds):
@@ -157,10 +164,12 @@ def describe_focus():
 
 
 def focused_in(root):
-    """The node of a tree that says it has the focus, or None."""
+    """The shown node of a tree that says it has the focus, or None (the
+    current item of a closed list says so too)."""
     for n in nodes(root):
         try:
-            if n.getState().contains(pyatspi.STATE_FOCUSED):
+            state = n.getState()
+            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
                 return n
         except Exception:
             pass
@@ -215,6 +224,38 @@ def menu_walk(what, target):
     return expect_focus("menu item", target, what)
 
 
+def catalogue_entries():
+    """The names the language list should show: the catalogue's entries
+    whose check file exists, trailing blanks off, in case-insensitive order."""
+    folder = os.environ.get("POLYHORA_DIR", ".")
+    with open(os.path.join(folder, "LANG.DAT"), "rb") as f:
+        data = f.read().split(b"\x1a")[0].decode("latin-1")
+    names = []
+    for line in re.split(r"\r\n?", data):
+        check_name = line[20:29].rstrip(" ")
+        if check_name and os.path.isfile(os.path.join(folder, check_name)):
+            names.append(line[:20].rstrip(" "))
+    return sorted(names, key=str.casefold)
+
+
+def languages_as_listed(combo, how):
+    """The list inside the language list: the catalogue's entries, the
+    chosen one selected, shown only while open."""
+    listed = combo.getChildAtIndex(0) if combo.childCount == 1 else None
+    if not check(listed is not None and listed.getRoleName() == "list",
+                 "language list (%s) has a list of languages inside" % how):
+        return
+    items = [listed.getChildAtIndex(i) for i in range(listed.childCount)]
+    names = [i.name for i in items if i is not None and i.getRoleName() == "list item"]
+    check(names == catalogue_entries(), "language list (%s): its items are the catalogue's entries: %r"
+          % (how, names))
+    selected = [i.name for i in items if i is not None and i.getState().contains(pyatspi.STATE_SELECTED)]
+    check(selected == [combo.name] or selected == [combo.queryText().getText(0, -1)],
+          "language list (%s): the chosen language is the selected item (%r)" % (how, selected))
+    showing = listed.getState().contains(pyatspi.STATE_SHOWING)
+    check(showing == (how == "open"), "language list (%s): the list shows only while open" % how)
+
+
 def main_phase():
     main = window("frame", "Polyhora", 15)
     if not check(main is not None, "main window is a frame named 'Polyhora'"):
@@ -227,6 +268,8 @@ def main_phase():
                          ("label", "ALARM OFF"), ("label", "ANNOUNCE OFF"), ("separator", "")], "main window")
     combo = find(main, "combo box")
     check(combo is not None and labelled_by(combo) == ["Language"], "language list labelled by 'Language'")
+    if combo is not None:
+        languages_as_listed(combo, "closed")
     for n, keys in (("Alarm setup", "Ctrl+A"), ("Settings", "Ctrl+S"), ("Help/About", "F1")):
         b = find(main, "push button", n)
         check(b is not None and b.description == "%s (%s)" % (n, keys),
@@ -245,6 +288,14 @@ def main_phase():
     tab_order("main window", [("push button", "Alarm setup"), ("push button", "Settings"),
                               ("push button", "Help/About"), ("combo box", None), ("label", None),
                               ("push button", "Speak")])
+    if combo is not None:
+        # The open list: the same items, now shown.
+        key("alt+l")
+        key("alt+Down")
+        until(3, lambda: combo.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING))
+        languages_as_listed(combo, "open")
+        key("Escape")
+        until(1, lambda: False)
 
     # The window menu by Shift+F10 and by the menu key; compact display and back.
     key("shift+F10")
@@ -367,6 +418,73 @@ def alert_phase(ready):
     check(until(3, lambda: window("alert", "Alarm!", 0) is None), "Return confirms the alert")
 
 
+def box_shown(what, seconds=10):
+    """The next message box that is announced: its text once in what a
+    screen reader reads of it (its name and description and the texts
+    inside), and the focus on OK. Returns the box's text."""
+    seen = boxes_told["count"]
+    if not check(bool(until(seconds, lambda: len(alerts) > seen)), "%s: a box is announced" % what):
+        return None
+    boxes_told["count"] += 1
+    box = alerts[seen]
+    texts, labels = [], []
+    for n in nodes(box):
+        texts += [n.name or "", n.description or ""]
+        if n.getRoleName() == "label" and n.name:
+            labels.append(n.name)
+    if not check(bool(labels), "%s: the box has a text" % what):
+        return None
+    text = max(labels, key=len)
+    told = sum(t.count(text) for t in texts)
+    check(told == 1, "%s: the box tells %r once (%d times)" % (what, text, told))
+    expect_focus("push button", "OK", what, root=box)
+    return text
+
+
+def boxes_phase(ready):
+    open(ready, "w").write("ready\n")
+    # The start: no catalogue, a setting of a type the clock cannot use, no
+    # module: each box in turn.
+    shown = []
+    while window("frame", "Polyhora", 0) is None and len(shown) < 4:
+        text = box_shown("start-up box %d" % (len(shown) + 1), 20)
+        if text is None:
+            break
+        shown.append(text)
+        activate(box_title())
+        key("Return")
+        until(5, lambda: window("frame", "Polyhora", 0) is not None or len(alerts) > len(shown))
+    check(len(shown) >= 2 and "File LANG.DAT is missing!" in shown,
+          "the start-up boxes were shown: %r" % shown)
+    if not check(window("frame", "Polyhora", 15) is not None, "main window after the boxes"):
+        return
+    activate("Polyhora")
+    key("alt+s")
+    if box_shown("speaking without a language") is not None:
+        activate("Error")
+        key("Return")
+    until(3, lambda: window("alert", "Error", 0) is None)
+    activate("Polyhora")
+    key("ctrl+a")
+    if check(window("dialog", "Alarm settings", 5) is not None, "Ctrl+A opens the alarm settings"):
+        expect_focus("check box", "Alarm on", "alarm settings open")
+        key("space")
+        key("Tab")
+        expect_focus("spin button", "Hour", "Tab to Hour")
+        subprocess.run(["xdotool", "type", "x"], check=True)
+        if box_shown("a rejected entry") is not None:
+            key("Return")
+        key("Escape")
+
+
+def box_title():
+    for title in ("Error", "Horavox"):
+        if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                          capture_output=True).returncode == 0:
+            return title
+    return "Error"
+
+
 if __name__ == "__main__":
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
     phase = sys.argv[1]
@@ -376,5 +494,7 @@ if __name__ == "__main__":
         welcome_phase()
     elif phase == "alert":
         alert_phase(sys.argv[2])
+    elif phase == "boxes":
+        boxes_phase(sys.argv[2])
     print("%s: %s" % (phase, "ok" if not failures else "%d failure(s)" % len(failures)))
     sys.exit(1 if failures else 0)

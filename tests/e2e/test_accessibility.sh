@@ -55,7 +55,22 @@ status=0
 # The main window and both settings dialogs.
 settings ''
 run_program
-"$python" "$walk" main || status=1
+POLYHORA_DIR="$moduledir" "$python" "$walk" main || status=1
+end_program
+
+# Message boxes: at the start (no catalogue, a stored value of a type the
+# clock cannot use, no module), without a language, for a rejected entry.
+boxes="$HARNESS_DIR/boxes"
+mkdir -p "$boxes"
+settings "$(printf '"TimerInt"=hex:01\r\n')"
+rm -f "$HARNESS_DIR/ready"
+"$python" "$walk" boxes "$HARNESS_DIR/ready" &
+walker=$!
+harness_wait_for 10 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"
+(cd "$boxes" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
+HARNESS_PIDS+=($!)
+app=$!
+wait "$walker" || status=1
 end_program
 
 # The welcome dialog on a fresh account.
@@ -66,6 +81,7 @@ end_program
 
 # The alert: the alarm set to the program's current minute.
 settings "$(printf '"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n' "$pinned_hour" "$pinned_min")"
+rm -f "$HARNESS_DIR/ready"
 "$python" "$walk" alert "$HARNESS_DIR/ready" &
 walker=$!
 harness_wait_for 10 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"

@@ -36,7 +36,6 @@ if ! "${isolate[@]}" true 2>/dev/null; then
 fi
 . "$here/harness.sh"
 harness_in_pulse "$0" "$@"
-HARNESS_NO_TRAY=1
 harness_start || exit 1
 
 harness_spawn /usr/libexec/at-spi-bus-launcher --launch-immediately
@@ -45,6 +44,25 @@ harness_wait_for 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 python=/usr/bin/python3
 export PYTHONPATH="$here"
+
+# Orca writes its log in blocks to a file, but line by line to a terminal: it
+# gets one, which script copies to the log as it comes. The namespace's first
+# process is a shell that reaps what is left to it (the speech server Orca
+# starts leaves an orphan): script there would spin on them and stop copying
+# the log. The speech server lives in the namespace and goes with it. unshare
+# ignores TERM while its child runs, and takes the namespace along when
+# killed.
+start_orca() { # log
+    "${isolate[@]}" bash -c 'script -qfc "orca --debug-file=/dev/stdout" "$1" & wait $!' \
+        orca "$1" >/dev/null 2>&1 </dev/null &
+    orca=$!
+    HARNESS_PIDS+=("$orca")
+    harness_wait_for 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$1" ||
+        harness_fail "Orca did not start"
+}
+
+# The program's clock starts at a set moment, far from an announcement.
+harness_pin_clock "2026-03-14 16:06:50" || exit 1
 
 run() { # phase, working folder, settings...
     local phase=$1 dir=$2 log app orca status
@@ -55,24 +73,17 @@ run() { # phase, working folder, settings...
         harness_write_settings "$@"
     fi
     log="$HARNESS_DIR/orca-$phase.log"
-    (cd "$dir" && exec "$bindir/polyhora") &
+    # As a user has it, the screen reader runs before the program starts;
+    # in the phase "late" it starts while the program's first box is up.
+    [ "$phase" = late ] || start_orca "$log"
+    (cd "$dir" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
     app=$!
     HARNESS_PIDS+=("$app")
-    # The main window, or the box that tells the module is missing.
-    harness_wait_for 15 xdotool search --onlyvisible --name '^(Polyhora|Error|Welcome!)$' ||
-        harness_fail "no window"
-    # Orca writes its log in blocks to a file, but line by line to a
-    # terminal: it gets one, which script copies to the log as it comes.
-    # The namespace's first process is a shell that reaps what is left to
-    # it (the speech server Orca starts leaves an orphan): script there
-    # would spin on them and stop copying the log. The speech server lives
-    # in the namespace and goes with it. unshare ignores TERM while its child
-    # runs, and takes the namespace along when killed.
-    "${isolate[@]}" bash -c 'script -qfc "orca --debug-file=/dev/stdout" "$1" & wait $!' \
-        orca "$log" >/dev/null 2>&1 </dev/null &
-    orca=$!
-    HARNESS_PIDS+=("$orca")
-    "$python" "$here/orca_walk.py" "$log" "$phase" "$opened"
+    if [ "$phase" = late ]; then
+        harness_wait_for 15 xdotool search --onlyvisible --name '^Error$' || harness_fail "no box"
+        start_orca "$log"
+    fi
+    POLYHORA_DIR="$dir" "$python" "$here/orca_walk.py" "$log" "$phase" "$opened"
     status=$?
     kill -KILL "$orca" 2>/dev/null
     wait "$orca" 2>/dev/null
@@ -88,14 +99,22 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$opened" >"$HARNESS_DIR/brows
 chmod +x "$HARNESS_DIR/browser"
 export BROWSER="$HARNESS_DIR/browser"
 
+export POLYHORA_BIN="$bindir/polyhora"
 status=0
-run main "$moduledir" SelLang=2 || status=1
+run main "$moduledir" SelLang=2 EuroStat=1 DateStat=1 AlarmStat=1 AlarmHour=6 AlarmMin=58 \
+    AnnStat=1 AnnMin=60 "DispFontName=DejaVu Sans" DispFontSize=24 || status=1
 
-# A catalogue whose one language has no module.
+# No catalogue: two boxes at the start, then one without a language to speak.
+nocatalogue="$HARNESS_DIR/nocatalogue"
+mkdir -p "$nocatalogue"
+run nocatalogue "$nocatalogue" SelLang=0 || status=1
+
+# A catalogue whose one language has no module; the screen reader starts
+# while the box that says so is up.
 nomodule="$HARNESS_DIR/nomodule"
 mkdir -p "$nomodule"
 printf 'Klingon             LANG.DAT \r\n' >"$nomodule/LANG.DAT"
-run nomodule "$nomodule" SelLang=0 || status=1
+run late "$nomodule" SelLang=0 || status=1
 
 # A fresh account: the welcome dialog and its web address.
 run welcome "$moduledir" || status=1
