@@ -163,13 +163,27 @@ def describe_focus():
     return "nothing" if acc is None else "%s %r" % (acc.getRoleName(), acc.name)
 
 
+def shown_nodes(acc):
+    """The nodes of a tree that show: none below one that does not (the
+    items of a closed list say they show, and the current one that it has
+    the focus)."""
+    try:
+        if acc.getRoleName() != "application" and not acc.getState().contains(pyatspi.STATE_SHOWING):
+            return
+    except Exception:
+        return
+    yield acc
+    for i in range(acc.childCount):
+        c = acc.getChildAtIndex(i)
+        if c is not None:
+            yield from shown_nodes(c)
+
+
 def focused_in(root):
-    """The shown node of a tree that says it has the focus, or None (the
-    current item of a closed list says so too)."""
-    for n in nodes(root):
+    """The shown node of a tree that says it has the focus, or None."""
+    for n in shown_nodes(root):
         try:
-            state = n.getState()
-            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
+            if n.getState().contains(pyatspi.STATE_FOCUSED):
                 return n
         except Exception:
             pass
