@@ -763,24 +763,27 @@ void TestSettingsStore::filesOfEarlierVersionsLoadUnchanged()
     ClockSettings s;
     WindowPosition p;
     store.load(s, p, {});
-    ClockSettings expected = changedSettings();
-    const ClockSettings d;
-    expected.QuietStat = d.QuietStat;
-    expected.QuietFrom = d.QuietFrom;
-    expected.QuietTo = d.QuietTo;
-    expected.SpeechRate = d.SpeechRate;
-    expected.SpeechVolume = d.SpeechVolume;
-    QCOMPARE(s, expected);
+    // The values the earlier version did not store load as their defaults,
+    // every other one as it wrote it.
+    QStringList newer;
+    for (const QString& name : StoreOrder)
+        if (!earlier.contains(QByteArray("\"") + name.toLatin1() + "\"="))
+            newer << name;
+    QVERIFY(!newer.isEmpty());
+    QMap<QString, QString> expected = asStored(changedSettings(), ChangedPosition);
+    for (const QString& name : newer)
+        expected[name] = Defaults[name];
+    QCOMPARE(asStored(s, p), expected);
     QCOMPARE(p, ChangedPosition);
 
     store.store(s, p);
     QByteArray withNew = golden("changed.reg");
-    for (const char* name : {"QuietStat", "QuietFrom", "QuietTo", "SpeechRate", "SpeechVolume"}) {
-        const qsizetype at = withNew.indexOf(QByteArray("\"") + name + "\"=");
+    for (const QString& name : newer) {
+        const QByteArray line = QByteArray("\"") + name.toLatin1() + "\"=";
+        const qsizetype at = withNew.indexOf(line);
         QVERIFY(at > 0);
         const qsizetype end = withNew.indexOf('\n', at);
-        withNew.replace(at, end - at,
-                        QByteArray("\"") + name + "\"=\"" + Defaults[name].toLatin1() + "\"");
+        withNew.replace(at, end - at, line + "\"" + Defaults[name].toLatin1() + "\"");
     }
     QCOMPARE(readAll(path), withNew);
 }
