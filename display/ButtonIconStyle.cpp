@@ -2,11 +2,11 @@
 
 #include "display/PngImage.h"
 
-#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>

@@ -255,19 +255,19 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>The running clock ended before it said the time.</source>
-        <translation>Běžící hodiny skončily dřív, než řekly čas.</translation>
+        <translation>Běžící hodiny skončily dřív, než ohlásily čas.</translation>
     </message>
     <message>
         <source>The running clock did not say the time.</source>
-        <translation>Běžící hodiny čas neřekly.</translation>
+        <translation>Běžící hodiny čas neohlásily.</translation>
     </message>
     <message>
         <source>The running clock ended before it said the date.</source>
-        <translation>Běžící hodiny skončily dřív, než řekly datum.</translation>
+        <translation>Běžící hodiny skončily dřív, než ohlásily datum.</translation>
     </message>
     <message>
         <source>The running clock did not say the date.</source>
-        <translation>Běžící hodiny datum neřekly.</translation>
+        <translation>Běžící hodiny datum neohlásily.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Press OK to confirm the alarm.</source>
-        <translation>Stiskněte OK pro potvrzení budíku.</translation>
+        <translation>Budík potvrďte stisknutím OK.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -371,7 +371,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Announce</source>
-        <translation>Hlášení</translation>
+        <translation>Hlášení času</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>
@@ -461,7 +461,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>No announcements from this time of day; the Up and Down keys change it</source>
-        <translation>Od této denní doby žádná hlášení; klávesy šipka nahoru a dolů ji mění</translation>
+        <translation>Od této doby žádná hlášení; šipky nahoru a dolů ji mění</translation>
     </message>
     <message>
         <source>to</source>
@@ -473,7 +473,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Announcements again from this time of day; the Up and Down keys change it</source>
-        <translation>Od této denní doby opět hlášení; klávesy šipka nahoru a dolů ji mění</translation>
+        <translation>Od této doby opět hlášení; šipky nahoru a dolů ji mění</translation>
     </message>
     <message>
         <source>Rat&amp;e</source>
@@ -710,7 +710,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>%1 %2 pt</source>
-        <translation>%1 %2 b</translation>
+        <translation>%1 %2 pt</translation>
     </message>
     <message>
         <source>Shown as %1</source>
@@ -722,7 +722,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
-        <translation>Toto prostředí nedovoluje programům držet okno nad ostatními. V příručce je popsáno, jak to zařídit pravidlem okna prostředí.</translation>
+        <translation>Toto pracovní prostředí nedovoluje programům držet okno nad ostatními. V příručce je popsáno, jak to zařídit pravidlem okna.</translation>
     </message>
     <message>
         <source>In milliseconds</source>

@@ -451,15 +451,15 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>&amp;Quiet from</source>
-        <translation>&amp;Ruhe von</translation>
+        <translation>&amp;Ruhezeit von</translation>
     </message>
     <message>
         <source>Quiet from</source>
-        <translation>Ruhe von</translation>
+        <translation>Ruhezeit von</translation>
     </message>
     <message>
         <source>No announcements from this time of day; the Up and Down keys change it</source>
-        <translation>Ab dieser Uhrzeit keine Ansagen; die Pfeiltasten hoch und runter ändern sie</translation>
+        <translation>Ab dieser Uhrzeit keine Ansagen; mit den Pfeiltasten nach oben und unten änderbar</translation>
     </message>
     <message>
         <source>to</source>
@@ -467,11 +467,11 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>Quiet to</source>
-        <translation>Ruhe bis</translation>
+        <translation>Ruhezeit bis</translation>
     </message>
     <message>
         <source>Announcements again from this time of day; the Up and Down keys change it</source>
-        <translation>Ab dieser Uhrzeit wieder Ansagen; die Pfeiltasten hoch und runter ändern sie</translation>
+        <translation>Ab dieser Uhrzeit wieder Ansagen; mit den Pfeiltasten nach oben und unten änderbar</translation>
     </message>
     <message>
         <source>Rat&amp;e</source>
@@ -487,7 +487,7 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>Speech volume</source>
-        <translation>Lautstärke der Sprache</translation>
+        <translation>Lautstärke der Sprachausgabe</translation>
     </message>
     <message>
         <source>This language module cannot change the rate and volume.</source>
@@ -704,7 +704,7 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
-        <translation>Die Uhr aktualisiert sich direkt nach jedem Sekundenwechsel, was hier auch steht. Der Wert wird mit Ihren Einstellungen gespeichert.</translation>
+        <translation>Die Uhr aktualisiert sich direkt nach jedem Sekundenwechsel, gleich welcher Wert hier steht. Der Wert wird mit Ihren Einstellungen gespeichert.</translation>
     </message>
     <message>
         <source>%1 %2 pt</source>
@@ -720,7 +720,7 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
-        <translation>Diese Arbeitsumgebung erlaubt es Programmen nicht, ihr Fenster über allen anderen zu halten. Im Handbuch steht, wie eine Fensterregel der Arbeitsumgebung das erledigt.</translation>
+        <translation>Diese Arbeitsumgebung erlaubt es Programmen nicht, ihr Fenster über allen anderen zu halten. Im Handbuch steht, wie sich das mit einer Fensterregel der Arbeitsumgebung erreichen lässt.</translation>
     </message>
     <message>
         <source>In milliseconds</source>
@@ -731,7 +731,7 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     <name>TTrayIcon</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>Das Symbol im Benachrichtigungsbereich kann nicht angelegt werden</translation>
+        <translation>Das Symbol im Benachrichtigungsfeld kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -788,11 +788,11 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1 höher</translation>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1 niedriger</translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>%1 to %2</source>

@@ -58,7 +58,7 @@
     <name>FontChooserDialog</name>
     <message>
         <source>Font</source>
-        <translation>Fuente</translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Points</source>
@@ -66,15 +66,15 @@
     </message>
     <message>
         <source>Font style</source>
-        <translation>Estilo de fuente</translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Fuente:</translation>
+        <translation>Tipo de &amp;letra:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>&amp;Estilo de fuente:</translation>
+        <translation>&amp;Estilo:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
@@ -371,7 +371,7 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     </message>
     <message>
         <source>Announce</source>
-        <translation>Aviso</translation>
+        <translation>Aviso de la hora</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>
@@ -427,7 +427,7 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     </message>
     <message>
         <source>Announce interval</source>
-        <translation>Intervalo de aviso</translation>
+        <translation>Intervalo de los avisos</translation>
     </message>
     <message>
         <source>Alarm signal interval</source>
@@ -684,7 +684,7 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     </message>
     <message>
         <source>Typeface name and size</source>
-        <translation>Nombre y tamaño de la letra</translation>
+        <translation>Nombre y tamaño del tipo de letra</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>

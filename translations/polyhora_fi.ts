@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>, alarm off</source>
-        <translation>, herätys pois</translation>
+        <translation>, herätys pois päältä</translation>
     </message>
     <message>
         <source>, announce on</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>, announce off</source>
-        <translation>, ajan ilmoitus pois</translation>
+        <translation>, ajan ilmoitus pois päältä</translation>
     </message>
 </context>
 <context>
@@ -680,11 +680,11 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>Display font</source>
-        <translation>Näkymän kirjasin</translation>
+        <translation>Näkymän fontti</translation>
     </message>
     <message>
         <source>Typeface name and size</source>
-        <translation>Kirjasimen nimi ja koko</translation>
+        <translation>Fontin nimi ja koko</translation>
     </message>
     <message>
         <source>C&amp;hange...</source>
@@ -692,7 +692,7 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>Choose the typeface and size of the text display</source>
-        <translation>Valitse tekstinäkymän kirjasin ja koko</translation>
+        <translation>Valitse tekstinäkymän fontti ja koko</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -712,7 +712,7 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>Shown as %1</source>
-        <translation>Näytetään kirjasimella %1</translation>
+        <translation>Näytetään fontilla %1</translation>
     </message>
     <message>
         <source>Start with the des&amp;ktop</source>
@@ -762,11 +762,11 @@ Tiedosto jätetään ennalleen: nyt muutettuja asetuksia ei tallenneta.</transla
     </message>
     <message>
         <source>alarm off</source>
-        <translation>herätys pois</translation>
+        <translation>herätys pois päältä</translation>
     </message>
     <message>
         <source>announce off</source>
-        <translation>ajan ilmoitus pois</translation>
+        <translation>ajan ilmoitus pois päältä</translation>
     </message>
     <message>
         <source>announce every minute</source>

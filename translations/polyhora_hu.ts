@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>, announce on</source>
-        <translation>, bemondás be</translation>
+        <translation>, időbemondás be</translation>
     </message>
     <message>
         <source>, announce off</source>
-        <translation>, bemondás ki</translation>
+        <translation>, időbemondás ki</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     </message>
     <message>
         <source>Announce</source>
-        <translation>Bemondás</translation>
+        <translation>Időbemondás</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>
@@ -764,16 +764,16 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     </message>
     <message>
         <source>announce off</source>
-        <translation>bemondás ki</translation>
+        <translation>időbemondás ki</translation>
     </message>
     <message>
         <source>announce every minute</source>
-        <translation>bemondás percenként</translation>
+        <translation>időbemondás percenként</translation>
     </message>
     <message numerus="yes">
         <source>announce every %n minutes</source>
         <translation>
-            <numerusform>bemondás %n percenként</numerusform>
+            <numerusform>időbemondás %n percenként</numerusform>
         </translation>
     </message>
 </context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
-        <translation>Un orologio da scrivania che mostra e pronuncia l&apos;orario. In una sessione ne gira una sola copia: avviarlo di nuovo porta in primo piano quella copia.</translation>
+        <translation>Un orologio per il desktop che mostra e pronuncia l&apos;orario. In una sessione è in esecuzione una sola copia: avviarlo di nuovo porta in primo piano quella copia.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>, alarm on</source>
-        <translation>, sveglia attiva</translation>
+        <translation>, sveglia attivata</translation>
     </message>
     <message>
         <source>, alarm off</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>, announce on</source>
-        <translation>, annuncio attivo</translation>
+        <translation>, annuncio attivato</translation>
     </message>
     <message>
         <source>, announce off</source>
@@ -371,7 +371,7 @@ Il file resta com&apos;è: le impostazioni modificate ora non verranno salvate.<
     </message>
     <message>
         <source>Announce</source>
-        <translation>Annuncio</translation>
+        <translation>Annuncio dell&apos;ora</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Font style</source>
-        <translation>Tekenstijl</translation>
+        <translation>Lettertypestijl</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>&amp;Tekenstijl:</translation>
+        <translation>&amp;Stijl:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
@@ -731,7 +731,7 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     <name>TTrayIcon</name>
     <message>
         <source>Cannot create shell notification icon</source>
-        <translation>Kan het pictogram in het meldingengebied niet aanmaken</translation>
+        <translation>Kan het pictogram in het systeemvak niet aanmaken</translation>
     </message>
 </context>
 <context>

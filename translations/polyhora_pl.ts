@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>This language module cannot say the date.</source>
-        <translation>Ten moduł języka nie potrafi podać daty.</translation>
+        <translation>Ten moduł językowy nie potrafi podać daty.</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     </message>
     <message>
         <source>Announce</source>
-        <translation>Komunikat</translation>
+        <translation>Podawanie godziny</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>
@@ -493,7 +493,7 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     </message>
     <message>
         <source>This language module cannot change the rate and volume.</source>
-        <translation>Ten moduł języka nie może zmienić tempa ani głośności.</translation>
+        <translation>Ten moduł językowy nie może zmienić tempa ani głośności.</translation>
     </message>
     <message>
         <source>Minutes between announcements</source>
@@ -706,7 +706,7 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     </message>
     <message>
         <source>The clock updates just after every change of second, whatever this says. The value is kept with your settings.</source>
-        <translation>Zegar odświeża się tuż po każdej zmianie sekundy, niezależnie od tej wartości. Wartość jest przechowywana z ustawieniami.</translation>
+        <translation>Zegar odświeża się tuż po każdej zmianie sekundy, niezależnie od tej wartości. Wartość jest zapisywana wraz z ustawieniami.</translation>
     </message>
     <message>
         <source>%1 %2 pt</source>
@@ -722,7 +722,7 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     </message>
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
-        <translation>To środowisko nie pozwala programom utrzymywać okna nad innymi. Podręcznik opisuje, jak zrobić to za pomocą reguły okna środowiska.</translation>
+        <translation>To środowisko pulpitu nie pozwala programom utrzymywać okna nad innymi. Podręcznik opisuje, jak to osiągnąć za pomocą reguły okna.</translation>
     </message>
     <message>
         <source>In milliseconds</source>
@@ -791,11 +791,11 @@ Plik pozostaje bez zmian: ustawienia zmienione teraz nie zostaną zapisane.</tra
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1 w górę</translation>
+        <translation>%1, zwiększ</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1 w dół</translation>
+        <translation>%1, zmniejsz</translation>
     </message>
     <message>
         <source>%1 to %2</source>

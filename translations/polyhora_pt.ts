@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A desktop clock that shows and speaks the time. Only one copy runs in a session: starting it again brings that copy to the front.</source>
-        <translation>Um relógio de secretária que mostra e diz as horas. Numa sessão só corre uma cópia: iniciá-lo de novo traz essa cópia para a frente.</translation>
+        <translation>Um relógio para o ambiente de trabalho que mostra e diz as horas. Numa sessão só corre uma cópia: iniciá-lo de novo traz essa cópia para a frente.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>, announce on</source>
-        <translation>, anúncio ligado</translation>
+        <translation>, anúncio das horas ligado</translation>
     </message>
     <message>
         <source>, announce off</source>
-        <translation>, anúncio desligado</translation>
+        <translation>, anúncio das horas desligado</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ O ficheiro fica como está: as definições alteradas agora não serão guardada
     </message>
     <message>
         <source>Announce</source>
-        <translation>Anúncio</translation>
+        <translation>Anúncio das horas</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>

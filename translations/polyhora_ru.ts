@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>, announce on</source>
-        <translation>, объявление включено</translation>
+        <translation>, объявление времени включено</translation>
     </message>
     <message>
         <source>, announce off</source>
-        <translation>, объявление выключено</translation>
+        <translation>, объявление времени выключено</translation>
     </message>
 </context>
 <context>
@@ -371,7 +371,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>Announce</source>
-        <translation>Объявление</translation>
+        <translation>Объявление времени</translation>
     </message>
     <message>
         <source>Announce &amp;time every</source>
@@ -392,7 +392,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>&amp;Beep</source>
-        <translation>&amp;Гудок</translation>
+        <translation>Си&amp;гнал</translation>
     </message>
     <message>
         <source>&amp;Wave file</source>
@@ -461,7 +461,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>No announcements from this time of day; the Up and Down keys change it</source>
-        <translation>С этого времени без объявлений; клавиши «вверх» и «вниз» меняют его</translation>
+        <translation>С этого времени объявлений нет; клавиши со стрелками вверх и вниз меняют его</translation>
     </message>
     <message>
         <source>to</source>
@@ -473,7 +473,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>Announcements again from this time of day; the Up and Down keys change it</source>
-        <translation>С этого времени снова объявления; клавиши «вверх» и «вниз» меняют его</translation>
+        <translation>С этого времени объявления снова звучат; клавиши со стрелками вверх и вниз меняют его</translation>
     </message>
     <message>
         <source>Rat&amp;e</source>
@@ -722,7 +722,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>This desktop does not let a program keep its window above the others. The manual tells how a window rule of the desktop can.</source>
-        <translation>Это окружение не позволяет программе держать своё окно поверх других. В руководстве описано, как это сделать правилом окна окружения.</translation>
+        <translation>Эта среда рабочего стола не позволяет программе держать своё окно поверх других. В руководстве описано, как сделать это с помощью правила окна.</translation>
     </message>
     <message>
         <source>In milliseconds</source>
@@ -768,18 +768,18 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>announce off</source>
-        <translation>объявление выключено</translation>
+        <translation>объявление времени выключено</translation>
     </message>
     <message>
         <source>announce every minute</source>
-        <translation>объявление каждую минуту</translation>
+        <translation>объявление времени каждую минуту</translation>
     </message>
     <message numerus="yes">
         <source>announce every %n minutes</source>
         <translation>
-            <numerusform>объявление каждые %n минуту</numerusform>
-            <numerusform>объявление каждые %n минуты</numerusform>
-            <numerusform>объявление каждые %n минут</numerusform>
+            <numerusform>объявление времени каждые %n минуту</numerusform>
+            <numerusform>объявление времени каждые %n минуты</numerusform>
+            <numerusform>объявление времени каждые %n минут</numerusform>
         </translation>
     </message>
 </context>
@@ -791,11 +791,11 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>%1 up</source>
-        <translation>%1, больше</translation>
+        <translation>%1, увеличить</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation>%1, меньше</translation>
+        <translation>%1, уменьшить</translation>
     </message>
     <message>
         <source>%1 to %2</source>

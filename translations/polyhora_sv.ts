@@ -328,7 +328,7 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     </message>
     <message>
         <source>Your alarm time has arrived!</source>
-        <translation>Din alarmtid är här!</translation>
+        <translation>Nu är det dags för ditt alarm!</translation>
     </message>
     <message>
         <source>Press OK to confirm the alarm.</source>
@@ -633,7 +633,7 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     </message>
     <message>
         <source>Polyhora is hidden in the notification area</source>
-        <translation>Polyhora är dold i meddelandefältet</translation>
+        <translation>Polyhora är dold i aviseringsytan</translation>
     </message>
     <message>
         <source>Speak the &amp;date</source>

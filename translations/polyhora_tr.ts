@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>, date %1</source>
-        <translation>, ayın %1&apos;i</translation>
+        <translation>, ayın %1. günü</translation>
     </message>
     <message>
         <source>, alarm on</source>
@@ -445,7 +445,7 @@ Dosya olduğu gibi bırakıldı: şimdi değiştirilen ayarlar kaydedilmeyecek.<
     </message>
     <message>
         <source>Speech</source>
-        <translation>Ses</translation>
+        <translation>Konuşma</translation>
     </message>
     <message>
         <source>&amp;Quiet from</source>

@@ -204,9 +204,9 @@ void TestUiLanguage::numbersTakeTheirLanguagesForm_data()
     for (auto [n, shown] :
          {std::pair{1, "секунда"}, {4, "секунды"}, {14, "секунд"}, {31, "секунда"}})
         row("ru", "TAlarmForm", seconds, n, shown);
-    for (auto [n, shown] : {std::pair{21, "объявление каждые 21 минуту"},
-                            {24, "объявление каждые 24 минуты"},
-                            {25, "объявление каждые 25 минут"}})
+    for (auto [n, shown] : {std::pair{21, "объявление времени каждые 21 минуту"},
+                            {24, "объявление времени каждые 24 минуты"},
+                            {25, "объявление времени каждые 25 минут"}})
         row("ru", "TextDisplay", every, n, shown);
     // Polish: only 1 itself takes the first form; 22 is few, 12 and 21 many.
     for (auto [n, shown] : {std::pair{1, "min&utę"},
