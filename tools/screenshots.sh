@@ -3,7 +3,7 @@
 # build/screenshots): the panel in 12- and 24-hour form, the text display,
 # and the compact window; then the text display and the panel in a dark
 # palette, the text display and the compact window at scale 2, and the text
-# display and the settings dialog in German and in Russian.
+# display, the settings dialog and the alarm dialog in German and in Russian.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
@@ -69,8 +69,12 @@ shoot scale2-compact '"GraphStat"="1"\r\n"MiniStat"="1"\r\n'
 
 # The desktop's language for the program alone; the main window's caption
 # stays "Polyhora".
-for lang in de:Einstellungen ru:Настройки; do
-    SHOOT_ENV=(LANGUAGE=${lang%%:*})
-    shoot ${lang%%:*}-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n"AnnStat"="1"\r\n'
-    shoot ${lang%%:*}-settings '"GraphStat"="0"\r\n"DateStat"="1"\r\n' ctrl+s "${lang#*:}"
+for lang in de:Einstellungen:'Wecker einstellen' ru:Настройки:'Настройка будильника'; do
+    code=${lang%%:*} titles=${lang#*:}
+    SHOOT_ENV=(LANGUAGE=$code)
+    shoot $code-text '"GraphStat"="0"\r\n"DateStat"="1"\r\n"AlarmStat"="1"\r\n"AnnStat"="1"\r\n'
+    shoot $code-settings '"GraphStat"="0"\r\n"DateStat"="1"\r\n' ctrl+s "${titles%%:*}"
+    # Two minutes and two seconds: the units' plural forms, the longest in Russian.
+    shoot $code-alarm '"AlarmStat"="1"\r\n"AnnStat"="1"\r\n"AnnMin"="2"\r\n"AlarmInt"="2"\r\n"QuietStat"="1"\r\n' \
+        ctrl+a "${titles#*:}"
 done

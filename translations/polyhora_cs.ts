@@ -375,7 +375,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Ohlašovat &amp;čas v intervalu</translation>
+        <translation>Hlásit &amp;čas v intervalu</translation>
     </message>
     <message numerus="yes">
         <source>min&amp;utes</source>
@@ -567,7 +567,7 @@ Soubor zůstane beze změny: nastavení změněná nyní se neuloží.</translat
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Daily alarm</source>

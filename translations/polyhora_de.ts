@@ -565,7 +565,7 @@ Die Datei bleibt unverändert: Einstellungen, die Sie jetzt ändern, werden nich
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Daily alarm</source>

@@ -565,7 +565,7 @@ El archivo se deja como está: los cambios que haga ahora no se guardarán.</tra
     </message>
     <message>
         <source>Date</source>
-        <translation>Fecha</translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Daily alarm</source>

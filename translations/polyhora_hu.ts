@@ -563,7 +563,7 @@ A fájl változatlan marad: a most módosított beállítások nem lesznek mentv
     </message>
     <message>
         <source>Date</source>
-        <translation>Dátum</translation>
+        <translation>Nap</translation>
     </message>
     <message>
         <source>Daily alarm</source>

@@ -565,7 +565,7 @@ Het bestand blijft zoals het is: instellingen die u nu wijzigt, worden niet opge
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Daily alarm</source>

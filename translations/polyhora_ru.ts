@@ -375,7 +375,7 @@ The file is left as it is: settings changed now will not be saved.</source>
     </message>
     <message>
         <source>Announce &amp;time every</source>
-        <translation>Объявлять &amp;время раз в</translation>
+        <translation>Говорить &amp;время раз в</translation>
     </message>
     <message numerus="yes">
         <source>min&amp;utes</source>

@@ -565,7 +565,7 @@ Filen lämnas som den är: inställningar som ändras nu sparas inte.</translati
     </message>
     <message>
         <source>Date</source>
-        <translation>Datum</translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Daily alarm</source>
