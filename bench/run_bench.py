@@ -29,7 +29,9 @@ Environment knobs (defaults in brackets):
                       "idle" (idle CPU, wakeups and lag, text display and panel),
                       "startup" (first frame, map and memory, BENCH_RUNS each),
                       "server" (client and X server CPU, each program on an X
-                      server of its own), "ticks" (instructions per tick)
+                      server of its own), "ticks" (instructions per tick),
+                      "dialog" (Ctrl+S to the settings dialog, first and later
+                      opening; instructions from start to the first flush)
 
 run.sh also provides "sleepsink", a null sink the server suspends after 1 s
 without a stream (bench/sleeping-sink.sh).
@@ -357,6 +359,67 @@ def measure_instructions(programs, results):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def measure_dialog(programs, results):
+    """Ctrl+S to the first frame of the settings dialog at the X server, on its
+    first opening (the dialogs are made then) and on the next one (made
+    already), in each of BENCH_RUNS fresh starts; both include xdotool's start."""
+    first, later = [], []
+    log("Ctrl+S to the settings dialog: first and second opening, %d starts" % RUNS)
+    for _ in range(RUNS):
+        polyhora = start_polyhora(programs)
+        try:
+            time.sleep(0.5)
+            for into in (first, later):
+                activate(MAIN_TITLE)
+                time.sleep(0.3)
+                out = subprocess.run([programs.tool("bench_first_frame"), "Settings", "800", "--",
+                                      "xdotool", "key", "ctrl+s"],
+                                     capture_output=True, text=True).stdout
+                m = re.match(r"pid \d+ map_ms (\S+) frame_ms (\S+)", out)
+                if m and float(m.group(2)) >= 0:
+                    into.append(float(m.group(2)))
+                subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
+                time.sleep(0.5)
+            results.setdefault("polyhora_rss_after_dialogs", []).append(rss_kib(polyhora.pid))
+        finally:
+            polyhora.stop()
+    log("dialog first %s; later %s" % (["%.1f" % f for f in first], ["%.1f" % f for f in later]))
+    results["dialog_first_ms"] = first
+    results["dialog_later_ms"] = later
+
+
+def measure_startup_instructions(programs, results):
+    """Instructions from the program's start to its first flush of a window's
+    contents (callgrind, dumped before the first QBackingStore::flush), of
+    Polyhora and of the Qt floor, each started BENCH_RUNS // 4 times (at least
+    once) by turns; the fewest of each counts, as a start that finds the font
+    caches stale reads the font folders again (see docs/performance.md)."""
+    counts = {"polyhora": [], "floor": []}
+    folder = tempfile.mkdtemp(prefix="polyhora-callgrind-")
+    try:
+        for run in range(max(1, RUNS // 4)):
+            for name, command, cwd in (("polyhora", [programs.tool("polyhora")], programs.modules),
+                                       ("floor", [programs.tool("bench_qt_floor")], None)):
+                if name == "polyhora":
+                    write_settings()
+                out = os.path.join(folder, "%s-%d" % (name, run))
+                process = subprocess.Popen(
+                    ["valgrind", "--tool=callgrind", "--dump-before=QBackingStore::flush*",
+                     "--callgrind-out-file=" + out] + command,
+                    cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                deadline = time.monotonic() + 60
+                while not os.path.exists(out + ".1") and time.monotonic() < deadline:
+                    time.sleep(0.5)
+                time.sleep(1)
+                end(process, 20)
+                if os.path.exists(out + ".1"):
+                    counts[name].append(callgrind_total(out + ".1"))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    log("instructions to the first flush: %s" % counts)
+    results["startup_instructions"] = counts
+
+
 def server_rows(r):
     """Client + X server CPU, each program on its own server."""
     rows = []
@@ -370,6 +433,25 @@ def server_rows(r):
                          ratio(median(mine["both"]), median(peers[0]["both"])))))
         rows.append(("  of which the X server, %s display (ms)" % display,
                      spread(mine["server"]), *[spread(p["server"]) for p in peers], ""))
+    return rows
+
+
+def dialog_rows(r):
+    """The dialog's opening and the start's instructions."""
+    rows = []
+    if "dialog_first_ms" in r:
+        rows.append(("Ctrl+S to the settings dialog's first frame, first opening (ms)",
+                     spread(r["dialog_first_ms"]), "", "",
+                     "later openings: %s" % spread(r["dialog_later_ms"])))
+        rows.append(("Resident memory after both openings (KiB)",
+                     spread(r["polyhora_rss_after_dialogs"], "%.0f"), "", "", ""))
+    if "startup_instructions" in r:
+        c = r["startup_instructions"]
+        mine = min(c["polyhora"]) if c["polyhora"] else float("nan")
+        floor = min(c["floor"]) if c["floor"] else float("nan")
+        rows.append(("Instructions from start to the first flush (callgrind, fewest of %d)"
+                     % len(c["polyhora"]), "%.1f M" % (mine / 1e6), "%.1f M" % (floor / 1e6), "",
+                     "%s of the floor" % ratio(mine, floor)))
     return rows
 
 
@@ -799,7 +881,7 @@ def table(r):
                      r["xlag_polyhora_%s" % display].get("late_ms", "-"), "",
                      r["xlag_xclock_%s" % display].get("late_ms", "-"),
                      "stall %.1f ms" % xlag("polyhora", display, "stall_ms")))
-    rows += server_rows(r) + tick_rows(r)
+    rows += server_rows(r) + tick_rows(r) + dialog_rows(r)
     for source, name in (("qt", "toolkit timer"), ("timerfd", "kernel timer")):
         a = r["aim_%s" % source]
         rows.append(("Tick aim, %s: median / p90 / worst after the second (ms)" % name,
@@ -861,6 +943,11 @@ def main():
             measure_with_own_servers(programs, results)
             tables.append("\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row)
                                                    for row in server_rows(results)]))
+        if "dialog" in only:
+            measure_dialog(programs, results)
+            measure_startup_instructions(programs, results)
+            tables.append("\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row)
+                                                   for row in dialog_rows(results)]))
         if "ticks" in only:
             measure_instructions(programs, results)
             tables.append("\n".join(TABLE_HEAD + ["| %s |" % " | ".join(row)
@@ -885,6 +972,8 @@ def main():
     measure_idle(programs, results, "panel")
     measure_with_own_servers(programs, results)
     measure_instructions(programs, results)
+    measure_dialog(programs, results)
+    measure_startup_instructions(programs, results)
     polyhora = start_polyhora(programs)
     try:
         measure_speech(programs, results, polyhora)
