@@ -53,8 +53,8 @@ void DesktopNotifications::showUrgent(const QString& title, const QString& body,
     QDBusMessage call = methodCall(QStringLiteral("Notify"));
     // Replacing the notice shown, if there is one; 0 asks for a new one.
     call.setArguments({QStringLiteral("Polyhora"), QVariant::fromValue(m_id),
-                       QStringLiteral("polyhora"), title, body,
-                       QStringList{ActionKey, actionLabel}, hints,
+                       QStringLiteral("polyhora"), title, body, QStringList{ActionKey, actionLabel},
+                       hints,
                        // Shown until withdrawn.
                        QVariant::fromValue(0)});
     m_pending = true;
