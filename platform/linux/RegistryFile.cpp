@@ -1,9 +1,9 @@
 #include "platform/linux/RegistryFile.h"
 
-#include <QCoreApplication>
-
 #include "platform/RegularFile.h"
+#include "platform/linux/CheckedSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -232,21 +232,9 @@ bool RegistryFile::save(const RegistryCodec::Hive& hive) const
             return failed(systemReason(error));
         }
     }
-    // On a full disk commit() alone was seen to succeed with an empty or
-    // cut-short file, so every step is checked and any fault discards the
-    // new file before commit() can replace the old one.
-    const QByteArray bytes = RegistryCodec::serialize(hive);
-    bool ok = file.write(bytes) == bytes.size();
-    ok = ok && file.flush();
-    ok = ok && file.error() == QFileDevice::NoError;
-    const QString writeError = ok ? QString() : file.errorString();
-    if (!ok)
-        file.cancelWriting();
-    const bool committed = file.commit();
-    if (!ok)
-        return failed(writeError);
-    if (!committed)
-        return failed(file.errorString());
+    QString reason;
+    if (!CheckedSave::writeAndCommit(file, RegistryCodec::serialize(hive), reason))
+        return failed(reason);
     return true;
 }
 

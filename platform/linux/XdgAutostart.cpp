@@ -2,6 +2,7 @@
 
 #include "platform/PolyhoraError.h"
 #include "platform/RegularFile.h"
+#include "platform/linux/CheckedSave.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,15 +140,7 @@ void XdgAutostart::setEnabled(bool enabled)
     QSaveFile file(m_entryPath);
     if (!file.open(QIODevice::WriteOnly))
         throw failed(file.errorString());
-    // Each step is checked before commit() may replace a file: on a full
-    // disk commit() alone was seen to succeed with a cut-short file.
-    const QByteArray bytes = entryText();
-    bool ok = file.write(bytes) == bytes.size();
-    ok = ok && file.flush();
-    ok = ok && file.error() == QFileDevice::NoError;
-    const QString why = file.errorString();
-    if (!ok)
-        file.cancelWriting();
-    if (!file.commit() || !ok)
-        throw failed(ok ? file.errorString() : why);
+    QString why;
+    if (!CheckedSave::writeAndCommit(file, entryText(), why))
+        throw failed(why);
 }

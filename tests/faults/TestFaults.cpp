@@ -13,6 +13,7 @@
 #include "tests/doubles/Controls.h"
 #include "tests/doubles/FakeServices.h"
 #include "tests/doubles/ReadOnlyPath.h"
+#include "tests/doubles/SmallDisk.h"
 #include "tests/doubles/StandInFile.h"
 #include "tests/faults/FaultSettings.h"
 #include "tests/speech/BlockModule.h"
@@ -86,38 +87,6 @@ QHash<QString, QString> textsOfCopy(int tag)
     SettingsStore(memory).store(FaultSettings::settings(tag), FaultSettings::position(tag));
     return storedTexts(memory);
 }
-
-// A tiny tmpfs, filled up, for the test's life.
-class FullDisk
-{
-public:
-    explicit FullDisk(QString at) : m_at(std::move(at))
-    {
-        m_mounted = geteuid() == 0 && QDir().mkpath(m_at) &&
-                    runCommand("mount", {"-t", "tmpfs", "-o", "size=128k", "tmpfs", m_at});
-    }
-    ~FullDisk()
-    {
-        if (m_mounted)
-            runCommand("umount", {m_at});
-    }
-    bool mounted() const { return m_mounted; }
-    void fill()
-    {
-        QFile f(m_at + "/filler");
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return;
-        const QByteArray chunk(4096, 'x');
-        while (f.write(chunk) == chunk.size()) {
-        }
-        while (f.write("x", 1) == 1) {
-        }
-    }
-
-private:
-    QString m_at;
-    bool m_mounted = false;
-};
 
 // A working directory with a catalogue, entered for the test's life.
 class WorkingDir
@@ -399,9 +368,9 @@ void TestFaults::storeFailureIsToldAtClose()
     Window w;
     const bool onDisk = !fault.startsWith("memory");
 
-    std::unique_ptr<FullDisk> disk;
+    std::unique_ptr<SmallDisk> disk;
     if (fault == "disk" || fault == "rofs") {
-        disk = std::make_unique<FullDisk>(folder);
+        disk = std::make_unique<SmallDisk>(folder, "128k");
         if (!disk->mounted())
             QSKIP("needs root to mount a small tmpfs");
     }

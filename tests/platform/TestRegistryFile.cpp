@@ -3,6 +3,7 @@
 #include "settings_store/SettingsStore.h"
 #include "tests/doubles/MemoryRegistry.h"
 #include "tests/doubles/ReadOnlyPath.h"
+#include "tests/doubles/SmallDisk.h"
 #include "tests/doubles/StandInFile.h"
 
 #include <QDir>
@@ -56,39 +57,6 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A tiny tmpfs mounted for the test's life.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString& at) : m_at(at)
-    {
-        m_mounted = geteuid() == 0 && QDir().mkpath(at) &&
-                    runCommand("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", at});
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            runCommand("umount", {m_at});
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_at;
-    bool m_mounted = false;
-};
-
-// Writes to `path` until the disk takes no more.
-void fillDisk(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray chunk(4096, 'x');
-    while (f.write(chunk) == chunk.size()) {
-    }
-    while (f.write("x", 1) == 1) {
-    }
 }
 
 QStringList valueNames(const RegistryCodec::Hive& hive, const QString& fullPath)
@@ -749,7 +717,7 @@ void TestRegistryFile::failedWriteKeepsTheOldFile()
     const QString folder = m_dir->filePath("disk");
     std::unique_ptr<SmallDisk> disk;
     if (fault == "full") {
-        disk = std::make_unique<SmallDisk>(folder);
+        disk = std::make_unique<SmallDisk>(folder, "256k");
         if (!disk->mounted())
             QSKIP("needs root to mount a small tmpfs");
     }
@@ -761,7 +729,7 @@ void TestRegistryFile::failedWriteKeepsTheOldFile()
 
     std::unique_ptr<ReadOnlyPath> lock;
     if (fault == "full")
-        fillDisk(folder + "/filler");
+        disk->fill();
     else
         lock = std::make_unique<ReadOnlyPath>(fault == "folder" ? folder + "/Quellmark" : path);
     if (lock && !lock->done())

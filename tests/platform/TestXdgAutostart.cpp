@@ -1,5 +1,6 @@
 #include "platform/PolyhoraError.h"
 #include "platform/linux/XdgAutostart.h"
+#include "tests/doubles/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@ private slots:
     void entryTurnedOffByTheDesktopCountsAsOff_data();
     void entryTurnedOffByTheDesktopCountsAsOff();
     void unwritableFolderIsReported();
+    void fullDiskKeepsTheEntryAsItWas();
 };
 
 void TestXdgAutostart::entryStartsThisProgramHere()
@@ -132,6 +134,38 @@ void TestXdgAutostart::unwritableFolderIsReported()
                  qPrintable(e.message()));
         QVERIFY(e.message().contains(QStringLiteral("autostart/org.polyhora.Polyhora.desktop")));
     }
+    QVERIFY(!autostart.isEnabled());
+}
+
+void TestXdgAutostart::fullDiskKeepsTheEntryAsItWas()
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("autostart"));
+    SmallDisk disk(folder, QStringLiteral("64k"));
+    if (!disk.mounted())
+        QSKIP("needs root to mount a small tmpfs");
+    const QString path = folder + QStringLiteral("/org.polyhora.Polyhora.desktop");
+    // Turned off by the desktop's own settings: a write cut short by the
+    // full disk must not leave a file that reads as on, or none at all.
+    const QByteArray off = "[Desktop Entry]\nType=Application\nExec=polyhora\nHidden=true\n";
+    {
+        QFile entry(path);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        QCOMPARE(entry.write(off), off.size());
+    }
+    disk.fill();
+    XdgAutostart autostart(path, QStringLiteral("/p/polyhora"), QStringLiteral("/p"));
+    try {
+        autostart.setEnabled(true);
+        QFAIL("no error");
+    } catch (const PolyhoraError& e) {
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("The clock cannot be set to start with the desktop")),
+                 qPrintable(e.message()));
+    }
+    QFile entry(path);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QCOMPARE(entry.readAll(), off);
     QVERIFY(!autostart.isEnabled());
 }
 
