@@ -44,10 +44,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
 #include <utility>
+
+namespace {
+
+// How long a shown window waits for its first paint before its icons come
+// without it: well within the second of the start.
+constexpr std::chrono::milliseconds IconsWithoutPaint{250};
+
+} // namespace
 
 TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     : QWidget(parent), m_services(services), m_options(std::move(options)),
@@ -130,7 +139,7 @@ TMainForm::TMainForm(const Services& services, Options options, QWidget* parent)
     buildMenus();
     connectCommands();
     followSettings();
-    createTrayIcon();
+    m_shell = m_services.makeShellIcon(this);
     FormCreate();
 }
 
@@ -177,14 +186,21 @@ void TMainForm::reportError(const QString& message)
     m_services.messages->applicationError(applicationErrorText(message));
 }
 
+void TMainForm::showIcons()
+{
+    if (std::exchange(m_iconsShown, true))
+        return;
+    QApplication::setWindowIcon(DisplayIcons::appIcon());
+    createTrayIcon();
+}
+
 void TMainForm::createTrayIcon()
 {
-    m_shell = m_services.makeShellIcon(this);
     guarded([this] {
         // Not a child of the window: it must go before the shell layer it
         // stands on, which the window's children outlive.
         m_spIcon = std::make_unique<TTrayIcon>(*m_shell, QString::fromLatin1(ApplicationTitle),
-                                               QApplication::windowIcon());
+                                               DisplayIcons::trayIcon());
         m_spIcon->setHint(QStringLiteral("Horavox"));
         m_spIcon->setPopupMenu(m_popupMenu.get());
         m_spIcon->OnDblClick = [this](QObject*) { guarded([this] { SPIconDblClick(); }); };
@@ -412,8 +428,6 @@ void TMainForm::FormCreate()
     m_modes->describeTime(m_ticker.reading());
     m_timer1->setEnabled(true);
     m_modes->applyStartupMode();
-    if (m_spIcon)
-        m_spIcon->setIcon(DisplayIcons::trayIcon());
 }
 
 void TMainForm::buildLanguageList()
@@ -499,6 +513,15 @@ void TMainForm::placeWindow()
     move(pos);
 }
 
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window that the window manager maps minimized or on another
+    // workspace is not painted: its icons come all the same.
+    if (!m_iconsShown)
+        QTimer::singleShot(IconsWithoutPaint, this, &TMainForm::showIcons);
+}
+
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -507,6 +530,10 @@ void TMainForm::paintEvent(QPaintEvent* event)
 
 void TMainForm::FormPaint()
 {
+    // Just after the first frame, and before the welcome or a hiding in the
+    // tray, which needs the icon.
+    if (!m_iconsShown)
+        QTimer::singleShot(0, this, &TMainForm::showIcons);
     if (FirstRun) {
         FirstRun = false;
         // A modal loop must not run inside a paint event: show it just after.
@@ -800,6 +827,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     // still open (every close of the program's own closes the window first).
     if (event->type() == QEvent::Quit && watched == qApp && !m_closed)
         m_unattended = true;
+    // A box shown before the window's first paint (an error at start) has
+    // the program's icon, and the tray icon is there while it is up.
+    if (event->type() == QEvent::Show && !m_iconsShown && watched != this &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        showIcons();
     // A button's access key normally clicks it after a 100 ms animation;
     // the Speak buttons speak at once.
     if (event->type() == QEvent::Shortcut &&

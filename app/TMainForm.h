@@ -60,6 +60,11 @@ public:
     // or welcome) that needs one: none is needed for the window to show.
     // Later calls do nothing.
     void createDialogs();
+    // The window's and the notification area's icons: none is needed for
+    // the window's first frame, so they follow its first paint (or another
+    // window shown before it, or a short wait for a window that is never
+    // painted). Later calls do nothing.
+    void showIcons();
 
     // Paint and close duties.
     void FormPaint();
@@ -108,6 +113,7 @@ signals:
     void phraseEnded(quint64 phrase, bool said);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -211,6 +217,7 @@ private:
     FocusKeeper m_focusKeeper;
     SpokenNotice* m_hiddenNotice = nullptr;
     bool m_closed = false;
+    bool m_iconsShown = false;
     // The session manager or a signal ends the program: no box may be shown
     // any more, what goes wrong is logged.
     bool m_unattended = false;

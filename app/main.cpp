@@ -2,7 +2,6 @@
 #include "app/SpeakOnce.h"
 #include "app/TMainForm.h"
 #include "display/ButtonIconStyle.h"
-#include "display/DisplayIcons.h"
 #include "display/TextDisplay.h"
 #include "platform/ExecModalRunner.h"
 #include "platform/Services.h"
@@ -266,7 +265,6 @@ int main(int argc, char** argv)
 
     // The desktop entry, the AppStream id and the bus name are one id.
     QApplication::setDesktopFileName(QString::fromLatin1(SessionInstance::ServiceName));
-    QApplication::setWindowIcon(DisplayIcons::appIcon());
     WindowFonts::installSubstitutes();
     // Every window of the program is laid out for this face and size.
     QApplication::setFont(WindowFonts::dialogFont());
@@ -319,7 +317,8 @@ int main(int argc, char** argv)
     options.webAddress = QStringLiteral(POLYHORA_WEBSITE);
     options.desktopLanguages = QLocale::system().uiLanguages();
     TMainForm mainForm(services, options);
-    // The dialogs follow the first paint (TMainForm::createDialogs).
+    // The icons follow the first paint (TMainForm::showIcons), the dialogs
+    // their first use (TMainForm::createDialogs).
     mainForm.show();
     // The desktop entry's actions, by the names it gives them.
     instance.setAction(QStringLiteral("show"), [&mainForm](const QString& activationToken) {

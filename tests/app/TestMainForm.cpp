@@ -12,11 +12,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,7 +40,8 @@ struct Fixture
     std::unique_ptr<TMainForm> form;
     std::chrono::milliseconds speechEndWait{1000};
 
-    // dialogsNow false leaves the dialogs to the window's own start-up.
+    // dialogsNow false leaves the dialogs and the icons to the window's own
+    // start-up.
     void create(bool dialogsNow = true)
     {
         TMainForm::Options options;
@@ -46,8 +49,10 @@ struct Fixture
         options.speechEndWait = speechEndWait;
         fake.modal.result = QDialog::Accepted;
         form = std::make_unique<TMainForm>(fake.services(), options);
-        if (dialogsNow)
+        if (dialogsNow) {
             form->createDialogs();
+            form->showIcons();
+        }
     }
     template <class T> T* control(const char* name) { return Controls::named<T>(*form, name); }
     // A setting as the window keeps it: stored as at the session's end.
@@ -92,6 +97,8 @@ private slots:
     void optionalExportsFollowTheModule();
     void dialogsComeWithTheFirstCommand_data();
     void dialogsComeWithTheFirstCommand();
+    void iconsFollowTheFirstPaint_data();
+    void iconsFollowTheFirstPaint();
     void whatComesBeforeTheFirstPaintFindsItsDialog_data();
     void whatComesBeforeTheFirstPaintFindsItsDialog();
     void languageListTellsTheChosenLanguage();
@@ -513,11 +520,13 @@ void TestMainForm::storedTrayStatHidesAtFirstPaintOnlyWithThePanel()
     Fixture f;
     f.fake.registry.putString(Key, "TrayStat", "1");
     f.fake.registry.putString(Key, "GraphStat", graph ? "1" : "0");
-    f.create();
+    // The tray icon, made after the first paint, is there when it hides.
+    f.create(false);
     f.fake.shell->trayAvailable = tray;
     f.form->FormPaint();
     QCoreApplication::processEvents();
     QCOMPARE(f.fake.shell->minimized, hidden);
+    QCOMPARE(f.fake.shell->windowVisible, !hidden);
     f.form->close();
     QCOMPARE(f.fake.registry.text(Key, "TrayStat"), QString::number(trayStat));
 }
@@ -779,19 +788,32 @@ namespace {
 class PaintWatch final : public QObject
 {
 public:
-    explicit PaintWatch(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    explicit PaintWatch(QWidget* window, const FakeShellIcon* shell = nullptr)
+        : m_window(window), m_shell(shell)
+    {
+        window->installEventFilter(this);
+    }
     QList<int> dialogsAtPaint;
+    QList<bool> trayIconAtPaint;
+    // As a window mapped minimized: no paint reaches it.
+    bool blocksPaint = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Paint)
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            if (blocksPaint)
+                return true;
             dialogsAtPaint << int(m_window->findChildren<QDialog*>().size());
+            if (m_shell)
+                trayIconAtPaint << m_shell->present;
+        }
         return false;
     }
 
 private:
     QWidget* m_window;
+    const FakeShellIcon* m_shell;
 };
 } // namespace
 
@@ -871,6 +893,50 @@ void TestMainForm::whatComesBeforeTheFirstPaintFindsItsDialog()
     f.control<QAction>("HelpAbout1")->trigger();
     QTest::qWait(20);
     QCOMPARE(f.form->findChildren<QDialog*>().size(), 4);
+}
+
+void TestMainForm::iconsFollowTheFirstPaint_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("painted") << "painted";
+    // Mapped minimized or on another workspace: never painted.
+    QTest::newRow("never painted") << "never painted";
+    // An error box at start, before the window shows.
+    QTest::newRow("a box first") << "a box first";
+}
+
+void TestMainForm::iconsFollowTheFirstPaint()
+{
+    QFETCH(QString, start);
+    QApplication::setWindowIcon(QIcon());
+    Fixture f;
+    f.create(false);
+    const FakeShellIcon& shell = *f.fake.shell;
+    QVERIFY(!shell.present);
+    PaintWatch watch(f.form.get(), &shell);
+    if (start == "a box first") {
+        QWidget box;
+        box.setAttribute(Qt::WA_DontShowOnScreen);
+        box.show();
+        QVERIFY(shell.present);
+        QVERIFY(!box.windowIcon().isNull());
+    } else {
+        watch.blocksPaint = start == "never painted";
+        f.form->show();
+        QVERIFY(!shell.present);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.present, 1000);
+        // The first frame is painted without waiting for them.
+        if (start == "painted")
+            QVERIFY(!watch.trayIconAtPaint.isEmpty() && !watch.trayIconAtPaint.first());
+        else
+            QVERIFY(watch.trayIconAtPaint.isEmpty());
+    }
+    QCOMPARE(shell.toolTip, QStringLiteral("Horavox"));
+    QVERIFY(!shell.icon.isNull());
+    QVERIFY(!QApplication::windowIcon().isNull());
+    // Made once, whatever comes later.
+    QTest::qWait(300);
+    QCOMPARE(shell.ownTrace.count("show"), 1);
 }
 
 namespace {
