@@ -21,6 +21,24 @@ inline void addLanguageRows()
         QTest::newRow(AllLanguages[i].name) << i;
 }
 
+// The row's "text" and "speech" columns against what a phrase function gave,
+// in `voice`.
+inline void checkRow(const SpokenTime& spoken, const char* voice)
+{
+    QFETCH(QString, text);
+    QFETCH(QString, speech);
+    QCOMPARE(QString::fromStdString(spoken.text), text);
+    QCOMPARE(QString::fromStdString(spoken.speech), speech);
+    QCOMPARE(QString::fromStdString(spoken.voice), QString::fromLatin1(voice));
+}
+
+// No phrase at all, for an input no clock or calendar has; `where` names it.
+inline void checkNoPhrase(const SpokenTime& spoken, const QString& where)
+{
+    QVERIFY2(spoken.text.empty() && spoken.speech.empty() && spoken.voice.empty(),
+             qPrintable(where));
+}
+
 // A sentence of a run over many inputs: well-formed UTF-8, in `voice`,
 // ending in a full stop, starting with a capital, numbers in words only,
 // and unlike every sentence in `seen` before it. `where` names the input.

@@ -35,12 +35,7 @@ void check(DateFunction phrase, const char* voice)
     QFETCH(int, weekday);
     QFETCH(int, day);
     QFETCH(int, month);
-    QFETCH(QString, text);
-    QFETCH(QString, speech);
-    const SpokenTime spoken = phrase(weekday, day, month);
-    QCOMPARE(QString::fromStdString(spoken.text), text);
-    QCOMPARE(QString::fromStdString(spoken.speech), speech);
-    QCOMPARE(QString::fromStdString(spoken.voice), QString::fromLatin1(voice));
+    checkRow(phrase(weekday, day, month), voice);
 }
 
 } // namespace
@@ -420,8 +415,7 @@ void TestDatePhrases::noPhraseOffTheCalendar()
     for (const auto& [weekday, day, month] : dates) {
         const SpokenTime spoken = f(weekday, day, month);
         const QString where = QStringLiteral("%1 %2-%3").arg(weekday).arg(month).arg(day);
-        QVERIFY2(spoken.text.empty() && spoken.speech.empty() && spoken.voice.empty(),
-                 qPrintable(where));
+        checkNoPhrase(spoken, where);
     }
 }
 

@@ -31,12 +31,7 @@ void check(PhraseFunction phrase, const char* voice)
 {
     QFETCH(int, hour);
     QFETCH(int, minute);
-    QFETCH(QString, text);
-    QFETCH(QString, speech);
-    const SpokenTime spoken = phrase(hour, minute);
-    QCOMPARE(QString::fromStdString(spoken.text), text);
-    QCOMPARE(QString::fromStdString(spoken.speech), speech);
-    QCOMPARE(QString::fromStdString(spoken.voice), QString::fromLatin1(voice));
+    checkRow(phrase(hour, minute), voice);
 }
 
 } // namespace
@@ -422,8 +417,7 @@ void TestPhrases::noPhraseOffTheClock()
     for (const auto& [hour, minute] : times) {
         const SpokenTime spoken = f(hour, minute);
         const QString where = QStringLiteral("%1:%2").arg(hour).arg(minute);
-        QVERIFY2(spoken.text.empty() && spoken.speech.empty() && spoken.voice.empty(),
-                 qPrintable(where));
+        checkNoPhrase(spoken, where);
     }
 }
 

@@ -10,6 +10,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Turning the entry on fails with the program's message, which names the
+// entry, and the entry still counts as off.
+void turningOnIsRefused(XdgAutostart& autostart)
+{
+    try {
+        autostart.setEnabled(true);
+        QFAIL("no error");
+    } catch (const PolyhoraError& e) {
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("The clock cannot be set to start with the desktop")),
+                 qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("autostart/org.polyhora.Polyhora.desktop")),
+                 qPrintable(e.message()));
+    }
+    QVERIFY(!autostart.isEnabled());
+}
+
+} // namespace
+
 class TestXdgAutostart : public QObject
 {
     Q_OBJECT
@@ -125,16 +146,7 @@ void TestXdgAutostart::unwritableFolderIsReported()
     blocker.close();
     XdgAutostart autostart(home.filePath(QStringLiteral("autostart/org.polyhora.Polyhora.desktop")),
                            QStringLiteral("/p/polyhora"), QStringLiteral("/p"));
-    try {
-        autostart.setEnabled(true);
-        QFAIL("no error");
-    } catch (const PolyhoraError& e) {
-        QVERIFY2(e.message().startsWith(
-                     QStringLiteral("The clock cannot be set to start with the desktop")),
-                 qPrintable(e.message()));
-        QVERIFY(e.message().contains(QStringLiteral("autostart/org.polyhora.Polyhora.desktop")));
-    }
-    QVERIFY(!autostart.isEnabled());
+    turningOnIsRefused(autostart);
 }
 
 void TestXdgAutostart::fullDiskKeepsTheEntryAsItWas()
@@ -155,18 +167,10 @@ void TestXdgAutostart::fullDiskKeepsTheEntryAsItWas()
     }
     disk.fill();
     XdgAutostart autostart(path, QStringLiteral("/p/polyhora"), QStringLiteral("/p"));
-    try {
-        autostart.setEnabled(true);
-        QFAIL("no error");
-    } catch (const PolyhoraError& e) {
-        QVERIFY2(e.message().startsWith(
-                     QStringLiteral("The clock cannot be set to start with the desktop")),
-                 qPrintable(e.message()));
-    }
+    turningOnIsRefused(autostart);
     QFile entry(path);
     QVERIFY(entry.open(QIODevice::ReadOnly));
     QCOMPARE(entry.readAll(), off);
-    QVERIFY(!autostart.isEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestXdgAutostart)
