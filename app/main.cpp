@@ -321,14 +321,16 @@ int main(int argc, char** argv)
     // their first use (TMainForm::createDialogs).
     mainForm.show();
     // The desktop entry's actions, by the names it gives them.
-    instance.setAction(QStringLiteral("show"), [&mainForm](const QString& activationToken) {
-        mainForm.restoreFromCommand(activationToken);
-        return true;
+    instance.setAction(QStringLiteral("show"),
+                       [&mainForm](const QString& activationToken, QString*) {
+                           mainForm.restoreFromCommand(activationToken);
+                           return true;
+                       });
+    instance.setAction(QStringLiteral("speak"), [&mainForm](const QString&, QString*) {
+        return mainForm.speakFromCommand() != 0;
     });
-    instance.setAction(QStringLiteral("speak"),
-                       [&mainForm](const QString&) { return mainForm.speakFromCommand() != 0; });
-    instance.setAction(QStringLiteral("speak-date"), [&mainForm](const QString&) {
-        return mainForm.speakDateFromCommand(nullptr) != 0;
+    instance.setAction(QStringLiteral("speak-date"), [&mainForm](const QString&, QString* whyNot) {
+        return mainForm.speakDateFromCommand(whyNot) != 0;
     });
     // Speak's and SpeakDate's callers are told when their phrase has been
     // heard.

@@ -197,9 +197,12 @@ void SessionInstance::runCalled(const QString& name, const QString& activationTo
         knownError = QDBusError::InvalidArgs;
         // For the program that called, not for a user.
         errorText = QStringLiteral("No action named \"%1\"").arg(name);
-    } else if (*found && !(*found)(activationToken)) {
-        errorName = QString::fromLatin1(NoLanguageError);
-        errorText = tr("No language loaded");
+    } else if (*found) {
+        QString whyNot = tr("No language loaded");
+        if (!(*found)(activationToken, &whyNot)) {
+            errorName = QString::fromLatin1(NoLanguageError);
+            errorText = whyNot;
+        }
     }
     if (errorText.isEmpty() || !calledFromDBus())
         return;

@@ -48,9 +48,10 @@ public:
 
     // What an action of the running copy is given: the token with which
     // the desktop lets its window take the focus (empty when the caller
-    // had none). It returns false when it has nothing to do it with (no
-    // language to speak in); the caller is then told so.
-    using Action = std::function<bool(const QString& activationToken)>;
+    // had none), and where to say why it cannot run. It returns false when
+    // it has nothing to do it with; the caller is then told `whyNot`, which
+    // is "No language loaded" unless the action put its own reason there.
+    using Action = std::function<bool(const QString& activationToken, QString* whyNot)>;
 
     explicit SessionInstance(QObject* parent = nullptr);
     ~SessionInstance() override;

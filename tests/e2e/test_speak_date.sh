@@ -103,6 +103,13 @@ harness_spawn pinned "$only/polyhora"
 app=${HARNESS_PIDS[-1]}
 main=$(harness_window Polyhora 15) || harness_fail "no main window with the Speak-only module"
 expect_refusal "with a copy running"
+# The desktop entry's action tells its launcher the same reason.
+gdbus call --session --dest org.polyhora.Polyhora --object-path /org/polyhora/Polyhora \
+    --method org.freedesktop.Application.ActivateAction speak-date "[]" "{}" \
+    >/dev/null 2>"$HARNESS_DIR/err" && harness_fail "ActivateAction('speak-date') was taken"
+echo "date: ActivateAction('speak-date'): '$(cat "$HARNESS_DIR/err")'"
+grep -q "This language module cannot say the date." "$HARNESS_DIR/err" ||
+    harness_fail "ActivateAction('speak-date') did not say why"
 wmctrl -i -c "$main"
 harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the clock did not end"
 echo "date: ok"

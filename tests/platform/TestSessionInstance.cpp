@@ -42,6 +42,7 @@ private slots:
     void callsRunTheirAction_data();
     void callsRunTheirAction();
     void laterStartHandsOverItsToken();
+    void speakDateAnswersWithWhyNot_data();
     void speakDateAnswersWithWhyNot();
     void olderCopyIsShownThroughItsOwnInterface();
 
@@ -73,7 +74,7 @@ void TestSessionInstance::init()
     m_instance = std::make_unique<SessionInstance>();
     for (const char* name : {"show", "speak"}) {
         const QString action = QString::fromLatin1(name);
-        m_instance->setAction(action, [this, action](const QString& token) {
+        m_instance->setAction(action, [this, action](const QString& token, QString*) {
             m_ran << action;
             m_tokens << token;
             return action != QLatin1String("speak") || m_hasLanguage;
@@ -174,6 +175,8 @@ void TestSessionInstance::callsRunTheirAction()
     QCOMPARE(m_instance->claim(), SessionInstance::Claim::Owned);
     const QDBusMessage reply = callFromPeer(interface, method, arguments);
     QCOMPARE(reply.errorName(), error);
+    if (error.endsWith(QLatin1String("NoLanguage")))
+        QCOMPARE(reply.errorMessage(), QStringLiteral("No language loaded"));
     QCOMPARE(reply.type(),
              error.isEmpty() ? QDBusMessage::ReplyMessage : QDBusMessage::ErrorMessage);
     QCOMPARE(m_ran, ran.isEmpty() ? QStringList{} : QStringList{ran});
@@ -181,22 +184,41 @@ void TestSessionInstance::callsRunTheirAction()
         QCOMPARE(m_tokens, QStringList{token});
 }
 
-// SpeakDate answers at once: with the phrase to come, or with the reason
-// nothing will say the date, which a later start prints.
+void TestSessionInstance::speakDateAnswersWithWhyNot_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("method SpeakDate") << OwnInterface << "SpeakDate" << QVariantList{};
+    QTest::newRow("action speak-date")
+        << AppInterface << "ActivateAction"
+        << QVariantList{QStringLiteral("speak-date"), QVariant::fromValue(QVariantList{}),
+                        QVariantMap{}};
+}
+
+// The date's method and the desktop's action answer at once: with the phrase
+// to come, or with the reason nothing will say the date, which a later start
+// prints; not with the reason of a clock that has no language at all.
 void TestSessionInstance::speakDateAnswersWithWhyNot()
 {
+    QFETCH(QString, interface);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
     quint64 next = 0;
-    m_instance->onSpeakDate = [&next](QString* whyNot) {
+    const auto sayDate = [&next](QString* whyNot) {
         if (next == 0)
             *whyNot = QStringLiteral("This language module cannot say the date.");
         return next;
     };
+    m_instance->onSpeakDate = sayDate;
+    m_instance->setAction(QStringLiteral("speak-date"),
+                          [&](const QString&, QString* whyNot) { return sayDate(whyNot) != 0; });
     QCOMPARE(m_instance->claim(), SessionInstance::Claim::Owned);
-    QDBusMessage reply = callFromPeer(OwnInterface, QStringLiteral("SpeakDate"), {});
+    QDBusMessage reply = callFromPeer(interface, method, arguments);
     QCOMPARE(reply.errorName(), QStringLiteral("org.polyhora.Polyhora.Error.NoLanguage"));
     QCOMPARE(reply.errorMessage(), QStringLiteral("This language module cannot say the date."));
     next = 3;
-    reply = callFromPeer(OwnInterface, QStringLiteral("SpeakDate"), {});
+    reply = callFromPeer(interface, method, arguments);
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     QVERIFY(m_ran.isEmpty());
 }
