@@ -5,6 +5,7 @@
 
 HARNESS_PIDS=()
 HARNESS_DIR=""
+. "$(dirname "${BASH_SOURCE[0]}")/without-fds.sh"
 
 harness_log() { echo "[e2e] $*" >&2; }
 
@@ -22,9 +23,15 @@ harness_stop() {
     [ -n "$HARNESS_DIR" ] && [ -z "${HARNESS_KEEP:-}" ] && rm -rf "$HARNESS_DIR"
 }
 
-# Starts a background command and remembers its PID.
+# Starts a background command (a program, or a function of the test's) and
+# remembers its PID. It gets none of the test's open files beyond 0-2 but
+# those named in KEEP_FDS (without-fds.sh).
 harness_spawn() {
-    "$@" &
+    (
+        without_fds_close
+        unset KEEP_FDS
+        if declare -F "$1" >/dev/null; then "$@"; else exec "$@"; fi
+    ) &
     HARNESS_PIDS+=($!)
 }
 
@@ -95,7 +102,8 @@ harness_start() {
     exec {displayfd}>"$HARNESS_DIR/display"
     # -noreset: the server would otherwise reset itself whenever its last
     # client leaves (the probe below), and a client connecting just then fails.
-    harness_spawn Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp -noreset
+    KEEP_FDS=$displayfd harness_spawn Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 \
+        -nolisten tcp -noreset
     exec {displayfd}>&-
     harness_wait_for 10 grep -q '^[0-9]' "$HARNESS_DIR/display" ||
         { harness_log "Xvfb did not start"; return 1; }
@@ -274,7 +282,8 @@ harness_centre() { # window id
 # Starts a D-Bus session bus of the test's own and exports its address.
 harness_session_bus() {
     local out
-    out=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    out=$(without_fds_close && exec dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+        return 1
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$out")
     HARNESS_PIDS+=("$(sed -n 2p <<<"$out")")
     export DBUS_SESSION_BUS_ADDRESS

@@ -12,7 +12,7 @@ harness_start || exit 1
 
 # A session bus of our own, with the accessibility bus on it.
 exec 3>"$HARNESS_DIR/bus"
-harness_spawn dbus-daemon --session --nofork --print-address=3
+KEEP_FDS=3 harness_spawn dbus-daemon --session --nofork --print-address=3
 exec 3>&-
 harness_wait_for 5 test -s "$HARNESS_DIR/bus" || harness_fail "no session bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$HARNESS_DIR/bus")

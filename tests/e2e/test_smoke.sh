@@ -6,7 +6,19 @@ set -u
 bindir=$1
 moduledir=$2
 . "$(dirname "$0")/harness.sh"
+# An open file of the test's own (the runner's pipes stand in the same
+# place): none of the harness's daemons may keep it, or one left running
+# would keep the runner waiting.
+script=$(readlink -f "$0")
+exec 9<"$script"
 harness_start || exit 1
+for pid in "${HARNESS_PIDS[@]}"; do
+    for fd in /proc/"$pid"/fd/*; do
+        [ "$(readlink "$fd")" = "$script" ] &&
+            harness_fail "$(cat /proc/"$pid"/comm) ($pid) holds the test's open file at fd ${fd##*/}"
+    done
+done
+exec 9<&-
 
 cd "$moduledir" || exit 1
 harness_spawn "$bindir/polyhora"

@@ -39,9 +39,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 socket="$XDG_RUNTIME_DIR/pulse/native"
 export PULSE_SERVER="unix:$socket"
 
+# Neither it nor the recorder below keeps the caller's open files (the test
+# runner's pipes among them).
+without_fds="$(dirname "$0")/without-fds.sh"
 # These flags let it run as root and without a sound card or a session bus.
-HOME="$work/home" pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --use-pid-file=no --log-target=file:"$work/pulseaudio.log" \
+HOME="$work/home" bash "$without_fds" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --disallow-exit --use-pid-file=no --log-target=file:"$work/pulseaudio.log" \
     -L "module-native-protocol-unix auth-anonymous=1" \
     -L "module-null-sink sink_name=nullsink" &
 server_pid=$!
@@ -61,7 +64,7 @@ fi
 
 # An idle null sink runs in long blocks that delay and clip new streams: a
 # low-latency recorder kept attached and one suspend cycle make it prompt.
-HOME="$work/home" parec --latency-msec=10 -d nullsink.monitor >/dev/null 2>&1 &
+HOME="$work/home" bash "$without_fds" parec --latency-msec=10 -d nullsink.monitor >/dev/null 2>&1 &
 keeper_pid=$!
 HOME="$work/home" pactl suspend-sink nullsink 1
 HOME="$work/home" pactl suspend-sink nullsink 0
