@@ -29,6 +29,16 @@ int minuteOfDay(const QTime& time)
     return time.hour() * 60 + time.minute();
 }
 
+// A number field's value, stored only when it is within the range; a value
+// out of it leaves the stored one as it was.
+void setInRange(LiveSettings& s, int32_t ClockSettings::*member, const QString& text, int low,
+                int high)
+{
+    const int value = readNumber(text).value;
+    if (value >= low && value <= high)
+        s.set(member, value);
+}
+
 } // namespace
 
 TAlarmForm::TAlarmForm(MessageBoxes& messages, FileChooser& files, ModalRunner& runner,
@@ -187,9 +197,7 @@ void TAlarmForm::apply(LiveSettings& s)
     s.set(&ClockSettings::AnnStat, ui.AnnCheck->isChecked());
     s.set(&ClockSettings::AlarmSound, ui.BeepButton->isChecked() ? 0 : 1);
 
-    const int annMin = readNumber(ui.AnnEdit->text()).value;
-    if (annMin >= 1 && annMin <= 60)
-        s.set(&ClockSettings::AnnMin, annMin);
+    setInRange(s, &ClockSettings::AnnMin, ui.AnnEdit->text(), 1, 60);
 
     // 12 with PM stays 12, noon, as 12 with AM does: the hour has to stay a
     // valid hour of the day for the tick to compare with.
@@ -199,23 +207,14 @@ void TAlarmForm::apply(LiveSettings& s)
     if (hour >= 0 && hour <= 23)
         s.set(&ClockSettings::AlarmHour, hour);
 
-    const int minute = readNumber(ui.MinEdit->text()).value;
-    if (minute >= 0 && minute <= 59)
-        s.set(&ClockSettings::AlarmMin, minute);
-
-    const int interval = readNumber(ui.AlarmIntEdit->text()).value;
-    if (interval >= 1 && interval <= 60)
-        s.set(&ClockSettings::AlarmInt, interval);
+    setInRange(s, &ClockSettings::AlarmMin, ui.MinEdit->text(), 0, 59);
+    setInRange(s, &ClockSettings::AlarmInt, ui.AlarmIntEdit->text(), 1, 60);
 
     s.set(&ClockSettings::QuietStat, ui.QuietCheck->isChecked());
     s.set(&ClockSettings::QuietFrom, minuteOfDay(ui.QuietFromEdit->time()));
     s.set(&ClockSettings::QuietTo, minuteOfDay(ui.QuietToEdit->time()));
-    const int rate = readNumber(ui.RateEdit->text()).value;
-    if (rate >= 50 && rate <= 300)
-        s.set(&ClockSettings::SpeechRate, rate);
-    const int volume = readNumber(ui.VolumeEdit->text()).value;
-    if (volume >= 10 && volume <= 200)
-        s.set(&ClockSettings::SpeechVolume, volume);
+    setInRange(s, &ClockSettings::SpeechRate, ui.RateEdit->text(), 50, 300);
+    setInRange(s, &ClockSettings::SpeechVolume, ui.VolumeEdit->text(), 10, 200);
 
     emit applied();
 }
