@@ -329,9 +329,15 @@ int main(int argc, char** argv)
     instance.setAction(QStringLiteral("speak"), [&mainForm](const QString&, QString*) {
         return mainForm.speakFromCommand() != 0;
     });
-    instance.setAction(QStringLiteral("speak-date"), [&mainForm](const QString&, QString* whyNot) {
-        return mainForm.speakDateFromCommand(whyNot) != 0;
-    });
+    instance.setAction(QStringLiteral("speak-date"),
+                       [&mainForm, &messages](const QString&, QString* whyNot) {
+                           if (mainForm.speakDateFromCommand(whyNot) != 0)
+                               return true;
+                           // A launcher shows nothing of the refusal it is
+                           // sent, so the user is told here, as for "speak".
+                           messages.errorNoWait(*whyNot);
+                           return false;
+                       });
     // Speak's and SpeakDate's callers are told when their phrase has been
     // heard.
     instance.onSpeak = [&mainForm] { return mainForm.speakFromCommand(); };

@@ -110,6 +110,9 @@ gdbus call --session --dest org.polyhora.Polyhora --object-path /org/polyhora/Po
 echo "date: ActivateAction('speak-date'): '$(cat "$HARNESS_DIR/err")'"
 grep -q "This language module cannot say the date." "$HARNESS_DIR/err" ||
     harness_fail "ActivateAction('speak-date') did not say why"
+# A launcher shows nothing of that answer: the user is told in a box.
+box=$(harness_window Error 10) || harness_fail "no box for the refused ActivateAction('speak-date')"
+wmctrl -i -c "$box"
 wmctrl -i -c "$main"
 harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the clock did not end"
 echo "date: ok"
