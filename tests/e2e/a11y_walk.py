@@ -16,6 +16,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# A call into the program waits 0.8 s by default and then raises; a busy
+# machine may hold the program longer than that, and an event whose source
+# cannot be asked is dropped. The bounds are the ends of waits, passed at once
+# when the answer comes.
+pyatspi.setTimeout(30000, 60000)
+# How long a window, a focus or a name the test waits for may take to come.
+WAIT = 10
+
 TIME_RE = r"\d{1,2}:\d\d:\d\d"
 failures = []
 focus = {"acc": None}
@@ -77,7 +85,7 @@ def activate(title):
         subprocess.run(["xdotool", "windowactivate", "--sync", ids[0]], check=False)
         # Keys sent before the window manager has handed over the focus are
         # lost; on a busy machine that takes a moment.
-        until(3, lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+        until(WAIT, lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
                                         text=True).stdout.strip() == ids[0])
 
 
@@ -190,7 +198,7 @@ def focused_in(root):
     return None
 
 
-def expect_focus(role, name, what, seconds=3, root=None):
+def expect_focus(role, name, what, seconds=WAIT, root=None):
     ok = until(seconds, lambda: focused_is(role, name))
     if not ok and root is not None:
         # A focus event sent before the listener saw the window is lost; the
@@ -220,7 +228,7 @@ def menu_walk(what, target):
     """Down through the open menu until target is focused; prints the menu."""
     if not until(3, lambda: focus["acc"] is not None and focus["acc"].getRoleName() == "menu item"):
         key("Down")
-    if not check(bool(until(3, lambda: focused_is("menu item", None))),
+    if not check(bool(until(WAIT, lambda: focused_is("menu item", None))),
                  "%s opens the menu (got %s)" % (what, describe_focus())):
         return False
     menu = focus["acc"].parent
@@ -306,7 +314,7 @@ def main_phase():
         # The open list: the same items, now shown.
         key("alt+l")
         key("alt+Down")
-        until(3, lambda: combo.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING))
+        until(WAIT, lambda: combo.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING))
         languages_as_listed(combo, "open")
         key("Escape")
         until(1, lambda: False)
@@ -315,17 +323,17 @@ def main_phase():
     key("shift+F10")
     if menu_walk("Shift+F10", "Make display minimized"):
         key("Return")
-        check(window("frame", "Clock", 5) is not None, "compact display: the window reads 'Clock'")
+        check(window("frame", "Clock", WAIT) is not None, "compact display: the window reads 'Clock'")
         key("Menu")
         if menu_walk("menu key", "Make display normal"):
             key("Return")
-            check(window("frame", "Polyhora", 5) is not None, "normal display again")
+            check(window("frame", "Polyhora", WAIT) is not None, "normal display again")
     activate("Polyhora")
     pump(0.3)
 
     # Alarm settings by Ctrl+A.
     key("ctrl+a")
-    dlg = window("dialog", "Alarm settings", 5)
+    dlg = window("dialog", "Alarm settings", WAIT)
     if check(dlg is not None, "Ctrl+A opens 'Alarm settings'"):
         expect_focus("check box", "Alarm on", "alarm settings open", root=dlg)
         key("space")  # "Alarm on": the hour and minute fields open up
@@ -355,18 +363,18 @@ def main_phase():
         key("shift+Tab")
         expect_focus("push button", "OK", "alarm settings Shift+Tab")
         key("Escape")
-        check(until(3, lambda: window("dialog", "Alarm settings", 0) is None), "Esc closes alarm settings")
+        check(until(WAIT, lambda: window("dialog", "Alarm settings", 0) is None), "Esc closes alarm settings")
         key("ctrl+a")
-        dlg = window("dialog", "Alarm settings", 5)
+        dlg = window("dialog", "Alarm settings", WAIT)
         if dlg:
             expect_focus("check box", "Alarm on", "alarm settings reopened", root=dlg)
             key("Escape")
-            until(3, lambda: window("dialog", "Alarm settings", 0) is None)
+            until(WAIT, lambda: window("dialog", "Alarm settings", 0) is None)
 
     # Display settings by Ctrl+S; switch to the graphical display from the keyboard.
     activate("Polyhora")
     key("ctrl+s")
-    dlg = window("dialog", "Settings", 5)
+    dlg = window("dialog", "Settings", WAIT)
     if check(dlg is not None, "Ctrl+S opens 'Settings'"):
         expect_focus("check box", "Graphical display", "settings open", root=dlg)
         dump("display settings", dlg)
@@ -382,9 +390,9 @@ def main_phase():
                                        ("push button", "OK"), ("push button", "Cancel")])
         key("space")
         key("Return")
-        check(until(3, lambda: window("dialog", "Settings", 0) is None), "Return closes the settings with OK")
-        main = window("frame", "Polyhora", 5)
-        face = until(3, lambda: next(n for n in nodes(main) if n.getRoleName() == "label"
+        check(until(WAIT, lambda: window("dialog", "Settings", 0) is None), "Return closes the settings with OK")
+        main = window("frame", "Polyhora", WAIT)
+        face = until(WAIT, lambda: next(n for n in nodes(main) if n.getRoleName() == "label"
                                      and n.description == "Clock face"
                                      and n.getState().contains(pyatspi.STATE_SHOWING)))
         if check(face is not None, "graphical display: the clock face shows as a text"):
@@ -392,7 +400,7 @@ def main_phase():
             first = face.name
             check(re.fullmatch(pattern, first) is not None, "the clock face is named by what it shows: %r" % first)
             check(face.getState().contains(pyatspi.STATE_FOCUSABLE), "the clock face takes the focus")
-            later = until(3, lambda: face.name != first and face.name)
+            later = until(WAIT, lambda: face.name != first and face.name)
             check(bool(later), "the name follows the clock: %r" % later)
             dump("main window, graphical display", main)
 
@@ -411,7 +419,7 @@ def welcome_phase():
     key("Tab")
     expect_focus("push button", "OK", "welcome Tab order")
     key("Return")
-    check(until(3, lambda: window("dialog", "Welcome!", 0) is None), "Return closes the welcome dialog")
+    check(until(WAIT, lambda: window("dialog", "Welcome!", 0) is None), "Return closes the welcome dialog")
 
 
 def alert_phase(ready):
@@ -419,7 +427,7 @@ def alert_phase(ready):
     dlg = window("alert", "Alarm!", 20)
     if not check(dlg is not None, "the alarm alert shows with the alert role"):
         return
-    check(bool(until(3, lambda: ("window:activate", "alert", "Alarm!") in events)),
+    check(bool(until(WAIT, lambda: ("window:activate", "alert", "Alarm!") in events)),
           "the alert is announced as the active window")
     expect_focus("push button", "OK", "alert opens", root=dlg)
     dump("alarm alert", dlg)
@@ -429,7 +437,7 @@ def alert_phase(ready):
     pump(0.5)
     check(window("alert", "Alarm!", 0) is not None, "Esc leaves the alert up")
     key("Return")
-    check(until(3, lambda: window("alert", "Alarm!", 0) is None), "Return confirms the alert")
+    check(until(WAIT, lambda: window("alert", "Alarm!", 0) is None), "Return confirms the alert")
 
 
 def box_shown(what, seconds=10):
@@ -477,10 +485,10 @@ def boxes_phase(ready):
     if box_shown("speaking without a language") is not None:
         activate("Error")
         key("Return")
-    until(3, lambda: window("alert", "Error", 0) is None)
+    until(WAIT, lambda: window("alert", "Error", 0) is None)
     activate("Polyhora")
     key("ctrl+a")
-    if check(window("dialog", "Alarm settings", 5) is not None, "Ctrl+A opens the alarm settings"):
+    if check(window("dialog", "Alarm settings", WAIT) is not None, "Ctrl+A opens the alarm settings"):
         expect_focus("check box", "Alarm on", "alarm settings open")
         key("space")
         key("Tab")

@@ -141,15 +141,17 @@ harness_start() {
     harness_session_bus || harness_log "no private session bus"
 }
 
-# The X window id of a top-level window by its title.
+# The X window id of a top-level window by its title. The default bound is
+# generous: the wait ends as soon as the window shows, and on a busy machine a
+# program may take many seconds to map one.
 harness_window() { # title [seconds]
     local id
-    for _ in $(seq $((${2:-10} * 10))); do
+    for _ in $(seq $((${2:-30} * 10))); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
-    harness_show_windows "no shown window titled '$1' after ${2:-10} s"
+    harness_show_windows "no shown window titled '$1' after ${2:-30} s"
     return 1
 }
 
@@ -294,7 +296,7 @@ harness_session_bus() {
 # carry its name in lower case).
 harness_window_any() { # title [seconds]
     local id
-    for _ in $(seq $((${2:-10} * 10))); do
+    for _ in $(seq $((${2:-30} * 10))); do
         for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
             xprop -id "$id" WM_NAME | grep -qF "= \"$1\"" && { echo "$id"; return 0; }
         done

@@ -14,11 +14,11 @@ harness_start || exit 1
 exec 3>"$HARNESS_DIR/bus"
 KEEP_FDS=3 harness_spawn dbus-daemon --session --nofork --print-address=3
 exec 3>&-
-harness_wait_for 5 test -s "$HARNESS_DIR/bus" || harness_fail "no session bus"
+harness_wait_for 30 test -s "$HARNESS_DIR/bus" || harness_fail "no session bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$HARNESS_DIR/bus")
 export DBUS_SESSION_BUS_ADDRESS
 harness_spawn /usr/libexec/at-spi-bus-launcher --launch-immediately
-harness_wait_for 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+harness_wait_for 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress || harness_fail "no accessibility bus"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The distribution's interpreter has the AT-SPI bindings.
@@ -47,7 +47,7 @@ end_program() {
     local main
     main=$(xdotool search --onlyvisible --name '^(Polyhora|Clock)$' 2>/dev/null | head -n1)
     [ -n "$main" ] && wmctrl -i -c "$main"
-    harness_wait_for 10 sh -c "! kill -0 $app" || { kill "$app"; harness_fail "program did not end"; }
+    harness_wait_for 30 sh -c "! kill -0 $app" || { kill "$app"; harness_fail "program did not end"; }
 }
 
 status=0
@@ -66,7 +66,7 @@ settings "$(printf '"TimerInt"=hex:01\r\n')"
 rm -f "$HARNESS_DIR/ready"
 "$python" "$walk" boxes "$HARNESS_DIR/ready" &
 walker=$!
-harness_wait_for 10 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"
+harness_wait_for 30 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"
 (cd "$boxes" && exec "${HARNESS_PINNED[@]}" "$bindir/polyhora") &
 HARNESS_PIDS+=($!)
 app=$!
@@ -84,7 +84,7 @@ settings "$(printf '"AlarmStat"="1"\r\n"AlarmHour"="%s"\r\n"AlarmMin"="%s"\r\n' 
 rm -f "$HARNESS_DIR/ready"
 "$python" "$walk" alert "$HARNESS_DIR/ready" &
 walker=$!
-harness_wait_for 10 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"
+harness_wait_for 30 test -s "$HARNESS_DIR/ready" || harness_fail "the walker did not start"
 run_program
 wait "$walker" || status=1
 end_program

@@ -26,17 +26,17 @@ harness_write_settings GraphStat=1 TrayStat=0 SelLang=2
 # ---- A second start brings the hidden window back ----
 harness_spawn pinned "$bindir/polyhora"
 app=${HARNESS_PIDS[-1]}
-main=$(harness_window Polyhora 15) || harness_fail "no main window"
-harness_wait_for 10 sh -c "xwininfo -root -tree | grep -q '\"polyhora\" \"polyhora\").*22x22'" ||
+main=$(harness_window Polyhora 60) || harness_fail "no main window"
+harness_wait_for 30 sh -c "xwininfo -root -tree | grep -q '\"polyhora\" \"polyhora\").*22x22'" ||
     harness_fail "no icon docked in the tray"
 xdotool windowminimize "$main"
-harness_wait_for 5 harness_is_hidden "$main" || harness_fail "the minimize did not hide the window"
+harness_wait_for 30 harness_is_hidden "$main" || harness_fail "the minimize did not hide the window"
 
 pinned "$bindir/polyhora"
 status=$?
 [ "$status" -eq 0 ] || harness_fail "the second start ended with status $status"
-harness_wait_for 5 harness_is_shown "$main" || harness_fail "the second start did not bring the window back"
-harness_wait_for 5 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# *//')\" = $(harness_hex "$main") ]" ||
+harness_wait_for 30 harness_is_shown "$main" || harness_fail "the second start did not bring the window back"
+harness_wait_for 30 sh -c "[ \"\$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# *//')\" = $(harness_hex "$main") ]" ||
     harness_fail "the window came back without the focus"
 kill -0 "$app" 2>/dev/null || harness_fail "the first copy ended"
 echo "single: the second start brought the window back and ended with 0"
@@ -48,15 +48,15 @@ harness_is_shown "$main" || harness_fail "--show hid the window"
 # Minimized while a dialog is up: an ordinary minimize, since the icon takes
 # no clicks behind a modal dialog; --show brings back both.
 xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+s
-dialog=$(harness_window Settings 10) || harness_fail "Ctrl+S opened no Settings dialog"
+dialog=$(harness_window Settings 30) || harness_fail "Ctrl+S opened no Settings dialog"
 xdotool windowminimize "$main"
 sleep 1
 harness_in_client_list "$main" || harness_fail "a minimize behind Settings took the window out of the taskbar"
 pinned "$bindir/polyhora" --show || harness_fail "--show behind Settings failed"
-harness_wait_for 5 harness_is_shown "$main" || harness_fail "--show did not bring the window back"
-harness_wait_for 5 harness_is_viewable "$dialog" || harness_fail "--show did not bring Settings back"
+harness_wait_for 30 harness_is_shown "$main" || harness_fail "--show did not bring the window back"
+harness_wait_for 30 harness_is_viewable "$dialog" || harness_fail "--show did not bring Settings back"
 xdotool windowactivate --sync "$dialog" key --clearmodifiers Escape
-harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" ||
+harness_wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" ||
     harness_fail "Settings did not close"
 [ "$(xdotool search --name '^Polyhora$' | wc -l)" -ge 1 ] || harness_fail "the window went"
 echo "single: a minimize behind Settings stays in the taskbar; --show brings both back"
@@ -113,10 +113,10 @@ for args in --show ""; do
 done
 [ "$(xdotool search --name '^Polyhora$' | wc -l)" -eq "$windows" ] || { kill -CONT "$clock"; harness_fail "a second copy started"; }
 kill -CONT "$clock"
-harness_wait_for 5 pinned "$bindir/polyhora" --show || harness_fail "the copy did not answer again after it went on"
+harness_wait_for 30 pinned "$bindir/polyhora" --show || harness_fail "the copy did not answer again after it went on"
 
 wmctrl -i -c "$main"
-harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "the program did not end on close"
+harness_wait_for 30 sh -c "! kill -0 $app" || harness_fail "the program did not end on close"
 
 # ---- --speak without a copy: no display is needed, so no window can map ----
 wav="$HARNESS_DIR/alone.wav"
@@ -143,9 +143,9 @@ done
 (
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$HARNESS_DIR/no-bus-here"
     pinned "$bindir/polyhora" & first=$!
-    harness_window Polyhora 15 >/dev/null || { kill $first; harness_fail "no window without a bus"; }
+    harness_window Polyhora 60 >/dev/null || { kill $first; harness_fail "no window without a bus"; }
     pinned "$bindir/polyhora" --show & second=$!
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         [ "$(xdotool search --onlyvisible --name '^Polyhora$' | wc -l)" -ge 2 ] && break
         kill -0 $second 2>/dev/null || break
         sleep 0.1

@@ -15,13 +15,14 @@ client_size() { # window id -> "W H"
         tr '\n' ' ' | sed 's/ $//'
 }
 expect_size() { # window id, "W H", what
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$(client_size "$1")" = "$2" ] && return 0
         sleep 0.1
     done
     harness_fail "$theme: $3: client area $(client_size "$1"), not $2"
 }
 on_top() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+not_on_top() { ! on_top "$1"; }
 # The window's menu by keyboard: Up lands on its last enabled entry, "Make
 # display minimized" in normal mode and "Make display normal" in compact mode.
 switch_mode() { xdotool windowactivate --sync "$1" key --clearmodifiers shift+F10 Up Return; }
@@ -32,36 +33,35 @@ run_theme() {
     harness_write_settings GraphStat=0 DateStat=1 OnTop=1 WindowLeft=100 WindowTop=100
     harness_spawn "$bindir/polyhora"
     local app=${HARNESS_PIDS[-1]} main compact corner
-    main=$(harness_window "Polyhora" 15) || harness_fail "$theme: no main window"
+    main=$(harness_window "Polyhora" 60) || harness_fail "$theme: no main window"
     expect_size "$main" "292 166" "after start"
     corner=$(harness_frame_pos "$main")
 
     switch_mode "$main"
-    compact=$(harness_window "Clock" 5) || harness_fail "$theme: compact mode did not start"
+    compact=$(harness_window "Clock" 30) || harness_fail "$theme: compact mode did not start"
     expect_size "$compact" "134 35" "compact"
     [ "$(harness_frame_pos "$compact")" = "$corner" ] ||
         harness_fail "$theme: compact window moved from $corner to $(harness_frame_pos "$compact")"
-    harness_wait_for 5 on_top "$compact" || harness_fail "$theme: compact window not on top"
+    harness_wait_for 30 on_top "$compact" || harness_fail "$theme: compact window not on top"
 
     # OnTop off while compact, through the settings dialog: from the first
     # box, past "Show date" ("24 hr format" is unavailable with the text
     # display), untick "Small window always on top" and press OK.
     xdotool windowactivate --sync "$compact" key --clearmodifiers ctrl+s
     local dialog
-    dialog=$(harness_window "Settings" 5) || harness_fail "$theme: no settings dialog"
+    dialog=$(harness_window "Settings" 30) || harness_fail "$theme: no settings dialog"
     xdotool windowactivate --sync "$dialog" key --clearmodifiers Tab Tab space Return
-    harness_wait_for 5 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" ||
+    harness_wait_for 30 sh -c "! xdotool search --onlyvisible --name '^Settings\$'" ||
         harness_fail "$theme: settings dialog stayed"
 
     switch_mode "$compact"
-    main=$(harness_window "Polyhora" 5) || harness_fail "$theme: normal mode did not come back"
+    main=$(harness_window "Polyhora" 30) || harness_fail "$theme: normal mode did not come back"
     expect_size "$main" "292 166" "back to normal"
     [ "$(harness_frame_pos "$main")" = "$corner" ] || harness_fail "$theme: normal window moved"
-    sleep 0.3
-    on_top "$main" && harness_fail "$theme: normal window still on top"
+    harness_wait_for 30 not_on_top "$main" || harness_fail "$theme: normal window still on top"
 
     kill -TERM "$app"
-    harness_wait_for 10 sh -c "! kill -0 $app" || harness_fail "$theme: program did not end"
+    harness_wait_for 30 sh -c "! kill -0 $app" || harness_fail "$theme: program did not end"
     [ "$(harness_setting OnTop)" = 0 ] || harness_fail "$theme: OnTop was not turned off"
     echo "window sizes, $theme: ok"
     harness_stop

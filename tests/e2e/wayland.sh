@@ -43,7 +43,7 @@ SESSION
         chmod +x "$HARNESS_DIR/session.sh"
         harness_spawn "$kwin" "${args[@]}" --exit-with-session "$HARNESS_DIR/session.sh" \
             >"$HARNESS_DIR/compositor.log" 2>&1
-        harness_wait_for 20 test -f "$HARNESS_DIR/session.env" ||
+        harness_wait_for 60 test -f "$HARNESS_DIR/session.env" ||
             { tail -5 "$HARNESS_DIR/compositor.log" >&2; wl_skip "KWin did not start its session"; }
         HARNESS_PIDS+=("$(cat "$HARNESS_DIR/session.pid")")
         if [ "$1" = kwin-xwayland ]; then
@@ -58,47 +58,57 @@ SESSION
         ;;
     *) harness_fail "unknown compositor $1" ;;
     esac
-    harness_wait_for 20 test -S "$XDG_RUNTIME_DIR/$socket" ||
+    harness_wait_for 60 test -S "$XDG_RUNTIME_DIR/$socket" ||
         { tail -5 "$HARNESS_DIR/compositor.log" >&2; wl_skip "$1 did not open its socket"; }
     export WAYLAND_DISPLAY=$socket
 }
 
-# Runs a KWin script, as a desktop's own tools do over D-Bus, and prints the
-# lines it printed that carry the tag (KWin writes "js: ..." to its log).
-kwin_js() { # tag script
-    local file="$HARNESS_DIR/$1-$RANDOM.js" log="$HARNESS_DIR/compositor.log" before
-    printf '%s\n' "$2" >"$file"
-    before=$(wc -l <"$log")
-    local name=${file##*/}
+# Runs a KWin script, as a desktop's own tools do over D-Bus, and prints what
+# it told with say(...) (KWin writes "js: ..." to its log). Each run has a tag
+# of its own, so that a slow run's lines never pass for a later one's, and
+# waits for the script's last line before it is unloaded: KWin runs a script
+# from its event loop, and one unloaded before its turn never runs. Fails
+# when the script did not run to its end.
+kwin_js() { # script
+    local file name tag log="$HARNESS_DIR/compositor.log" ran=0
+    file=$(mktemp "$HARNESS_DIR/kwin-XXXXXX.js")
+    name=${file##*/}
+    tag=${name%.js}
+    printf 'function say(s) { print("%s " + s); }\n%s\nsay("end");\n' "$tag" "$1" >"$file"
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.loadScript "$file" "$name" >/dev/null || return 1
-    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-        --method org.kde.kwin.Scripting.start >/dev/null || return 1
-    for _ in $(seq 20); do
-        tail -n +"$((before + 1))" "$log" | grep -a "js: $1 " && break
-        sleep 0.1
-    done
+    if gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.start >/dev/null; then
+        harness_wait_for 30 grep -aq "js: $tag end\$" "$log" && ran=1
+    fi
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
+    [ "$ran" = 1 ] || { harness_log "KWin did not run $name"; return 1; }
+    grep -a "js: $tag " "$log" | sed "s/.*js: $tag //" | grep -v '^end$'
+    return 0
 }
 
-# "minimized active x y" of the clock's window as KWin sees it.
+# "minimized active x y" of the clock's window as KWin sees it; nothing when
+# KWin has no such window, and a failure when KWin did not answer.
 kwin_window_state() { # caption
-    kwin_js state "var cs = workspace.clientList();
+    local out
+    out=$(kwin_js "var cs = workspace.clientList();
 for (var i = 0; i < cs.length; i++) { var c = cs[i];
-  if (c.caption == '$1') print('state ' + c.minimized + ' ' + c.active + ' ' +
-      c.frameGeometry.x + ' ' + c.frameGeometry.y); }" | sed -n 's/.*js: state //p' | tail -n1
+  if (c.caption == '$1') say('state ' + c.minimized + ' ' + c.active + ' ' +
+      c.frameGeometry.x + ' ' + c.frameGeometry.y); }") || return 1
+    sed -n 's/^state //p' <<<"$out" | tail -n1
 }
 
+# Fails unless KWin had the window and did it.
 kwin_window_do() { # caption action (minimize | close)
     local js
     case "$2" in
     minimize) js="c.minimized = true;" ;;
     close) js="c.closeWindow();" ;;
     esac
-    kwin_js "do" "var cs = workspace.clientList();
+    kwin_js "var cs = workspace.clientList();
 for (var i = 0; i < cs.length; i++) { var c = cs[i];
-  if (c.caption == '$1') { $js print('do done'); } }" >/dev/null
+  if (c.caption == '$1') { $js say('done'); } }" | grep -q '^done$'
 }
 
 # The process that owns the clock's bus name.

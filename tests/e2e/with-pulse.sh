@@ -49,7 +49,9 @@ HOME="$work/home" bash "$without_fds" pulseaudio -n --daemonize=no --exit-idle-t
     -L "module-null-sink sink_name=nullsink" &
 server_pid=$!
 
-for _ in $(seq 1 100); do
+# Up to 30 s: ends as soon as the server answers, and a busy machine may
+# take long to start it.
+for _ in $(seq 1 600); do
     HOME="$work/home" pactl info >/dev/null 2>&1 && break
     if ! kill -0 "$server_pid" 2>/dev/null; then
         break
