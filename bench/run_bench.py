@@ -31,7 +31,8 @@ Environment knobs (defaults in brackets):
                       "server" (client and X server CPU, each program on an X
                       server of its own), "ticks" (instructions per tick),
                       "dialog" (Ctrl+S to the settings dialog, first and later
-                      opening; instructions from start to the first flush)
+                      opening; instructions from start to the flush of the
+                      window's first frame)
 
 run.sh also provides "sleepsink", a null sink the server suspends after 1 s
 without a stream (bench/sleeping-sink.sh).
@@ -388,9 +389,27 @@ def measure_dialog(programs, results):
     results["dialog_later_ms"] = later
 
 
+def first_frame_instructions(out, painter):
+    """The instructions up to the flush of the window that `painter` (a paint
+    function's name) paints: callgrind dumps before every flush, and other
+    windows (a tray icon's) may flush before it, so the sum of the dumps up to
+    the first that holds that paint; None until that dump is written whole."""
+    total, n = 0, 1
+    while os.path.exists("%s.%d" % (out, n)):
+        with open("%s.%d" % (out, n), errors="replace") as f:
+            text = f.read()
+        if "\ntotals:" not in text:
+            return None
+        total += callgrind_total("%s.%d" % (out, n))
+        if painter in text:
+            return total
+        n += 1
+    return None
+
+
 def measure_startup_instructions(programs, results):
-    """Instructions from the program's start to its first flush of a window's
-    contents (callgrind, dumped before the first QBackingStore::flush), of
+    """Instructions from the program's start to the flush of its window's first
+    painted frame (callgrind, dumped before each QBackingStore::flush), of
     Polyhora and of the Qt floor, each started BENCH_RUNS // 4 times (at least
     once) by turns; the fewest of each counts, as a start that finds the font
     caches stale reads the font folders again (see docs/performance.md)."""
@@ -398,8 +417,10 @@ def measure_startup_instructions(programs, results):
     folder = tempfile.mkdtemp(prefix="polyhora-callgrind-")
     try:
         for run in range(max(1, RUNS // 4)):
-            for name, command, cwd in (("polyhora", [programs.tool("polyhora")], programs.modules),
-                                       ("floor", [programs.tool("bench_qt_floor")], None)):
+            for name, command, cwd, painter in (
+                    ("polyhora", [programs.tool("polyhora")], programs.modules,
+                     "TMainForm::paintEvent"),
+                    ("floor", [programs.tool("bench_qt_floor")], None, "QLabel::paintEvent")):
                 if name == "polyhora":
                     write_settings()
                 out = os.path.join(folder, "%s-%d" % (name, run))
@@ -408,15 +429,16 @@ def measure_startup_instructions(programs, results):
                      "--callgrind-out-file=" + out] + command,
                     cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 deadline = time.monotonic() + 60
-                while not os.path.exists(out + ".1") and time.monotonic() < deadline:
+                count = None
+                while count is None and time.monotonic() < deadline:
                     time.sleep(0.5)
-                time.sleep(1)
+                    count = first_frame_instructions(out, painter)
                 end(process, 20)
-                if os.path.exists(out + ".1"):
-                    counts[name].append(callgrind_total(out + ".1"))
+                if count is not None:
+                    counts[name].append(count)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    log("instructions to the first flush: %s" % counts)
+    log("instructions to the first frame's flush: %s" % counts)
     results["startup_instructions"] = counts
 
 
@@ -449,7 +471,7 @@ def dialog_rows(r):
         c = r["startup_instructions"]
         mine = min(c["polyhora"]) if c["polyhora"] else float("nan")
         floor = min(c["floor"]) if c["floor"] else float("nan")
-        rows.append(("Instructions from start to the first flush (callgrind, fewest of %d)"
+        rows.append(("Instructions from start to the first frame's flush (callgrind, fewest of %d)"
                      % len(c["polyhora"]), "%.1f M" % (mine / 1e6), "%.1f M" % (floor / 1e6), "",
                      "%s of the floor" % ratio(mine, floor)))
     return rows
