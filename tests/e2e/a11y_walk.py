@@ -14,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 # A call into the program waits 0.8 s by default and then raises; a busy
 # machine may hold the program longer than that, and an event whose source
@@ -30,6 +30,36 @@ focus = {"acc": None}
 events = []
 alerts = []
 boxes_told = {"count": 0}
+
+
+def listeners(event):
+    """The bus names the accessibility registry tells programs to send an
+    event to: a program learns its listeners from there."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 30000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                               "GetRegisteredEvents", None, GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE,
+                               30000, None).unpack()[0]
+    finally:
+        bus.close_sync(None)
+    # It keeps them in its own spelling, "Window:Activate:".
+    return {name for name, e in events if e.lower().startswith(event)}
+
+
+def listen():
+    """Listens for focus and window events, and returns once the registry
+    has the listener: a program that starts before that never sends this
+    walker its first window's events."""
+    before = listeners("window:activate")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
+    if not until(6 * WAIT, lambda: listeners("window:activate") - before):
+        print("FAIL the accessibility registry does not have the listener")
+        sys.exit(1)
 
 
 def check(ok, what):
@@ -508,7 +538,7 @@ def box_title():
 
 
 if __name__ == "__main__":
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
+    listen()
     phase = sys.argv[1]
     if phase == "main":
         main_phase()
