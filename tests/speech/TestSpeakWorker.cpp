@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -55,6 +56,30 @@ int threadCount()
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
+}
+
+// The speaking threads of earlier cases that are still listed. A joined
+// thread may stay in /proc a while after the join returns (the kernel wakes
+// the joiner before it has reaped the thread), longer on a busy machine: a
+// count taken then would be one too high.
+int speakThreadsListed()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int n = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "polyhora-speak")
+            ++n;
+    }
+    return n;
+}
+
+// The threads of the process once no speaking thread of an earlier case is
+// left.
+int threadCountBefore()
+{
+    [] { QTRY_COMPARE_WITH_TIMEOUT(speakThreadsListed(), 0, 30'000); }();
+    return threadCount();
 }
 
 bool onUiThread()
@@ -332,7 +357,7 @@ void TestSpeakWorker::noLanguage_data()
 void TestSpeakWorker::noLanguage()
 {
     QFETCH(bool, moduleWithoutSpeak);
-    const int threadsBefore = threadCount();
+    const int threadsBefore = threadCountBefore();
     FakeModuleLoader loader;
     if (moduleWithoutSpeak)
         loader.add("Silen.DLL", nullptr);
@@ -356,7 +381,7 @@ void TestSpeakWorker::noLanguage()
 
 void TestSpeakWorker::stormOfRequestsAndSwitches()
 {
-    const int threadsBefore = threadCount();
+    const int threadsBefore = threadCountBefore();
     constexpr int Requests = 300;
     int mostThreads = threadsBefore;
     Rig rig;
