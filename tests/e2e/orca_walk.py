@@ -169,7 +169,9 @@ def time_and_speak():
 
 def window_menu():
     said = say("Shift+F10", ["shift+F10"])
-    check(bool(said) and said[0].startswith("Alarm setup"), "the window menu says its first item")
+    # The date comes first, as speaking does in the tray's menu.
+    check(bool(said) and said[0].startswith("Speak the date"),
+          "the window menu says its first item")
     say("Escape", ["Escape"])
 
 
