@@ -1,5 +1,6 @@
 #include "platform/linux/QtShellIcon.h"
 
+#include "platform/WindowActivation.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -28,6 +30,13 @@ bool isMouseEvent(QEvent::Type type)
            type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
 }
 
+// A restore asked for while the window still counts as active watches this
+// long for the focus loss a compositor's minimize brings: that comes on the
+// compositor's connection, the request on the session bus, and either may
+// be read first.
+constexpr int FocusLossChecks = 10;
+constexpr int FocusLossCheckMs = 50;
+
 } // namespace
 
 QtShellIcon::QtShellIcon(QWidget* appWindow, QObject* parent)
@@ -35,7 +44,8 @@ QtShellIcon::QtShellIcon(QWidget* appWindow, QObject* parent)
 {}
 
 QtShellIcon::QtShellIcon(QWidget* appWindow, Host host, QObject* parent)
-    : ShellIcon(parent), m_window(appWindow), m_host(host), m_tray(new QSystemTrayIcon(this))
+    : ShellIcon(parent), m_window(appWindow), m_host(host), m_tray(new QSystemTrayIcon(this)),
+      m_windows(WindowSystem::ofPlatform(QGuiApplication::platformName()))
 {
     // One filter on the application sees both the main window's state
     // changes and the tray widget's mouse events.
@@ -187,21 +197,46 @@ void QtShellIcon::restoreApplication()
 {
     if (!m_window)
         return;
+    const unsigned restore = ++m_restores;
     if (!m_minimized) {
         // A Wayland compositor minimizes a window without telling it (Qt
         // still counts it as shown and exposed), and only a window mapped
         // anew comes back from that: a shown window that does not have the
         // focus is hidden and shown again.
-        if (!WindowSystem::ofPlatform(QGuiApplication::platformName()).reportsMinimize &&
-            m_window->isVisible() && !m_window->isActiveWindow()) {
-            m_window->hide();
-            m_window->show();
+        if (!m_windows.reportsMinimize && m_window->isVisible()) {
+            if (m_window->isActiveWindow())
+                mapAnewOnceInactive(restore, FocusLossChecks);
+            else
+                mapAnew();
         }
         return;
     }
     m_minimized = false;
     m_window->showNormal();
     emit applicationRestored();
+}
+
+void QtShellIcon::mapAnew()
+{
+    m_window->hide();
+    m_window->show();
+}
+
+void QtShellIcon::mapAnewOnceInactive(unsigned restore, int checksLeft)
+{
+    QTimer::singleShot(FocusLossCheckMs, this, [this, restore, checksLeft] {
+        if (!m_window || restore != m_restores || m_minimized || !m_window->isVisible())
+            return;
+        if (m_window->isActiveWindow()) {
+            if (checksLeft > 1)
+                mapAnewOnceInactive(restore, checksLeft - 1);
+            return;
+        }
+        mapAnew();
+        // The restore's own activation went to the window before it was
+        // mapped anew.
+        WindowActivation::raiseAndActivate(*m_window, QString());
+    });
 }
 
 bool QtShellIcon::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShellIcon.h"
+#include "platform/WindowSystem.h"
 
 #include <QEvent>
 #include <QObject>
@@ -52,6 +53,8 @@ public:
     // Where isTrayAvailable() takes its answer from: Qt's look at the
     // desktop unless a test pins it.
     void setTrayPresence(std::function<bool()> present) { m_trayPresent = std::move(present); }
+    // Taken from the platform plugin; a test may stand in another.
+    void setWindowSystem(const WindowSystem& windows) { m_windows = windows; }
 
     // The kind of host Qt uses in this session.
     static Host detectHost();
@@ -91,6 +94,8 @@ private:
     bool mayHide() const;
     void deliver(MouseAction action);
     void windowStateChanged(Qt::WindowStates oldState);
+    void mapAnew();
+    void mapAnewOnceInactive(unsigned restore, int checksLeft);
     void trayWidgetSeen();
     void activated(QSystemTrayIcon::ActivationReason reason);
     void aboutToQuit();
@@ -102,6 +107,10 @@ private:
     std::function<bool()> m_trayPresent;
     bool m_present = false;
     bool m_minimized = false;
+    WindowSystem m_windows;
+    // Counts the restores, so that a watch for a focus loss ends with the
+    // next restore.
+    unsigned m_restores = 0;
     bool m_sessionEnding = false;
     bool m_trayWidgetSeen = false;
     // The state carried by the tray widget's event while it is delivered.

@@ -1,5 +1,6 @@
 #include "tests/platform/TestQtShellIcon.h"
 
+#include "platform/WindowSystem.h"
 #include "platform/linux/QtShellIcon.h"
 
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QVersionNumber>
 #include <QWidget>
+
+#include <memory>
 
 // Stands in for Qt's XEmbed tray widget, which the layer knows by class name.
 class QSystemTrayIconSys : public QWidget
@@ -357,6 +360,67 @@ void TestQtShellIcon::trayWidgetNameCheckedForThisQt()
              qPrintable(QStringLiteral("Qt %1: check that its XEmbed tray widget is still "
                                        "called QSystemTrayIconSys")
                             .arg(running.toString())));
+}
+
+// Counts the times a window is hidden: a window mapped anew is hidden and
+// shown again.
+class HideCounter final : public QObject
+{
+public:
+    explicit HideCounter(QWidget& window) { window.installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+void TestQtShellIcon::unreportedMinimizeIsUndoneByMappingAnew_data()
+{
+    QTest::addColumn<bool>("activeAtRestore");
+    QTest::addColumn<bool>("focusLostAfter");
+    QTest::addColumn<int>("mappedAnew");
+    // Where minimizing is not reported, the focus is the only sign of it.
+    QTest::newRow("without the focus: at once") << false << false << 1;
+    // The compositor's focus loss may be read after the request.
+    QTest::newRow("focus lost just after the request") << true << true << 1;
+    QTest::newRow("focus kept: left as it is") << true << false << 0;
+}
+
+void TestQtShellIcon::unreportedMinimizeIsUndoneByMappingAnew()
+{
+    QFETCH(bool, activeAtRestore);
+    QFETCH(bool, focusLostAfter);
+    QFETCH(int, mappedAnew);
+    Rig rig(QtShellIcon::Host::StatusNotifierItem);
+    WindowSystem compositor;
+    compositor.reportsMinimize = false;
+    rig.shell.setWindowSystem(compositor);
+    QWidget other;
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    if (!activeAtRestore) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    HideCounter counter(rig.window);
+    rig.shell.restoreApplication();
+    if (focusLostAfter) {
+        other.show();
+        other.activateWindow();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(counter.hides, mappedAnew, 2000);
+    // Past the watch for a late focus loss: nothing more happens.
+    QTest::qWait(700);
+    QCOMPARE(counter.hides, mappedAnew);
+    QVERIFY(rig.window.isVisible());
+    QVERIFY(!rig.shell.isApplicationMinimized());
 }
 
 QTEST_MAIN(TestQtShellIcon)

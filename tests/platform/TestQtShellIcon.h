@@ -19,4 +19,6 @@ private slots:
     void applicationMinimizeAndRestore();
     void minimizeHidesNothingWithoutTrayOrBehindModal_data();
     void minimizeHidesNothingWithoutTrayOrBehindModal();
+    void unreportedMinimizeIsUndoneByMappingAnew_data();
+    void unreportedMinimizeIsUndoneByMappingAnew();
 };
