@@ -14,6 +14,9 @@ moduledir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/harness.sh"
 HARNESS_NO_TRAY=1 harness_start || exit 1
+# The program's clock is pinned two seconds before a new year: its first
+# ticks cross a minute's, a day's and a month's change.
+harness_pin_clock "2026-12-31 23:59:58" || exit 1
 
 root=0
 [ "$(id -u)" -eq 0 ] && root=1
@@ -112,7 +115,7 @@ run_case() { # fault end(TERM|HUP|INT|user)
             env HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run"
             DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent)
     fi
-    (cd "$moduledir" && exec "${run[@]}" "$bindir/polyhora") >"$log" 2>&1 &
+    (cd "$moduledir" && exec "${run[@]}" "${HARNESS_PINNED[@]}" "$bindir/polyhora") >"$log" 2>&1 &
     app=$!
     HARNESS_PIDS+=("$app")
     main=$(harness_window Polyhora 30) || fail "$name: no main window"
