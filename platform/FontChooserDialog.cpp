@@ -112,7 +112,9 @@ FontChooserDialog::FontChooserDialog(QWidget* parent)
 
     auto* sampleGroup = new QGroupBox(tr("Sample"), this);
     m_sample->setObjectName(QStringLiteral("Sample"));
-    m_sample->setText(QStringLiteral("AaBbYyZz"));
+    //: A few letters shown in the chosen font; the language's own letters
+    //: show whether the font has them.
+    m_sample->setText(tr("AaBbYyZz"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setFixedHeight(SampleHeight);
     auto* sampleLayout = new QVBoxLayout(sampleGroup);

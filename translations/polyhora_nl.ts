@@ -84,6 +84,11 @@
         <source>Sample</source>
         <translation>Voorbeeld</translation>
     </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <extracomment>A few letters shown in the chosen font; the language&apos;s own letters show whether the font has them.</extracomment>
+        <translation>AaËëÏïÉé</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCatalogue</name>
