@@ -1,6 +1,7 @@
 #include "app/SpokenNotice.h"
 
 #include "app/Accessibility.h"
+#include "platform/WindowSystem.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ void SpokenNotice::say(const QString& text)
 {
     // A Wayland compositor places a window of this kind beside its parent,
     // on the screen, or not at all while the parent is hidden.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!WindowSystem::ofPlatform(QGuiApplication::platformName()).placesWindows)
         return;
     hide();
     setText(text);

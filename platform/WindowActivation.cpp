@@ -1,5 +1,7 @@
 #include "platform/WindowActivation.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QString>
@@ -51,7 +53,7 @@ void activateWhenExposed(const QPointer<QWidget>& window, const QByteArray& toke
 void raiseAndActivate(QWidget& window, const QString& activationToken)
 {
     const QByteArray token = activationToken.toUtf8();
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool wayland = WindowSystem::ofPlatform(QGuiApplication::platformName()).activatesByToken;
     const bool handOver = wayland && !token.isEmpty();
     if (wayland)
         activateWhenExposed(QPointer<QWidget>(&window), token, handOver, ExposeChecks);

@@ -10,6 +10,7 @@ WindowSystem WindowSystem::ofPlatform(const QString& platformName)
         system.placesWindows = false;
         system.keepsAbove = false;
         system.reportsMinimize = false;
+        system.activatesByToken = true;
     }
     return system;
 }

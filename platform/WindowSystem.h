@@ -15,6 +15,9 @@ struct WindowSystem
     bool keepsAbove = true;
     // A window is told when it was minimized, and can be restored from it.
     bool reportsMinimize = true;
+    // A window is brought forward only with the activation token of the
+    // launcher or tray that asked for it.
+    bool activatesByToken = false;
 
     // The one Qt's platform plugin runs on ("xcb", "wayland"...).
     static WindowSystem ofPlatform(const QString& platformName);
